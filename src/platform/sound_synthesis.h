@@ -1,0 +1,30 @@
+// Synthesizes the game's nine sound clips as PCM at start-up: no sample files ship.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace ft {
+
+constexpr int SYNTH_SAMPLE_RATE = 44100;
+constexpr int SYNTH_SLOT_COUNT = 9;
+// Peak level of every clip as a share of full scale: loud enough, never clipping.
+constexpr double SYNTH_PEAK_LEVEL = 0.7;
+
+// One mono clip of signed 16-bit samples.
+struct PcmClip {
+  int mSampleRate = SYNTH_SAMPLE_RATE;
+  std::vector<std::int16_t> mSamples;
+
+  double durationSeconds() const { return static_cast<double>(mSamples.size()) / mSampleRate; }
+};
+
+// The clip for one sound slot (0 deal, 1 draw or lay, 2 drop, 3 shove, 4 swoosh,
+// 5 shuffle, 6 button tap, 7 victory, 8 point chime); an empty clip for any other slot.
+// The same slot and rate always give the same samples.
+PcmClip synthesizeClip(int slot, int sampleRate = SYNTH_SAMPLE_RATE);
+
+// All nine clips, indexed by slot.
+std::vector<PcmClip> synthesizeAllClips(int sampleRate = SYNTH_SAMPLE_RATE);
+
+}  // namespace ft
