@@ -1,0 +1,114 @@
+// The run search, the removal of duplicate runs and the set search.
+#include "melds/rummy.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "cards/card_sorters.h"
+
+namespace ft {
+
+std::vector<Meld> Rummy::getPureSequences(CardList& cards) {
+  std::vector<Meld> results;
+  if (cards.empty()) return removeDupes(results);
+  sortCards(cards, RankSorter{});
+  const std::size_t n = cards.size();
+  for (std::size_t start = 0; start < n; ++start) {
+    Meld growing;
+    growing.addCard(*cards[start]);
+    // Once appended, the growing meld lives in the results and keeps growing there.
+    Meld* g = &growing;
+    bool inResults = false;
+    auto appendToResults = [&] {
+      results.push_back(std::move(growing));
+      g = &results.back();
+      inResults = true;
+    };
+    for (std::size_t pass = start; pass < n; ++pass) {
+      for (std::size_t q = 0; q < n; ++q) {
+        if (q == pass) continue;  // the pass number is skipped, not the start
+        Meld trial;
+        trial.addCardList(g->getAllCards());
+        trial.addCard(*cards[q]);
+        if (!isSequence(trial)) continue;
+        g->addCard(*cards[q]);
+        if (g->getCardCount() >= 3 && !inResults) appendToResults();
+      }
+      // Both clauses hold only for three cards or more: shorter groups are no runs.
+      if (g->getCardCount() >= 3) {
+        g->sort();
+        if (!inResults) appendToResults();
+      }
+    }
+  }
+  return removeDupes(results);
+}
+
+std::vector<Meld> Rummy::removeDupes(std::vector<Meld>& melds) {
+  const std::size_t n = melds.size();
+  std::vector<bool> removed(n, false);
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    for (std::size_t j = i + 1; j < n; ++j) {
+      // Melds already removed still take part in the comparisons.
+      if (areEqualMelds(melds[i], melds[j])) removed[j] = true;
+    }
+  }
+  std::vector<Meld> kept;
+  kept.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!removed[i]) kept.push_back(melds[i]);
+  }
+  return kept;
+}
+
+std::vector<Meld> Rummy::getSets(CardList& cards) {
+  std::vector<Meld> results;
+  if (cards.empty()) return results;
+  std::size_t start = 0;
+  do {
+    Meld group;
+    group.addCard(*cards[start]);
+    for (std::size_t q = 0; q < cards.size(); ++q) {
+      if (isSet(*cards[q], &group.getLastCard())) group.addCard(*cards[q]);
+    }
+    group.sort();
+    if (group.getCardCount() >= 2) {
+      for (const Card* member : group.getAllCards()) {
+        const auto it = std::find(cards.begin(), cards.end(), member);
+        if (it != cards.end()) cards.erase(it);
+      }
+      results.push_back(std::move(group));
+    }
+    ++start;
+  } while (start < cards.size());
+  return results;
+}
+
+bool Rummy::isSet(const Card& card, const Card* other) const {
+  return other != nullptr && card.mSymbol != other->mSymbol && card.mFaceValue == other->mFaceValue;
+}
+
+bool Rummy::isSequence(Meld& meld) const {
+  meld.sort();
+  const CardList& cards = meld.getAllCards();
+  if (cards.size() < 2) return false;
+  for (std::size_t i = 1; i < cards.size(); ++i) {
+    if (std::abs(cards[i]->mFaceValue - cards[i - 1]->mFaceValue) != 1) return false;
+  }
+  return true;
+}
+
+bool Rummy::areEqualMelds(Meld& meld1, Meld& meld2) const {
+  meld1.sort();
+  meld2.sort();
+  const CardList& a = meld1.getAllCards();
+  const CardList& b = meld2.getAllCards();
+  if (b.size() < a.size()) return true;  // a later, shorter meld is a duplicate
+  if (b.size() > a.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i]->mFaceValue != b[i]->mFaceValue || a[i]->mSymbol != b[i]->mSymbol) return false;
+  }
+  return true;
+}
+
+}  // namespace ft

@@ -1,0 +1,111 @@
+// Card records: identity, text form, the numbers of each face, codes and notation.
+#include <gtest/gtest.h>
+
+#include "cards/card.h"
+#include "cards/card_code.h"
+#include "cards/card_notation.h"
+#include "support/card_literals.h"
+
+namespace ft {
+namespace {
+
+TEST(Card, CompareIgnoresDeckAndNeedsAnOtherCard) {
+  const Card a = makeCard(CardSymbols::Heart, FaceCards::Jack, 0);
+  const Card b = makeCard(CardSymbols::Heart, FaceCards::Jack, 1);
+  EXPECT_TRUE(a.compare(&b));
+  EXPECT_FALSE(a.compare(nullptr));
+  const Card otherSuit = makeCard(CardSymbols::Spade, FaceCards::Jack);
+  EXPECT_FALSE(a.compare(&otherSuit));
+  Card otherValue = a;
+  otherValue.mValue = 11;
+  EXPECT_FALSE(a.compare(&otherValue));
+}
+
+TEST(Card, ToStringIsSuitInitialAndFaceValue) {
+  EXPECT_EQ(makeCard(CardSymbols::Heart, FaceCards::Jack).toString(), "H11");
+  EXPECT_EQ(makeCard(CardSymbols::Club, FaceCards::Ace).toString(), "C1");
+  EXPECT_EQ(makeCard(CardSymbols::Spade, FaceCards::Ten).toString(), "S10");
+  EXPECT_EQ(makeCard(CardSymbols::None, FaceCards::None).toString(), "N-5");
+}
+
+TEST(Card, DefaultsOfTheRecord) {
+  const Card card;
+  EXPECT_EQ(card.mSymbol, CardSymbols::Club);
+  EXPECT_EQ(static_cast<int>(card.mFaceCard), 0);
+  EXPECT_TRUE(card.mIsFaceVisible);
+  EXPECT_FALSE(card.mIsFaceUpdated);
+  EXPECT_FALSE(card.mIsDraggable);
+}
+
+struct CodeCase {
+  const char* code;
+  CardSymbols suit;
+  FaceCards face;
+  int value, faceValue, deck;
+};
+
+TEST(CardCode, EachCodeGivesItsRecord) {
+  const CodeCase cases[] = {
+      {"10,h, 0", CardSymbols::Heart, FaceCards::Ten, 10, 10, 0},
+      {"j,s, 0", CardSymbols::Spade, FaceCards::Jack, 10, 11, 0},
+      {"q,c, 0", CardSymbols::Club, FaceCards::Queen, 10, 12, 0},
+      {"k,d, 2", CardSymbols::Diamond, FaceCards::King, 10, 13, 2},
+      {"a,d, 0", CardSymbols::Diamond, FaceCards::Ace, 1, 1, 0},
+      {"2,c, 0", CardSymbols::Club, FaceCards::Two, 2, 2, 0},
+      {"7,s,x", CardSymbols::Spade, FaceCards::Seven, 7, 7, 0},  // a deck field that is no number
+      {"0,n, 0", CardSymbols::None, FaceCards::None, -5, -5, 0},
+  };
+  for (const CodeCase& c : cases) {
+    SCOPED_TRACE(c.code);
+    const auto card = cardFromCode(c.code);
+    ASSERT_TRUE(card.has_value());
+    EXPECT_EQ(card->mSymbol, c.suit);
+    EXPECT_EQ(card->mFaceCard, c.face);
+    EXPECT_EQ(card->mValue, c.value);
+    EXPECT_EQ(card->mFaceValue, c.faceValue);
+    EXPECT_EQ(card->mRank, c.faceValue);
+    EXPECT_EQ(card->mDeck, c.deck);
+    EXPECT_FALSE(card->mIsCribCard);
+  }
+  EXPECT_FALSE(cardFromCode("11,h, 0").has_value());
+  EXPECT_FALSE(cardFromCode("x,h, 0").has_value());
+}
+
+TEST(CardCode, CodeHasABlankAfterTheSecondComma) {
+  EXPECT_EQ(makeCardCode("10", "h", 0), "10,h, 0");
+  EXPECT_EQ(makeCardCode("a", "s", 12), "a,s, 12");
+}
+
+TEST(CardNotation, ReadsRanksAndSuitsInEitherCase) {
+  struct Case {
+    const char* text;
+    CardSymbols suit;
+    FaceCards face;
+  };
+  const Case cases[] = {
+      {"5H", CardSymbols::Heart, FaceCards::Five}, {"10S", CardSymbols::Spade, FaceCards::Ten},
+      {"TD", CardSymbols::Diamond, FaceCards::Ten}, {"td", CardSymbols::Diamond, FaceCards::Ten},
+      {"jc", CardSymbols::Club, FaceCards::Jack},   {"Qh", CardSymbols::Heart, FaceCards::Queen},
+      {"KS", CardSymbols::Spade, FaceCards::King},  {"aC", CardSymbols::Club, FaceCards::Ace},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto card = parseCardNotation(c.text);
+    ASSERT_TRUE(card.has_value());
+    EXPECT_EQ(card->mSymbol, c.suit);
+    EXPECT_EQ(card->mFaceCard, c.face);
+  }
+  for (const char* bad : {"", "H", "5", "1H", "11S", "0C", "5X", "5HH", "AHS", "10", "T"}) {
+    EXPECT_FALSE(parseCardNotation(bad).has_value()) << bad;
+  }
+}
+
+TEST(CardNotation, WritesUpperCaseWithTheTenAsTen) {
+  EXPECT_EQ(cardNotation(test::card("td")), "10D");
+  EXPECT_EQ(cardNotation(test::card("ac")), "AC");
+  EXPECT_EQ(cardNotation(test::card("jh")), "JH");
+  EXPECT_EQ(cardNotation(test::card("9s")), "9S");
+}
+
+}  // namespace
+}  // namespace ft
