@@ -48,28 +48,13 @@ void CardList::assignFrom(const CardList& other) {
   mSize = other.mSize;
 }
 
-void CardList::push_back(const Card* card) {
-  if (!mOnHeap && mSize == INLINE_CAPACITY) {
-    mSpill.assign(mInline.begin(), mInline.end());
+void CardList::pushToHeap(const Card* card) {
+  if (!mOnHeap) {
+    mSpill.assign(mInline.begin(), mInline.begin() + mSize);
     mOnHeap = true;
   }
-  if (mOnHeap) {
-    mSpill.push_back(card);
-  } else {
-    mInline[mSize] = card;
-  }
+  mSpill.push_back(card);
   ++mSize;
-}
-
-void CardList::pop_back() {
-  if (mOnHeap) mSpill.pop_back();
-  --mSize;
-}
-
-void CardList::clear() {
-  mSpill.clear();
-  mSize = 0;
-  mOnHeap = false;
 }
 
 CardList::iterator CardList::erase(const_iterator position) {

@@ -48,9 +48,22 @@ class CardList {
   const Card* front() const { return data()[0]; }
   const Card* back() const { return data()[mSize - 1]; }
 
-  void push_back(const Card* card);
-  void pop_back();
-  void clear();
+  void push_back(const Card* card) {
+    if (mOnHeap || mSize == INLINE_CAPACITY) {
+      pushToHeap(card);
+      return;
+    }
+    mInline[mSize++] = card;
+  }
+  void pop_back() {
+    if (mOnHeap) mSpill.pop_back();
+    --mSize;
+  }
+  void clear() {
+    if (mOnHeap) mSpill.clear();
+    mSize = 0;
+    mOnHeap = false;
+  }
   iterator erase(const_iterator position);
   iterator insert(const_iterator position, const Card* card);
 
@@ -59,8 +72,10 @@ class CardList {
 
  private:
   void assignFrom(const CardList& other);
+  void pushToHeap(const Card* card);
 
-  std::array<const Card*, INLINE_CAPACITY> mInline{};
+  // Only the first mSize entries are ever read, so the rest stays uninitialised.
+  std::array<const Card*, INLINE_CAPACITY> mInline;
   std::vector<const Card*> mSpill;  // holds every element once the list is on the heap
   std::size_t mSize = 0;
   bool mOnHeap = false;

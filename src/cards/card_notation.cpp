@@ -45,16 +45,17 @@ std::optional<Card> parseCardNotation(std::string_view text) {
 }
 
 std::string cardNotation(const Card& card) {
+  // Built by appending: g++ 12 warns falsely (-Wrestrict) on assigning short literals here.
   std::string text;
   switch (card.mFaceCard) {
-    case FaceCards::Ace: text = "A"; break;
-    case FaceCards::Jack: text = "J"; break;
-    case FaceCards::Queen: text = "Q"; break;
-    case FaceCards::King: text = "K"; break;
-    case FaceCards::None: text = "?"; break;
-    default: text = std::to_string(card.mFaceValue); break;
+    case FaceCards::Ace: text.push_back('A'); break;
+    case FaceCards::Jack: text.push_back('J'); break;
+    case FaceCards::Queen: text.push_back('Q'); break;
+    case FaceCards::King: text.push_back('K'); break;
+    case FaceCards::None: text.push_back('?'); break;
+    default: text.append(std::to_string(card.mFaceValue)); break;
   }
-  text += suitInitial(card.mSymbol);
+  text.push_back(suitInitial(card.mSymbol));
   return text;
 }
 

@@ -11,29 +11,6 @@ Meld::Meld(const CardList& cards) : mCards(cards) {}
 
 void Meld::sort() { sortCards(mCards, RankSorter{}); }
 
-void Meld::addCard(const Card& card) {
-  for (const Card* held : mCards) {
-    if (held->mFaceValue == card.mFaceValue && held->mSymbol == card.mSymbol) return;
-  }
-  mCards.push_back(&card);
-}
-
-void Meld::addCardList(const CardList& cards) {
-  for (const Card* card : cards) mCards.push_back(card);
-}
-
-void Meld::clear() { mCards.clear(); }
-
-const Card& Meld::getLastCard() const { return *mCards.back(); }
-
-const Card& Meld::getFirstCard() const { return *mCards.front(); }
-
-std::int32_t Meld::getCardCount() const { return static_cast<std::int32_t>(mCards.size()); }
-
-CardList& Meld::getAllCards() { return mCards; }
-
-const CardList& Meld::getAllCards() const { return mCards; }
-
 const Card* Meld::isRankExist(std::int32_t rank) const {
   if (mCards.empty()) return nullptr;
   if (mCards.front()->mFaceValue == rank) return mCards.front();

@@ -20,16 +20,23 @@ class Meld {
   // Ascending by rank; equal ranks keep their order except in a meld of three.
   void sort();
   // Skips a card whose face value and suit are already in the meld.
-  void addCard(const Card& card);
-  void addCardList(const CardList& cards);
-  void clear();
+  void addCard(const Card& card) {
+    for (const Card* held : mCards) {
+      if (held->mFaceValue == card.mFaceValue && held->mSymbol == card.mSymbol) return;
+    }
+    mCards.push_back(&card);
+  }
+  void addCardList(const CardList& cards) {
+    for (const Card* card : cards) mCards.push_back(card);
+  }
+  void clear() { mCards.clear(); }
 
-  const Card& getLastCard() const;   // needs a card
-  const Card& getFirstCard() const;  // needs a card
-  std::int32_t getCardCount() const;
+  const Card& getLastCard() const { return *mCards.back(); }    // needs a card
+  const Card& getFirstCard() const { return *mCards.front(); }  // needs a card
+  std::int32_t getCardCount() const { return static_cast<std::int32_t>(mCards.size()); }
   // The meld's own list: sorting or changing it changes the meld.
-  CardList& getAllCards();
-  const CardList& getAllCards() const;
+  CardList& getAllCards() { return mCards; }
+  const CardList& getAllCards() const { return mCards; }
 
   // Looks at the two ends only, taking the meld as sorted.
   const Card* isRankExist(std::int32_t rank) const;

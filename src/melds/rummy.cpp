@@ -13,6 +13,7 @@ std::vector<Meld> Rummy::getPureSequences(CardList& cards) {
   if (cards.empty()) return removeDupes(results);
   sortCards(cards, RankSorter{});
   const std::size_t n = cards.size();
+  Meld trial;  // a fresh trial meld each time; reusing one object only saves its construction
   for (std::size_t start = 0; start < n; ++start) {
     Meld growing;
     growing.addCard(*cards[start]);
@@ -27,7 +28,7 @@ std::vector<Meld> Rummy::getPureSequences(CardList& cards) {
     for (std::size_t pass = start; pass < n; ++pass) {
       for (std::size_t q = 0; q < n; ++q) {
         if (q == pass) continue;  // the pass number is skipped, not the start
-        Meld trial;
+        trial.clear();
         trial.addCardList(g->getAllCards());
         trial.addCard(*cards[q]);
         if (!isSequence(trial)) continue;

@@ -49,8 +49,9 @@ CardList isThirtyOnePossible(const CardList& pile, std::int32_t count) {
 }
 
 std::string playSetReason(std::size_t cardCount) {
-  if (cardCount == 2) return " pair";
-  return " " + std::to_string(cardCount) + " of a kind";
+  std::string reason(1, ' ');
+  if (cardCount == 2) return reason.append("pair");
+  return reason.append(std::to_string(cardCount)).append(" of a kind");
 }
 
 std::vector<Award> scorePlay(const CardList& pile) {

@@ -1,0 +1,144 @@
+// The show's count: every award with its reason, points and cards, in the fixed order.
+#include <gtest/gtest.h>
+
+#include "support/card_literals.h"
+#include "table/rules/show_scoring.h"
+
+namespace ft {
+namespace {
+
+using test::Cards;
+using test::notationOf;
+using Lines = std::vector<std::string>;
+
+// "HAND STARTER" written as five cards, the starter last.
+std::vector<Award> count(const Cards& five, bool crib) {
+  const CardList all = five.list();
+  const CardList hand(all.begin(), all.end() - 1);
+  return countShow(hand, *all.back(), crib);
+}
+
+Lines linesOf(const std::vector<Award>& awards) {
+  Lines lines;
+  for (const Award& award : awards) {
+    lines.push_back(std::to_string(award.mPoints) + " " + award.mReason + " " + notationOf(award.mCards));
+  }
+  return lines;
+}
+
+TEST(ShowScoring, TwentyNineHandScoresEveryAwardInOrder) {
+  const Cards five("5S 5D JH 5C 5H");
+  const auto awards = count(five, false);
+  EXPECT_EQ(linesOf(awards), (Lines{
+                                 "2 15 for 5C 5D 5S",
+                                 "2 15 for 5H 5D 5S",
+                                 "2 15 for JH 5S",
+                                 "2 15 for 5H 5C 5S",
+                                 "2 15 for JH 5D",
+                                 "2 15 for 5H 5C 5D",
+                                 "2 15 for 5C JH",
+                                 "2 15 for 5H JH",
+                                 "12 4 of a kind 5S 5D 5C 5H",
+                                 "1 nobs JH",
+                             }));
+  EXPECT_EQ(totalPoints(awards), 29);
+  EXPECT_EQ(awards.back().mCards[0], &five[2]);  // the awards refer to the given records
+}
+
+TEST(ShowScoring, DoubleDoubleRunFindsAllFourRunsOnce) {
+  EXPECT_EQ(linesOf(count(Cards("3C 3D 4C 4D 5H"), false)), (Lines{
+                                                                "2 15 for 5H 4C 3D 3C",
+                                                                "2 15 for 5H 4D 3D 3C",
+                                                                "3 run 3C 4C 5H",
+                                                                "3 run 3D 4C 5H",
+                                                                "3 run 3C 4D 5H",
+                                                                "3 run 3D 4D 5H",
+                                                                "2 pair 3C 3D",
+                                                                "2 pair 4D 4C",
+                                                            }));
+}
+
+TEST(ShowScoring, GroupsOfOneOrTwoAreNoRuns) {
+  // Read literally, the run search would also score the aces and 8-9 as runs (13 points).
+  EXPECT_EQ(linesOf(count(Cards("AD 6S 8S 9D AS"), false)), (Lines{
+                                                                "2 15 for 8S 6S AD",
+                                                                "2 15 for AS 8S 6S",
+                                                                "2 15 for 9D 6S",
+                                                                "2 pair AD AS",
+                                                            }));
+}
+
+TEST(ShowScoring, RunOfFourScoresOnceWithoutItsPieces) {
+  EXPECT_EQ(linesOf(count(Cards("3C 4D 5H 6S KC"), false)), (Lines{
+                                                                "2 15 for 6S 5H 4D",
+                                                                "2 15 for KC 5H",
+                                                                "4 run 3C 4D 5H 6S",
+                                                            }));
+}
+
+TEST(ShowScoring, TotalsOfKnownHands) {
+  struct Case {
+    const char* five;  // four hand cards, then the starter
+    bool crib;
+    int total;
+  };
+  const Case cases[] = {
+      {"3C 4C 4D 5H 9S", false, 8},   // double run: two runs of three and a pair
+      {"3C 4D 5H 6C 5S", false, 14},  // double run of four
+      {"3C 5D 5H 4C 5S", false, 17},  // triple run
+      {"5C 5D 5H 5S JH", false, 28},
+      {"5C 5D 5H JS 5S", true, 29},
+      {"AC 2D 3H 4S 5C", false, 7},  // run of five and one fifteen
+      {"2C 4D 6H 8S 10C", false, 0},
+      {"QC KD AH 9S 7D", false, 0},  // the ace is low only
+      // Flushes: four in the hand, not in the crib; five in either.
+      {"2H 4H 6H 8H KC", false, 4},
+      {"2H 4H 6H 8H KC", true, 0},
+      {"2H 4H 6H 8H KH", false, 5},
+      {"2H 4H 6H 8H KH", true, 5},
+      {"2H 4H 6H 8C KH", false, 0},  // the starter does not make a four-card flush
+      // Nobs: only a jack in the hand, of the starter's suit.
+      {"JC 2D 4H 8S 6C", false, 1},
+      {"2D 4H 8S 6C JC", false, 0},
+      {"JD 2D 4H 8S 6C", false, 0},
+      {"JC 2D 4H 8S 6C", true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.five) + (c.crib ? " crib" : " hand"));
+    EXPECT_EQ(totalPoints(count(Cards(c.five), c.crib)), c.total);
+  }
+}
+
+TEST(ShowScoring, FlushAwardsNameTheirCards) {
+  EXPECT_EQ(linesOf(count(Cards("2H 4H 6H 8H KC"), false)), (Lines{"4 flush 2H 4H 6H 8H"}));
+  EXPECT_EQ(linesOf(count(Cards("2H 4H 6H 8H KH"), true)), (Lines{"5 flush 2H 4H 6H 8H KH"}));
+}
+
+TEST(ShowScoring, FifteenSearchLeavesItsStateEmpty) {
+  const Cards five("5S 5D JH 5C 5H");
+  FifteenFinder finder;
+  finder.populateFifteenCards(five.list(), 0, 5);
+  EXPECT_EQ(finder.fifteenMelds.size(), 8u);
+  EXPECT_TRUE(finder.stack.empty());
+  EXPECT_EQ(finder.sumInStack, 0);
+}
+
+TEST(ShowScoring, FlushOfOneCardOrNone) {
+  const Cards cards("5H");
+  EXPECT_EQ(getFlush(cards.list())->getCardCount(), 1);
+  EXPECT_EQ(getFlush(CardList{})->getCardCount(), 0);
+  EXPECT_FALSE(getFlush(Cards("5H 6H 7C").list()).has_value());
+}
+
+TEST(ShowScoring, ReusedAwardListIsRefilled) {
+  std::vector<Award> awards;
+  const Cards a("5S 5D JH 5C 5H");
+  const Cards b("2C 4D 6H 8S 10C");
+  countShow(CardList{&a[0], &a[1], &a[2], &a[3]}, a[4], false, awards);
+  EXPECT_EQ(totalPoints(awards), 29);
+  countShow(CardList{&b[0], &b[1], &b[2], &b[3]}, b[4], false, awards);
+  EXPECT_TRUE(awards.empty());
+}
+
+}  // namespace
+}  // namespace ft
