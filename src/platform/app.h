@@ -1,0 +1,86 @@
+// The application: registered screens, the current one, objects kept across screens, and the loop step.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/game_time.h"
+#include "platform/input.h"
+#include "platform/screen.h"
+
+namespace ft {
+
+class Settings;
+class Trace;
+
+// What a back end supplies. Null members fall back to: no sound, fixed text metrics,
+// settings in memory, the process's trace.
+struct AppServices {
+  Clock* mClock = nullptr;            // game time (required)
+  const Clock* mRealClock = nullptr;  // wall time for press-and-hold; defaults to mClock
+  AudioDevice* mAudio = nullptr;
+  const TextMeasurer* mText = nullptr;
+  Settings* mSettings = nullptr;
+  Trace* mTrace = nullptr;
+};
+
+class App {
+ public:
+  using ScreenBuilder = std::function<void(Screen&)>;
+
+  explicit App(AppServices services);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  void registerScreen(std::string name, ScreenBuilder builder);
+  bool hasScreen(std::string_view name) const;
+  // Replaces the current screen at the safe point of the current (or next) step: the old
+  // screen's objects, calls and sequences end. False for an unknown name (nothing happens).
+  bool loadScreen(std::string_view name);
+  void quit() { mQuitRequested = true; }
+  bool isQuitRequested() const { return mQuitRequested; }
+  // Moves obj (and its subtree) to the screen that is never unloaded; its place on screen stays.
+  void keepAlive(SceneObject& obj);
+
+  Screen* currentScreen() { return mCurrent.get(); }
+  Screen& keptScreen() { return *mKept; }
+  Input& input() { return mInput; }
+  Settings& settings() { return *mSettings; }
+  AudioDevice& audio() { return *mAudio; }
+  const TextMeasurer& textMeasurer() const { return *mText; }
+  Trace& trace() { return *mTrace; }
+  GameTime now() const { return mClock->now(); }
+
+  // One loop step at the clock's time; the order of its phases is in scheduler.h.
+  void step();
+  // The earliest due item of any screen: the loop may sleep until then...
+  std::optional<GameTime> nextDue() const;
+  // ...unless something moves, which needs frames.
+  bool isAnimating() const;
+  bool hasScreenChangePending() const { return mPending.has_value(); }
+
+ private:
+  void changeScreen(GameTime t);
+  GameTime traceTime() const;
+
+  Clock* mClock;
+  AudioDevice* mAudio;
+  const TextMeasurer* mText;
+  Settings* mSettings;
+  Trace* mTrace;
+  std::unique_ptr<AudioDevice> mOwnAudio;
+  std::unique_ptr<Settings> mOwnSettings;
+  Input mInput;
+  std::map<std::string, ScreenBuilder, std::less<>> mBuilders;
+  std::unique_ptr<Screen> mKept;
+  std::unique_ptr<Screen> mCurrent;
+  std::optional<std::string> mPending;
+  bool mQuitRequested = false;
+};
+
+}  // namespace ft

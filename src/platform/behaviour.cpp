@@ -1,0 +1,38 @@
+// Controller scripts' timed calls and sequences.
+#include "platform/behaviour.h"
+
+#include <cassert>
+
+#include "platform/scene.h"
+#include "platform/screen.h"
+
+namespace ft {
+
+Screen& Behaviour::screen() const {
+  Screen* s = owner().scene().screen();
+  assert(s && "behaviour outside a screen");
+  return *s;
+}
+
+Scene& Behaviour::scene() const { return owner().scene(); }
+
+std::string Behaviour::traceName(std::string_view name) const {
+  std::string_view prefix = tracePrefix();
+  std::string out;
+  if (!prefix.empty()) {
+    out = prefix;
+    out += '.';
+  }
+  out += name;
+  return out;
+}
+
+void Behaviour::invokeLater(std::string_view name, std::function<void()> op, GameTime delay) {
+  screen().scheduler().callAfter(delay, traceName(name), std::move(op), lifeGuard());
+}
+
+void Behaviour::startSequenceNamed(std::string_view name, Sequence seq) {
+  screen().scheduler().startSequence(traceName(name), std::move(seq), lifeGuard());
+}
+
+}  // namespace ft

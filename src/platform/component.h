@@ -1,0 +1,57 @@
+// The base of everything attached to a scene object.
+#pragma once
+
+#include <memory>
+
+namespace ft {
+
+class SceneObject;
+
+// Lifecycle: onAwake inside addComponent (or after a template copy is complete),
+// onStart before the component's first onFrame (at the first step its object is
+// active; fields bound by a layout are set by then), onFrame at every loop step
+// while its object is active in the hierarchy.
+class Component {
+ public:
+  virtual ~Component() = default;
+
+  // A template copy clones components through this; nullptr leaves the component out of the copy
+  // (controllers). Pointers a clone holds still point into the original: look parts up by name.
+  virtual std::unique_ptr<Component> clone() const = 0;
+
+  virtual void onAwake() {}
+  virtual void onStart() {}
+  virtual void onFrame() {}
+
+  SceneObject& owner() const { return *mOwner; }
+  bool enabled() const { return mEnabled; }
+  void setEnabled(bool on) { mEnabled = on; }
+  bool isStarted() const { return mStarted; }
+
+  // Expires when the component is destroyed: guards timed work that captured it.
+  std::weak_ptr<const void> lifeGuard() const { return mLife; }
+
+ protected:
+  Component() = default;
+  Component(const Component& o) : mEnabled(o.mEnabled) {}
+  Component& operator=(const Component&) = delete;
+
+ private:
+  friend class SceneObject;
+  friend class Scene;
+  SceneObject* mOwner = nullptr;
+  bool mEnabled = true;
+  bool mStarted = false;
+  std::shared_ptr<const int> mLife = std::make_shared<const int>(0);
+};
+
+// Implements clone() by copy for a plain component: struct Sprite : Copyable<Sprite> { ... };
+template <class Derived, class Base = Component>
+class Copyable : public Base {
+ public:
+  std::unique_ptr<Component> clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+}  // namespace ft

@@ -1,0 +1,78 @@
+// The built-in components: sprite, text label, opacity, hit area, button, tap routing.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "platform/component.h"
+#include "platform/vec.h"
+
+namespace ft {
+
+// An image chosen by name, drawn centred on its object, width x height UI units at scale 1.
+struct Sprite : Copyable<Sprite> {
+  std::string name;
+  float width = 0, height = 0;
+
+  Sprite() = default;
+  Sprite(std::string n, float w, float h) : name(std::move(n)), width(w), height(h) {}
+};
+
+struct Label : Copyable<Label> {
+  std::string text;
+  Color color{};
+  int fontSize = 32;
+
+  Label() = default;
+  Label(std::string t, Color c, int size) : text(std::move(t)), color(c), fontSize(size) {}
+  // What the text measures in UI units, through the scene's text measurer.
+  float measuredWidth() const;
+  float measuredHeight() const;
+};
+
+// Multiplied down the tree: a faded panel fades everything on it.
+struct Opacity : Copyable<Opacity> {
+  float alpha = 1;
+
+  Opacity() = default;
+  explicit Opacity(float a) : alpha(a) {}
+};
+float worldOpacity(const SceneObject& obj);
+
+// A 3D box in the object's local units; the pointer hits it when enabled.
+struct HitArea : Copyable<HitArea> {
+  Vec3 center{};
+  Vec3 size{};
+
+  HitArea() = default;
+  HitArea(Vec3 c, Vec3 s) : center(c), size(s) {}
+  // The axis-aligned box that bounds it in world (UI) units.
+  Box worldBounds() const;
+};
+
+// A tap on the object runs the action.
+struct Button : Copyable<Button> {
+  std::function<void()> action;
+
+  Button() = default;
+  explicit Button(std::function<void()> a) : action(std::move(a)) {}
+};
+
+// Receives the taps that tap notifiers aim at its object.
+struct TapReceiver : Copyable<TapReceiver> {
+  std::function<void(SceneObject& tapped)> onTap;
+
+  TapReceiver() = default;
+  explicit TapReceiver(std::function<void(SceneObject&)> f) : onTap(std::move(f)) {}
+};
+
+// A tap on this object reaches the TapReceiver of target, with this object.
+struct TapNotifier : Copyable<TapNotifier> {
+  SceneObject* target = nullptr;
+
+  TapNotifier() = default;
+  explicit TapNotifier(SceneObject* t) : target(t) {}
+};
+
+}  // namespace ft

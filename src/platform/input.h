@@ -1,0 +1,77 @@
+// Input: pointer events per touch, routed through the scene's hit tests; the back key; real time.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/game_time.h"
+#include "platform/pointer_handler.h"
+#include "platform/vec.h"
+
+namespace ft {
+
+class Scene;
+class Trace;
+
+// The design space every screen is laid out in, in UI units.
+inline constexpr float DESIGN_WIDTH = 1920, DESIGN_HEIGHT = 1080;
+// How far (UI units) a pressed pointer moves before it is a drag and no longer a tap.
+inline constexpr float DRAG_THRESHOLD = 8;
+
+class Input {
+ public:
+  explicit Input(const Clock* realClock = nullptr) : mRealClock(realClock) {}
+
+  // The window in screen pixels; the design space is fitted inside it, centred.
+  void setWindowSize(float widthPx, float heightPx);
+  // UI units per screen pixel.
+  float pixelsToUi() const { return mPixelsToUi; }
+  Vec2 screenToUi(Vec2 px) const;
+  Vec2 uiToScreen(Vec2 ui) const;
+
+  // Events from the back end, in screen pixels; delivered at the next loop step.
+  void press(int touchId, Vec2 px);
+  void move(int touchId, Vec2 px);
+  void release(int touchId, Vec2 px);
+  void pressBack() { mBackQueued = true; }
+
+  // True for the one loop step after the back key (Escape) went down.
+  bool backWentDown() const { return mBackDown; }
+  // Wall-clock time for press-and-hold; the headless back end gives game time.
+  GameTime realTime() const { return mRealClock ? mRealClock->now() : GameTime{0}; }
+  void setRealClock(const Clock* c) { mRealClock = c; }
+
+  bool hasQueued() const { return !mQueue.empty() || mBackQueued; }
+  bool isPressed(int touchId) const { return mTouches.count(touchId) != 0; }
+
+  // Loop phase: delivers the queued events to the scene, in order.
+  void dispatch(Scene* scene, Trace& trace);
+
+ private:
+  enum class Kind { Press, Move, Release };
+  struct Event {
+    Kind mKind;
+    int mTouchId;
+    Vec2 mUi;
+  };
+  struct Touch {
+    SceneObject* mPressed = nullptr;
+    std::weak_ptr<const void> mPressedLife;
+    Vec2 mStart{}, mLast{};
+    bool mDragging = false;
+  };
+  SceneObject* pressedObject(const Touch& t) const;
+  void onPress(Scene& scene, Trace& trace, const Event& e);
+  void onMove(Trace& trace, const Event& e);
+  void onRelease(Scene& scene, Trace& trace, const Event& e);
+
+  const Clock* mRealClock;
+  float mWidthPx = DESIGN_WIDTH, mHeightPx = DESIGN_HEIGHT, mPixelsToUi = 1;
+  std::vector<Event> mQueue;
+  std::map<int, Touch> mTouches;
+  bool mBackQueued = false;
+  bool mBackDown = false;
+};
+
+}  // namespace ft

@@ -1,0 +1,462 @@
+// The layout builder: JSON nodes to scene objects, components and bound fields.
+#include "platform/layout.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/components.h"
+
+namespace ft {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class LayoutBuilder {
+ public:
+  LayoutBuilder(Scene& scene, const LayoutTypes& types, fs::path baseDir, std::string label)
+      : mScene(scene), mTypes(types), mBaseDir(std::move(baseDir)), mLabel(std::move(label)) {}
+
+  void build(const json& doc);
+  void error(const std::string& where, const std::string& what) {
+    mReport.mErrors.push_back(mLabel + ": " + where + ": " + what);
+  }
+  SceneObject* resolve(std::string_view path, SceneObject* base) const;
+
+  LayoutReport mReport;
+
+ private:
+  struct Pending {
+    SceneObject* mObject;
+    const json* mNode;
+    std::string mWhere;
+    SceneObject* mPathBase;
+  };
+  struct Made {
+    SceneObject* mObject;
+    std::string mType;
+    std::map<std::string, std::function<void()>, std::less<>> mActions;
+  };
+
+  void node(const json& n, SceneObject& parent, const std::string& parentWhere, SceneObject* pathBase);
+  void builtIns(const json& n, SceneObject& obj, const std::string& where);
+  void components(const Pending& p);
+  void links(const Pending& p);
+
+  Scene& mScene;
+  const LayoutTypes& mTypes;
+  fs::path mBaseDir;
+  std::string mLabel;
+  std::vector<Pending> mPending;
+  std::vector<Made> mMade;
+  std::vector<json> mTemplateFiles;  // kept alive: pending entries point into them
+};
+
+namespace {
+
+bool readVec3(const json& v, Vec3& out) {
+  if (!v.is_array() || v.size() < 2 || v.size() > 3) return false;
+  for (const auto& e : v)
+    if (!e.is_number()) return false;
+  out = Vec3{v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : 0.0f};
+  return true;
+}
+
+bool readColor(const json& v, Color& out) {
+  if (!v.is_array() || v.size() < 3 || v.size() > 4) return false;
+  int c[4] = {255, 255, 255, 255};
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    if (!v[i].is_number_integer() || v[i].get<int>() < 0 || v[i].get<int>() > 255) return false;
+    c[i] = v[i].get<int>();
+  }
+  out = Color{static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]),
+              static_cast<std::uint8_t>(c[2]), static_cast<std::uint8_t>(c[3])};
+  return true;
+}
+
+bool readJsonFile(const fs::path& path, json& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::stringstream text;
+  text << in.rdbuf();
+  out = json::parse(text.str(), nullptr, false);
+  return !out.is_discarded();
+}
+
+const char* const NODE_KEYS[] = {"name",    "active",  "position", "rotation", "scale",
+                                 "depth",   "sprite",  "label",    "opacity",  "hitArea",
+                                 "button",  "tapNotifier", "components", "children"};
+
+}  // namespace
+
+SceneObject* LayoutBuilder::resolve(std::string_view path, SceneObject* base) const {
+  if (path.empty()) return nullptr;
+  if (path[0] == '@') {
+    std::string_view rest = path.substr(1);
+    std::size_t slash = rest.find('/');
+    SceneObject* t = mScene.findTemplate(rest.substr(0, slash));
+    if (!t || slash == std::string_view::npos) return t;
+    return t->find(rest.substr(slash + 1));
+  }
+  if (base) {
+    // Inside a template, a path that opens with the template's name stays inside it.
+    std::size_t slash = path.find('/');
+    if (path.substr(0, slash) == base->name())
+      return slash == std::string_view::npos ? base : base->find(path.substr(slash + 1));
+  }
+  return mScene.root().find(path);
+}
+
+void LayoutBuilder::build(const json& doc) {
+  if (!doc.is_object()) {
+    error("top", "a layout is a JSON object");
+    return;
+  }
+  for (auto it = doc.begin(); it != doc.end(); ++it)
+    if (it.key() != "objects" && it.key() != "templates") error("top", "unknown key \"" + it.key() + "\"");
+  if (doc.contains("templates")) {
+    const json& ts = doc["templates"];
+    if (!ts.is_array()) error("templates", "must be a list");
+    mTemplateFiles.reserve(ts.is_array() ? ts.size() : 0);
+    static const json NONE = json::array();
+    for (const json& t : ts.is_array() ? ts : NONE) {
+      if (t.is_string()) {
+        json file;
+        if (!readJsonFile(mBaseDir / t.get<std::string>(), file)) {
+          error("templates", "cannot read template file \"" + t.get<std::string>() + "\"");
+          continue;
+        }
+        mTemplateFiles.push_back(std::move(file));
+        node(mTemplateFiles.back(), mScene.templates(), "@", nullptr);
+      } else {
+        node(t, mScene.templates(), "@", nullptr);
+      }
+    }
+  }
+  if (doc.contains("objects")) {
+    const json& os = doc["objects"];
+    if (os.is_array())
+      for (const json& o : os) node(o, mScene.root(), "", nullptr);
+    else
+      error("objects", "must be a list");
+  }
+  // Components once every object exists, so that bindings may point forwards.
+  for (const Pending& p : mPending) components(p);
+  for (const Pending& p : mPending) links(p);
+}
+
+void LayoutBuilder::node(const json& n, SceneObject& parent, const std::string& parentWhere,
+                         SceneObject* pathBase) {
+  if (!n.is_object() || !n.contains("name") || !n["name"].is_string()) {
+    error(parentWhere.empty() ? "objects" : parentWhere, "an object needs a \"name\"");
+    return;
+  }
+  std::string name = n["name"].get<std::string>();
+  std::string where = parentWhere.empty() ? name
+                      : parentWhere == "@" ? "@" + name
+                                           : parentWhere + "/" + name;
+  SceneObject& obj = mScene.create(name, parent);
+  // In a template, paths start at the template's top object.
+  SceneObject* base = pathBase ? pathBase : (&parent == &mScene.templates() ? &obj : nullptr);
+  for (auto it = n.begin(); it != n.end(); ++it) {
+    bool known = false;
+    for (const char* k : NODE_KEYS) known = known || it.key() == k;
+    if (!known) error(where, "unknown key \"" + it.key() + "\"");
+  }
+  builtIns(n, obj, where);
+  mPending.push_back(Pending{&obj, &n, where, base});
+  if (n.contains("children")) {
+    if (!n["children"].is_array()) error(where, "\"children\" must be a list");
+    else
+      for (const json& c : n["children"]) node(c, obj, where, base);
+  }
+}
+
+void LayoutBuilder::builtIns(const json& n, SceneObject& obj, const std::string& where) {
+  Vec3 v;
+  if (n.contains("active")) {
+    if (n["active"].is_boolean()) obj.setActive(n["active"].get<bool>());
+    else error(where, "\"active\" must be true or false");
+  }
+  if (n.contains("position")) {
+    if (readVec3(n["position"], v)) obj.setLocalPosition(v);
+    else error(where, "\"position\" must be [x, y] or [x, y, z]");
+  }
+  if (n.contains("rotation")) {
+    if (readVec3(n["rotation"], v)) obj.setEulerAngles(v);
+    else error(where, "\"rotation\" must be [x, y, z]");
+  }
+  if (n.contains("scale")) {
+    if (n["scale"].is_number()) obj.setScale(n["scale"].get<float>());
+    else error(where, "\"scale\" must be a number");
+  }
+  if (n.contains("depth")) {
+    if (n["depth"].is_number_integer()) obj.setDepth(n["depth"].get<int>());
+    else error(where, "\"depth\" must be an integer");
+  }
+  if (n.contains("sprite")) {
+    const json& s = n["sprite"];
+    Vec3 size;
+    if (s.is_object() && s.contains("name") && s["name"].is_string() && s.contains("size") &&
+        readVec3(s["size"], size) && s.size() == 2)
+      obj.addComponent<Sprite>(s["name"].get<std::string>(), size.x, size.y);
+    else
+      error(where, "\"sprite\" must be {\"name\": ..., \"size\": [w, h]}");
+  }
+  if (n.contains("label")) {
+    const json& l = n["label"];
+    Label label;
+    bool ok = l.is_object();
+    for (auto it = ok ? l.begin() : json::const_iterator{}; ok && it != l.end(); ++it) {
+      if (it.key() == "text" && it->is_string()) label.text = it->get<std::string>();
+      else if (it.key() == "color" && readColor(*it, label.color)) {
+      } else if (it.key() == "fontSize" && it->is_number_integer() && it->get<int>() > 0)
+        label.fontSize = it->get<int>();
+      else
+        ok = false;
+    }
+    if (ok) obj.addComponent<Label>(label.text, label.color, label.fontSize);
+    else error(where, "\"label\" takes \"text\", \"color\" [r, g, b, a] and \"fontSize\"");
+  }
+  if (n.contains("opacity")) {
+    if (n["opacity"].is_number()) obj.addComponent<Opacity>(n["opacity"].get<float>());
+    else error(where, "\"opacity\" must be a number");
+  }
+  if (n.contains("hitArea")) {
+    const json& h = n["hitArea"];
+    Vec3 c, s;
+    bool ok = h.is_object() && h.contains("size") && readVec3(h["size"], s) &&
+              (!h.contains("center") || readVec3(h["center"], c));
+    if (ok) obj.addComponent<HitArea>(c, s);
+    else error(where, "\"hitArea\" must be {\"center\": [x, y, z], \"size\": [w, h, d]}");
+  }
+}
+
+void LayoutBuilder::components(const Pending& p) {
+  const json& n = *p.mNode;
+  if (!n.contains("components")) return;
+  if (!n["components"].is_array()) {
+    error(p.mWhere, "\"components\" must be a list");
+    return;
+  }
+  for (const json& entry : n["components"]) {
+    if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+      error(p.mWhere, "a component needs a \"type\"");
+      continue;
+    }
+    std::string type = entry["type"].get<std::string>();
+    auto it = mTypes.mTypes.find(type);
+    if (it == mTypes.mTypes.end()) {
+      error(p.mWhere, "unknown component type \"" + type + "\"");
+      continue;
+    }
+    Component& c = it->second.mMake(*p.mObject);
+    LayoutBinder binder(*this, entry, p.mWhere + ": " + type, p.mPathBase);
+    it->second.mBind(c, binder);
+    for (auto f = entry.begin(); f != entry.end(); ++f) {
+      if (f.key() == "type") continue;
+      bool used = false;
+      for (const std::string& u : binder.mUsed) used = used || u == f.key();
+      if (!used) error(p.mWhere + ": " + type, "unknown field \"" + f.key() + "\"");
+    }
+    mMade.push_back(Made{p.mObject, type, std::move(binder.mActions)});
+  }
+}
+
+void LayoutBuilder::links(const Pending& p) {
+  const json& n = *p.mNode;
+  if (n.contains("tapNotifier")) {
+    const json& t = n["tapNotifier"];
+    if (t.is_null()) {
+      p.mObject->addComponent<TapNotifier>(nullptr);
+    } else if (!t.is_string()) {
+      error(p.mWhere, "\"tapNotifier\" must be a path or null");
+    } else if (SceneObject* target = resolve(t.get<std::string>(), p.mPathBase)) {
+      p.mObject->addComponent<TapNotifier>(target);
+    } else {
+      error(p.mWhere, "tapNotifier: no object at \"" + t.get<std::string>() + "\"");
+    }
+  }
+  if (n.contains("button")) {
+    const json& b = n["button"];
+    if (!b.is_object() || !b.contains("target") || !b.contains("component") || !b.contains("action") ||
+        !b["target"].is_string() || !b["component"].is_string() || !b["action"].is_string() ||
+        b.size() != 3) {
+      error(p.mWhere, "\"button\" must be {\"target\": path, \"component\": type, \"action\": name}");
+      return;
+    }
+    std::string path = b["target"].get<std::string>();
+    std::string type = b["component"].get<std::string>();
+    std::string action = b["action"].get<std::string>();
+    SceneObject* target = resolve(path, p.mPathBase);
+    if (!target) {
+      error(p.mWhere, "button: no object at \"" + path + "\"");
+      return;
+    }
+    for (const Made& m : mMade) {
+      if (m.mObject != target || m.mType != type) continue;
+      auto a = m.mActions.find(action);
+      if (a == m.mActions.end()) {
+        error(p.mWhere, "button: " + type + " has no action \"" + action + "\"");
+        return;
+      }
+      p.mObject->addComponent<Button>(a->second);
+      return;
+    }
+    error(p.mWhere, "button: \"" + path + "\" has no " + type);
+  }
+}
+
+LayoutBinder::LayoutBinder(LayoutBuilder& b, const json& entry, std::string where, SceneObject* base)
+    : mBuilder(b), mEntry(entry), mWhere(std::move(where)), mPathBase(base) {}
+
+void LayoutBinder::error(std::string_view field, const std::string& what) {
+  mBuilder.error(mWhere + "." + std::string(field), what);
+}
+
+const json* LayoutBinder::take(std::string_view field) {
+  mUsed.emplace_back(field);
+  auto it = mEntry.find(std::string(field));
+  return it == mEntry.end() ? nullptr : &*it;
+}
+
+void LayoutBinder::object(std::string_view field, SceneObject*& out) {
+  const json* v = take(field);
+  if (!v) {
+    error(field, "not bound");
+    return;
+  }
+  optionalObject(field, out);
+}
+
+void LayoutBinder::optionalObject(std::string_view field, SceneObject*& out) {
+  const json* v = take(field);
+  if (!v) return;
+  if (!v->is_string()) {
+    error(field, "must be a path");
+    return;
+  }
+  SceneObject* obj = mBuilder.resolve(v->get<std::string>(), mPathBase);
+  if (!obj) error(field, "no object at \"" + v->get<std::string>() + "\"");
+  else out = obj;
+}
+
+void LayoutBinder::objects(std::string_view field, std::vector<SceneObject*>& out) {
+  const json* v = take(field);
+  if (!v) {
+    error(field, "not bound");
+    return;
+  }
+  if (!v->is_array()) {
+    error(field, "must be a list of paths");
+    return;
+  }
+  out.clear();
+  for (const json& p : *v) {
+    SceneObject* obj = p.is_string() ? mBuilder.resolve(p.get<std::string>(), mPathBase) : nullptr;
+    if (!obj) error(field, "no object at " + p.dump());
+    else out.push_back(obj);
+  }
+}
+
+void LayoutBinder::clips(std::string_view field, std::vector<ClipId>& out) {
+  const json* v = take(field);
+  if (!v) {
+    error(field, "not bound");
+    return;
+  }
+  if (!v->is_array()) {
+    error(field, "must be a list of clip names");
+    return;
+  }
+  out.clear();
+  for (const json& c : *v) {
+    if (c.is_string()) out.push_back(c.get<std::string>());
+    else error(field, "clip names are strings");
+  }
+}
+
+void LayoutBinder::value(std::string_view field, bool& out) {
+  if (const json* v = take(field)) {
+    if (v->is_boolean()) out = v->get<bool>();
+    else error(field, "must be true or false");
+  }
+}
+
+void LayoutBinder::value(std::string_view field, int& out) {
+  if (const json* v = take(field)) {
+    if (v->is_number_integer()) out = v->get<int>();
+    else error(field, "must be an integer");
+  }
+}
+
+void LayoutBinder::value(std::string_view field, float& out) {
+  if (const json* v = take(field)) {
+    if (v->is_number()) out = v->get<float>();
+    else error(field, "must be a number");
+  }
+}
+
+void LayoutBinder::value(std::string_view field, std::string& out) {
+  if (const json* v = take(field)) {
+    if (v->is_string()) out = v->get<std::string>();
+    else error(field, "must be text");
+  }
+}
+
+void LayoutBinder::action(std::string_view name, std::function<void()> op) {
+  mActions[std::string(name)] = std::move(op);
+}
+
+std::string LayoutReport::text() const {
+  std::string out;
+  for (const std::string& e : mErrors) out += e + "\n";
+  return out;
+}
+
+LayoutReport buildLayout(Scene& scene, const json& doc, const LayoutTypes& types,
+                         const fs::path& baseDir, std::string_view label) {
+  LayoutBuilder b(scene, types, baseDir, std::string(label));
+  b.build(doc);
+  return std::move(b.mReport);
+}
+
+LayoutReport buildLayoutText(Scene& scene, std::string_view text, const LayoutTypes& types,
+                             const fs::path& baseDir, std::string_view label) {
+  json doc = json::parse(text, nullptr, false);
+  if (doc.is_discarded()) {
+    LayoutReport r;
+    r.mErrors.push_back(std::string(label) + ": not valid JSON");
+    return r;
+  }
+  return buildLayout(scene, doc, types, baseDir, label);
+}
+
+LayoutReport loadLayout(Scene& scene, std::string_view name, const LayoutTypes& types) {
+  fs::path path = layoutsDir() / (std::string(name) + ".json");
+  json doc;
+  if (!readJsonFile(path, doc)) {
+    LayoutReport r;
+    r.mErrors.push_back(std::string(name) + ": cannot read " + path.string());
+    return r;
+  }
+  return buildLayout(scene, doc, types, layoutsDir(), name);
+}
+
+fs::path assetsDir() {
+  if (const char* env = std::getenv("FIFTEEN_TWO_ASSETS_DIR"); env && *env) return env;
+  std::error_code ec;
+#ifdef FT_SOURCE_ASSETS_DIR
+  if (fs::is_directory(FT_SOURCE_ASSETS_DIR, ec)) return FT_SOURCE_ASSETS_DIR;
+#endif
+#ifdef FT_INSTALL_ASSETS_DIR
+  return FT_INSTALL_ASSETS_DIR;
+#else
+  return "assets";
+#endif
+}
+
+fs::path layoutsDir() { return assetsDir() / "layouts"; }
+
+}  // namespace ft

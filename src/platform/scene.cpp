@@ -1,0 +1,152 @@
+// A screen's scene: creation, template copies, deferred destroys, hit tests and frames.
+#include "platform/scene.h"
+
+#include <algorithm>
+
+#include "platform/components.h"
+
+namespace ft {
+
+namespace {
+
+const FixedTextMeasurer& fixedMeasurer() {
+  static const FixedTextMeasurer m;
+  return m;
+}
+
+void collectActive(SceneObject& obj, std::vector<SceneObject*>& out) {
+  if (!obj.activeSelf() || obj.isDestroyed()) return;
+  out.push_back(&obj);
+  for (SceneObject* c : obj.children()) collectActive(*c, out);
+}
+
+}  // namespace
+
+Scene::Scene(const TextMeasurer* measurer)
+    : mRoot(std::make_unique<SceneObject>(*this, "")),
+      mTemplates(std::make_unique<SceneObject>(*this, "")),
+      mMeasurer(measurer ? measurer : &fixedMeasurer()) {}
+
+Scene::~Scene() {
+  mRoot.reset();
+  mTemplates.reset();
+}
+
+SceneObject* Scene::findAnywhere(std::string_view name) const {
+  for (SceneObject* c : mRoot->children())
+    if (SceneObject* hit = c->findInTree(name)) return hit;
+  return nullptr;
+}
+
+SceneObject* Scene::findTemplate(std::string_view name) const { return mTemplates->child(name); }
+
+SceneObject& Scene::create(std::string name, SceneObject& parent) {
+  auto obj = std::make_unique<SceneObject>(*this, std::move(name));
+  SceneObject& ref = *obj;
+  parent.adopt(std::move(obj));
+  return ref;
+}
+
+std::unique_ptr<SceneObject> Scene::copyTree(const SceneObject& from, std::vector<Component*>& made) {
+  auto to = std::make_unique<SceneObject>(*this, from.name());
+  to->setActive(from.activeSelf());
+  to->setLocalPosition(from.localPosition());
+  to->setEulerAngles(from.eulerAngles());
+  to->setScale(from.scale());
+  if (from.hasOwnDepth()) to->setDepth(from.depth());
+  for (Component* c : from.components()) {
+    std::unique_ptr<Component> copy = c->clone();
+    if (!copy) continue;
+    made.push_back(copy.get());
+    to->attach(std::move(copy), false);
+  }
+  for (SceneObject* c : from.children()) {
+    if (c->isDestroyed()) continue;
+    to->adopt(copyTree(*c, made));
+  }
+  return to;
+}
+
+SceneObject& Scene::instantiate(const SceneObject& templ, SceneObject& parent) {
+  std::vector<Component*> made;
+  std::unique_ptr<SceneObject> copy = copyTree(templ, made);
+  SceneObject& ref = *copy;
+  parent.adopt(std::move(copy));
+  // Awake once the whole copy exists, so that a component can find its parts.
+  for (Component* c : made) c->onAwake();
+  return ref;
+}
+
+void Scene::destroy(SceneObject& obj) {
+  if (obj.isDestroyed() || &obj == mRoot.get() || &obj == mTemplates.get()) return;
+  markDestroyedTree(obj);
+  mDoomed.push_back(&obj);
+}
+
+void Scene::markDestroyedTree(SceneObject& obj) {
+  obj.mDestroyed = true;
+  for (auto& c : obj.mChildren) markDestroyedTree(*c);
+}
+
+void Scene::collectDestroyed() {
+  // Free top-down: an object whose ancestor is also doomed goes with that ancestor.
+  std::vector<SceneObject*> doomed;
+  doomed.swap(mDoomed);
+  std::vector<SceneObject*> tops;
+  for (SceneObject* o : doomed) {
+    bool underDoomed = false;
+    for (SceneObject* p = o->parent(); p; p = p->parent())
+      if (std::find(doomed.begin(), doomed.end(), p) != doomed.end()) underDoomed = true;
+    if (!underDoomed) tops.push_back(o);
+  }
+  for (SceneObject* o : tops) {
+    if (o->parent()) o->parent()->detachChild(*o).reset();
+  }
+}
+
+SceneObject* Scene::hitTest(Vec2 point) const {
+  std::vector<SceneObject*> order = drawOrder();
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    const HitArea* area = (*it)->get<HitArea>();
+    if (area && area->enabled() && area->worldBounds().containsXY(point)) return *it;
+  }
+  return nullptr;
+}
+
+std::vector<SceneObject*> Scene::drawOrder() const {
+  std::vector<SceneObject*> all;
+  for (SceneObject* c : mRoot->children()) collectActive(*c, all);
+  std::stable_sort(all.begin(), all.end(), [](const SceneObject* a, const SceneObject* b) {
+    return a->worldDepth() < b->worldDepth();
+  });
+  return all;
+}
+
+void Scene::startAll() {
+  std::vector<SceneObject*> active;
+  for (SceneObject* c : mRoot->children()) collectActive(*c, active);
+  for (SceneObject* o : active)
+    for (Component* c : o->components())
+      if (!c->mStarted && !o->isDestroyed()) {
+        c->mStarted = true;
+        c->onStart();
+      }
+}
+
+void Scene::runFrames() {
+  std::vector<SceneObject*> active;
+  for (SceneObject* c : mRoot->children()) collectActive(*c, active);
+  for (SceneObject* o : active) {
+    for (Component* c : o->components()) {
+      // Earlier components of this walk may have hidden or destroyed the object.
+      if (o->isDestroyed() || !o->isActiveInHierarchy()) break;
+      if (!c->mStarted) {
+        c->mStarted = true;
+        c->onStart();
+      }
+      if (c->enabled() && !o->isDestroyed()) c->onFrame();
+    }
+  }
+}
+
+}  // namespace ft

@@ -1,0 +1,64 @@
+// One screen's tree of scene objects, its templates, hit testing and deferred destroys.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene_object.h"
+#include "platform/text_measurer.h"
+
+namespace ft {
+
+class Screen;
+
+class Scene {
+ public:
+  explicit Scene(const TextMeasurer* measurer = nullptr);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  // The unnamed top of the tree; layouts put their objects below it.
+  SceneObject& root() { return *mRoot; }
+  // Where templates live: never drawn, hit, found by findAnywhere or given frames.
+  SceneObject& templates() { return *mTemplates; }
+
+  // The first object of that name in the tree (inactive ones included), depth first.
+  SceneObject* findAnywhere(std::string_view name) const;
+  SceneObject* findTemplate(std::string_view name) const;
+
+  SceneObject& create(std::string name, SceneObject& parent);
+  // A deep copy of templ (components cloned) as the last child of parent.
+  SceneObject& instantiate(const SceneObject& templ, SceneObject& parent);
+  // Marks obj and its subtree destroyed now; they are freed at the step's safe point.
+  void destroy(SceneObject& obj);
+
+  // The topmost active object whose enabled hit area holds the point (UI units).
+  SceneObject* hitTest(Vec2 point) const;
+  // Active objects in drawing order: by world depth, then tree order. The renderer walks this.
+  std::vector<SceneObject*> drawOrder() const;
+
+  // Loop phases (App::step): starts and frames of components, then the safe point.
+  void runFrames();
+  void startAll();
+  void collectDestroyed();
+  bool hasPendingDestroys() const { return !mDoomed.empty(); }
+
+  const TextMeasurer& textMeasurer() const { return *mMeasurer; }
+  Screen* screen() const { return mScreen; }
+  void setScreen(Screen* s) { mScreen = s; }
+
+ private:
+  std::unique_ptr<SceneObject> copyTree(const SceneObject& from, std::vector<Component*>& made);
+  static void markDestroyedTree(SceneObject& obj);
+
+  std::unique_ptr<SceneObject> mRoot;
+  std::unique_ptr<SceneObject> mTemplates;
+  std::vector<SceneObject*> mDoomed;
+  const TextMeasurer* mMeasurer;
+  Screen* mScreen = nullptr;
+};
+
+}  // namespace ft

@@ -1,0 +1,138 @@
+// Scene objects: tree, transform and components.
+#include "platform/scene_object.h"
+
+#include <algorithm>
+
+#include "platform/scene.h"
+
+namespace ft {
+
+SceneObject::SceneObject(Scene& scene, std::string name) : mScene(&scene), mName(std::move(name)) {}
+
+// Components go before children, so that a component's destructor still sees its parts.
+SceneObject::~SceneObject() {
+  mComponents.clear();
+  mChildren.clear();
+}
+
+std::vector<SceneObject*> SceneObject::children() const {
+  std::vector<SceneObject*> out;
+  out.reserve(mChildren.size());
+  for (const auto& c : mChildren) out.push_back(c.get());
+  return out;
+}
+
+SceneObject* SceneObject::child(std::string_view name) const {
+  for (const auto& c : mChildren)
+    if (!c->mDestroyed && c->mName == name) return c.get();
+  return nullptr;
+}
+
+SceneObject* SceneObject::find(std::string_view path) const {
+  const SceneObject* at = this;
+  while (at && !path.empty()) {
+    std::size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    at = at->child(part);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return const_cast<SceneObject*>(at);
+}
+
+SceneObject* SceneObject::findInTree(std::string_view name) {
+  if (mDestroyed) return nullptr;
+  if (mName == name) return this;
+  for (const auto& c : mChildren)
+    if (SceneObject* hit = c->findInTree(name)) return hit;
+  return nullptr;
+}
+
+bool SceneObject::isActiveInHierarchy() const {
+  for (const SceneObject* o = this; o; o = o->mParent)
+    if (!o->mActive) return false;
+  return true;
+}
+
+int SceneObject::worldDepth() const {
+  for (const SceneObject* o = this; o; o = o->mParent)
+    if (o->mDepth) return *o->mDepth;
+  return 0;
+}
+
+Rotation SceneObject::worldRotation() const {
+  Rotation local = Rotation::fromEuler(mEuler);
+  return mParent ? mParent->worldRotation() * local : local;
+}
+
+float SceneObject::worldScale() const { return mParent ? mParent->worldScale() * mScale : mScale; }
+
+Vec3 SceneObject::toWorld(Vec3 local) const {
+  Vec3 p = Rotation::fromEuler(mEuler).apply(local * mScale) + mPosition;
+  return mParent ? mParent->toWorld(p) : p;
+}
+
+Vec3 SceneObject::worldPosition() const { return mParent ? mParent->toWorld(mPosition) : mPosition; }
+
+void SceneObject::setWorldPosition(Vec3 world) {
+  if (!mParent) {
+    mPosition = world;
+    return;
+  }
+  float s = mParent->worldScale();
+  Vec3 rel = mParent->worldRotation().inverse().apply(world - mParent->worldPosition());
+  mPosition = s != 0 ? rel * (1.0f / s) : rel;
+}
+
+void SceneObject::setParent(SceneObject& p, bool keepWorldPosition) {
+  if (&p == mParent || mDestroyed || !mParent) return;
+  for (const SceneObject* o = &p; o; o = o->mParent)
+    if (o == this) return;  // never under itself
+  Vec3 worldPos = worldPosition();
+  Rotation worldRot = worldRotation();
+  bool oldFrameUnrotated = mParent->worldRotation().isIdentity();
+  float worldS = worldScale();
+  std::unique_ptr<SceneObject> self = mParent->detachChild(*this);
+  p.adopt(std::move(self));
+  if (!keepWorldPosition) return;
+  Rotation parentRot = p.worldRotation();
+  // Between unrotated frames the angles stay as they were set, unwrapped.
+  if (!(oldFrameUnrotated && parentRot.isIdentity())) mEuler = (parentRot.inverse() * worldRot).toEuler();
+  float ps = p.worldScale();
+  mScale = ps != 0 ? worldS / ps : worldS;
+  setWorldPosition(worldPos);
+}
+
+std::vector<Component*> SceneObject::components() const {
+  std::vector<Component*> out;
+  for (const auto& c : mComponents) out.push_back(c.get());
+  return out;
+}
+
+void SceneObject::attach(std::unique_ptr<Component> c, bool awake) {
+  Component& ref = *c;
+  ref.mOwner = this;
+  mComponents.push_back(std::move(c));
+  if (awake) ref.onAwake();
+}
+
+std::unique_ptr<SceneObject> SceneObject::detachChild(SceneObject& c) {
+  auto it = std::find_if(mChildren.begin(), mChildren.end(),
+                         [&](const std::unique_ptr<SceneObject>& p) { return p.get() == &c; });
+  std::unique_ptr<SceneObject> out = std::move(*it);
+  mChildren.erase(it);
+  out->mParent = nullptr;
+  return out;
+}
+
+void SceneObject::adopt(std::unique_ptr<SceneObject> c) {
+  c->mParent = this;
+  if (c->mScene != mScene) c->setSceneRecursive(*mScene);
+  mChildren.push_back(std::move(c));
+}
+
+void SceneObject::setSceneRecursive(Scene& s) {
+  mScene = &s;
+  for (auto& c : mChildren) c->setSceneRecursive(s);
+}
+
+}  // namespace ft

@@ -1,0 +1,113 @@
+// A named object of a screen's scene tree: transform, visibility, depth and components.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/rotation.h"
+#include "platform/vec.h"
+
+namespace ft {
+
+class Scene;
+
+class SceneObject {
+ public:
+  SceneObject(Scene& scene, std::string name);
+  ~SceneObject();
+  SceneObject(const SceneObject&) = delete;
+  SceneObject& operator=(const SceneObject&) = delete;
+
+  const std::string& name() const { return mName; }
+  void setName(std::string name) { mName = std::move(name); }
+  Scene& scene() const { return *mScene; }
+
+  SceneObject* parent() const { return mParent; }
+  // A snapshot: safe to keep iterating while children are added or reparented.
+  std::vector<SceneObject*> children() const;
+  std::size_t childCount() const { return mChildren.size(); }
+  // The first direct child of that name; objects waiting to be destroyed are skipped.
+  SceneObject* child(std::string_view name) const;
+  // A path of child names below this object: "root/face/back".
+  SceneObject* find(std::string_view path) const;
+  // This object or the first descendant of that name, depth first in child order.
+  SceneObject* findInTree(std::string_view name);
+
+  void setActive(bool on) { mActive = on; }
+  bool activeSelf() const { return mActive; }
+  bool isActiveInHierarchy() const;
+
+  Vec3 localPosition() const { return mPosition; }
+  void setLocalPosition(Vec3 p) { mPosition = p; }
+  // Degrees, as set (not wrapped); tweens interpolate these values.
+  Vec3 eulerAngles() const { return mEuler; }
+  void setEulerAngles(Vec3 e) { mEuler = e; }
+  float scale() const { return mScale; }
+  void setScale(float s) { mScale = s; }
+
+  // Panel depth: higher draws on top. An object without its own depth draws with its
+  // parent's, after it in child order (the parts of a card stay together).
+  int depth() const { return mDepth.value_or(0); }
+  bool hasOwnDepth() const { return mDepth.has_value(); }
+  void setDepth(int d) { mDepth = d; }
+  int worldDepth() const;
+
+  Vec3 worldPosition() const;
+  Rotation worldRotation() const;
+  // Each angle in [0, 360).
+  Vec3 worldEulerAngles() const { return worldRotation().toEuler(); }
+  float worldScale() const;
+  // A local point of this object in world (UI) units.
+  Vec3 toWorld(Vec3 local) const;
+  void setWorldPosition(Vec3 world);
+
+  // Moves this object under p. keepWorldPosition false keeps the local values;
+  // true changes them so that the object stays where it is on screen.
+  void setParent(SceneObject& p, bool keepWorldPosition);
+
+  bool isDestroyed() const { return mDestroyed; }
+  // Expires when the object is freed: lets holders of a pointer check it is still there.
+  std::weak_ptr<const void> lifeGuard() const { return mLife; }
+
+  template <class C, class... A>
+  C& addComponent(A&&... args) {
+    auto c = std::make_unique<C>(std::forward<A>(args)...);
+    C& ref = *c;
+    attach(std::move(c), true);
+    return ref;
+  }
+  template <class C>
+  C* get() const {
+    for (const auto& c : mComponents)
+      if (auto* p = dynamic_cast<C*>(c.get())) return p;
+    return nullptr;
+  }
+  std::vector<Component*> components() const;
+
+ private:
+  friend class Scene;
+  void attach(std::unique_ptr<Component> c, bool awake);
+  std::unique_ptr<SceneObject> detachChild(SceneObject& c);
+  void adopt(std::unique_ptr<SceneObject> c);
+  void setSceneRecursive(Scene& s);
+
+  Scene* mScene;
+  std::string mName;
+  SceneObject* mParent = nullptr;
+  std::vector<std::unique_ptr<SceneObject>> mChildren;
+  std::vector<std::unique_ptr<Component>> mComponents;
+  Vec3 mPosition{};
+  Vec3 mEuler{};
+  float mScale = 1;
+  std::optional<int> mDepth;
+  bool mActive = true;
+  bool mDestroyed = false;
+  std::shared_ptr<const int> mLife = std::make_shared<const int>(0);
+};
+
+}  // namespace ft

@@ -1,0 +1,119 @@
+// One screen's queue of timed calls, sequence steps and tween ends, and its per-frame callbacks.
+//
+// Order inside one loop step (App::step drives it):
+//   1. input events, in the order they arrived;
+//   2. per-frame work: components' onStart/onFrame, then onEveryFrame callbacks;
+//   3. due items in (due time, request number) order: timed calls, sequence steps,
+//      tween ends; now() is each item's own due time while it runs;
+//   4. tween steps, at the step's time;
+//   5. the safe point: deferred destroys, then a screen change.
+// Anything requested during a step runs at a later step at the earliest, so a
+// delay of 0 never runs inside its caller. Nothing is ever cancelled; clear()
+// ends everything with the screen.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/game_time.h"
+#include "platform/sequence.h"
+
+namespace ft {
+
+class Trace;
+
+using FrameCallbackId = std::uint64_t;
+// An expired guard silently drops the work it guards: the component that asked is gone.
+using LifeGuard = std::weak_ptr<const void>;
+
+class Scheduler {
+ public:
+  // trace: where "call" and "seq" lines go; nullptr means the process's trace.
+  explicit Scheduler(Trace* trace = nullptr);
+  ~Scheduler();
+  Scheduler(const Scheduler&) = delete;
+  Scheduler& operator=(const Scheduler&) = delete;
+
+  // A timed call: runs at the first step at or after now()+delay. Trace "call <name>".
+  void callAfter(GameTime delay, std::string name, std::function<void()> op);
+  void callAfter(GameTime delay, std::string name, std::function<void()> op, LifeGuard guard);
+
+  // Starts a sequence: trace "seq <name> start", then its body runs at once up to its first wait.
+  void startSequence(std::string name, Sequence seq);
+  void startSequence(std::string name, Sequence seq, LifeGuard guard);
+
+  // Untraced work at an exact time, on the same queue (tween ends).
+  void at(GameTime due, std::function<void()> op);
+
+  FrameCallbackId onEveryFrame(std::function<void()> op);
+  void removeFrameCallback(FrameCallbackId id);
+
+  GameTime now() const { return mNow; }
+  // When the loop must step next for a due item; frame waits and tweens need frames instead.
+  std::optional<GameTime> nextDue() const;
+  bool hasPending() const;
+  // True while something needs frames to look right: sequences waiting for a frame.
+  bool wantsFrames() const { return !mFrameWaiters.empty(); }
+  std::size_t runningSequences() const { return mSequences.size(); }
+
+  // Loop phases; App::step calls them in the order documented above.
+  void beginStep(GameTime t);
+  void runFrameCallbacks();
+  void runDue();
+
+  // Ends every pending call, sequence and frame callback.
+  void clear();
+
+  // Used by the awaiters of sequence.h.
+  void resumeAfter(std::uint64_t sequenceId, GameTime delay);
+  void resumeNextFrame(std::uint64_t sequenceId);
+
+ private:
+  struct Item {
+    std::string mName;  // traced when not empty
+    std::function<void()> mOp;
+    std::uint64_t mSequence = 0;  // resumes this sequence when not 0
+    LifeGuard mGuard;
+    bool mGuarded = false;
+    std::uint64_t mStep = 0;  // the step in which it was requested
+  };
+  struct Running {
+    std::string mName;
+    Sequence::Handle mHandle;
+    LifeGuard mGuard;
+    bool mGuarded = false;
+  };
+  struct FrameWaiter {
+    std::uint64_t mRequest;
+    std::uint64_t mSequence;
+    std::uint64_t mStep;
+  };
+  struct FrameCallback {
+    FrameCallbackId mId;
+    std::function<void()> mOp;
+  };
+  using Key = std::pair<GameTime, std::uint64_t>;
+
+  void push(GameTime due, Item item);
+  void resume(std::uint64_t sequenceId);
+  void startGuarded(std::string name, Sequence seq, LifeGuard guard, bool guarded);
+
+  Trace* mTrace;
+  GameTime mNow{0};
+  std::uint64_t mStep = 0;
+  std::uint64_t mNextRequest = 1;
+  std::uint64_t mNextSequence = 1;
+  FrameCallbackId mNextFrameCallback = 1;
+  std::map<Key, Item> mQueue;
+  std::map<std::uint64_t, Running> mSequences;
+  std::vector<FrameWaiter> mFrameWaiters;
+  std::vector<FrameCallback> mFrameCallbacks;
+};
+
+}  // namespace ft

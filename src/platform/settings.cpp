@@ -1,0 +1,119 @@
+// Stored settings: read leniently, written atomically.
+#include "platform/settings.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/log.h"
+
+namespace ft {
+
+namespace fs = std::filesystem;
+
+Settings::Settings(fs::path folder) : mFolder(std::move(folder)) { reload(); }
+
+fs::path Settings::filePath() const { return mFolder ? *mFolder / FILE_NAME : fs::path{}; }
+
+void Settings::reload() {
+  mValues.clear();
+  if (!mFolder) return;
+  fs::path path = filePath();
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    logLine("settings: cannot read " + path.string() + ", using defaults");
+    return;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    logLine("settings: " + path.string() + " is damaged, using defaults");
+    return;
+  }
+  for (auto it = doc.begin(); it != doc.end(); ++it) {
+    const auto& v = it.value();
+    if (v.is_number_integer() && v.get<long long>() >= std::numeric_limits<int>::min() &&
+        v.get<long long>() <= std::numeric_limits<int>::max()) {
+      mValues[it.key()] = static_cast<int>(v.get<long long>());
+    } else {
+      logLine("settings: ignoring \"" + it.key() + "\", not an integer");
+    }
+  }
+}
+
+int Settings::getInt(std::string_view key, int dflt) const {
+  auto it = mValues.find(key);
+  return it == mValues.end() ? dflt : it->second;
+}
+
+void Settings::setInt(std::string_view key, int value) { mValues[std::string(key)] = value; }
+
+namespace {
+
+bool writeAll(int fd, const std::string& data) {
+  const char* p = data.data();
+  std::size_t left = data.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool Settings::flush() {
+  if (!mFolder) return true;
+  std::error_code ec;
+  fs::create_directories(*mFolder, ec);
+  nlohmann::json doc = nlohmann::json::object();
+  for (const auto& [k, v] : mValues) doc[k] = v;
+  std::string data = doc.dump(2) + "\n";
+  fs::path path = filePath();
+  fs::path temp = path;
+  temp += ".tmp";
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) {
+    logLine("settings: cannot write " + temp.string() + ": " + std::strerror(errno));
+    return false;
+  }
+  bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+    logLine("settings: cannot write " + path.string() + ": " + std::strerror(errno));
+    fs::remove(temp, ec);
+    return false;
+  }
+  // The rename itself is only durable once the folder is synced.
+  int dir = ::open(mFolder->c_str(), O_RDONLY);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
+std::optional<fs::path> chooseConfigDir(const std::optional<std::string>& fromOption,
+                                        const std::optional<fs::path>& platformDefault) {
+  if (fromOption && !fromOption->empty()) return fs::path(*fromOption);
+  if (const char* env = std::getenv(CONFIG_DIR_ENV); env && *env) return fs::path(env);
+  return platformDefault;
+}
+
+}  // namespace ft

@@ -1,0 +1,47 @@
+// Stored integer settings: one small file per user, written atomically.
+//
+// The file is "settings.json" in the configuration folder, a JSON object of integers,
+// e.g. {"sound": 0}. A missing, unreadable, truncated or garbled file reads as
+// defaults (and says so in the debug log); a flush writes a temporary file, syncs it
+// and renames it over the old one, so a crash mid-write leaves the old file whole.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ft {
+
+class Settings {
+ public:
+  // No folder: values live in memory only and flush() does nothing.
+  Settings() = default;
+  explicit Settings(std::filesystem::path folder);
+
+  int getInt(std::string_view key, int dflt) const;
+  void setInt(std::string_view key, int value);
+  // Writes every value; false (and a log line) when the file could not be written.
+  bool flush();
+
+  // Rereads the file, dropping unflushed values.
+  void reload();
+  const std::optional<std::filesystem::path>& folder() const { return mFolder; }
+  std::filesystem::path filePath() const;
+
+  static constexpr const char* FILE_NAME = "settings.json";
+
+ private:
+  std::optional<std::filesystem::path> mFolder;
+  std::map<std::string, int, std::less<>> mValues;
+};
+
+// The settings folder: --config-dir when given, else $FIFTEEN_TWO_CONFIG_DIR, else the
+// platform's preference folder (given by the window back end; empty for none).
+std::optional<std::filesystem::path> chooseConfigDir(const std::optional<std::string>& fromOption,
+                                                     const std::optional<std::filesystem::path>& platformDefault);
+
+inline constexpr const char* CONFIG_DIR_ENV = "FIFTEEN_TWO_CONFIG_DIR";
+
+}  // namespace ft

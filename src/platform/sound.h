@@ -1,0 +1,54 @@
+// Sound: a player per screen that plays one clip at a time, over an audio device.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ft {
+
+// A clip by its asset name, e.g. "card-deal".
+using ClipId = std::string;
+
+// The back end's sound output. Channels are independent: a new clip on a channel
+// cuts off the one playing there. A device that cannot play is silent, never an error.
+class AudioDevice {
+ public:
+  virtual ~AudioDevice() = default;
+  virtual void play(int channel, const ClipId& clip) = 0;
+  virtual void stop(int channel) = 0;
+  // A fresh channel for a new player.
+  virtual int openChannel() = 0;
+};
+
+// No device at all.
+class SilentAudioDevice : public AudioDevice {
+ public:
+  void play(int, const ClipId&) override {}
+  void stop(int) override {}
+  int openChannel() override { return mNext++; }
+
+ private:
+  int mNext = 0;
+};
+
+class SoundPlayer {
+ public:
+  explicit SoundPlayer(AudioDevice& device);
+  ~SoundPlayer();
+  SoundPlayer(const SoundPlayer&) = delete;
+  SoundPlayer& operator=(const SoundPlayer&) = delete;
+
+  // The screen's clips by slot; an empty name leaves the slot silent.
+  void setClips(std::vector<ClipId> clips) { mClips = std::move(clips); }
+  const std::vector<ClipId>& clips() const { return mClips; }
+  // Plays the clip of slot from its start, cutting off the one playing; a missing slot is silence.
+  void play(int slot);
+  void stop();
+
+ private:
+  AudioDevice& mDevice;
+  int mChannel;
+  std::vector<ClipId> mClips;
+};
+
+}  // namespace ft

@@ -1,0 +1,45 @@
+// The event trace: one line per event, "<game time, 2 decimals> <kind> <details>".
+//
+// Kept in memory for tests and echoed to a stream with --trace. Lines so far:
+//   call <operation>            a timed call run (dialogs as <Dialog>.<operation>)
+//   seq <name> start            a timed sequence started
+//   tap <object>, press <object>, drag <object> start|end    input
+//   screen <name>               a screen loaded
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/game_time.h"
+
+namespace ft {
+
+class Trace {
+ public:
+  // Written with the time of the current time source (the current screen's clock).
+  void event(std::string_view kind, std::string_view details);
+  void eventAt(GameTime t, std::string_view kind, std::string_view details);
+
+  const std::vector<std::string>& lines() const { return mLines; }
+  void clear() { mLines.clear(); }
+
+  void setTimeSource(std::function<GameTime()> source) { mTimeSource = std::move(source); }
+  // nullptr stops the echo.
+  void setEcho(std::FILE* stream) { mEcho = stream; }
+
+  // "12.35": rounded half up in integers, so the text never depends on float printing.
+  static std::string formatTime(GameTime t);
+
+ private:
+  std::vector<std::string> mLines;
+  std::function<GameTime()> mTimeSource;
+  std::FILE* mEcho = nullptr;
+};
+
+// The process's trace.
+Trace& trace();
+
+}  // namespace ft

@@ -1,0 +1,75 @@
+// One screen's tweens: moves, turns and fades of scene objects.
+//
+// A tween is a pure function of progress: value = from + (to - from) * ease(t).
+// Its steps run once per loop step (after the due items); its end is an item on
+// the scheduler's queue at the exact end time, which sets the exact end value and
+// fires the end notification once, however far a frame overshoots. One tween of
+// each kind per object: a new move replaces a running move (the old one never
+// ends), likewise turns and fades. Tweens die with their object and their screen.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+#include "platform/game_time.h"
+#include "platform/vec.h"
+
+namespace ft {
+
+class Scheduler;
+class SceneObject;
+
+enum class Ease { Linear, OutExpo, OutQuad };
+float applyEase(Ease e, float t);
+
+class Tweens {
+ public:
+  explicit Tweens(Scheduler& scheduler) : mScheduler(scheduler) {}
+  Tweens(const Tweens&) = delete;
+  Tweens& operator=(const Tweens&) = delete;
+
+  // To a local position over dur.
+  void moveTo(SceneObject& obj, Vec3 local, GameTime dur, Ease ease = Ease::OutExpo,
+              std::function<void()> onEnd = {});
+  // To a local position at a speed: duration = distance / speed.
+  void moveAtSpeed(SceneObject& obj, Vec3 local, float unitsPerSecond, Ease ease = Ease::OutExpo,
+                   std::function<void()> onEnd = {});
+  // To Euler angles (degrees, as given); onStep after every step including the last.
+  void turnTo(SceneObject& obj, Vec3 euler, GameTime dur, Ease ease = Ease::OutQuad,
+              std::function<void()> onStep = {}, std::function<void()> onEnd = {});
+  // The object's Opacity (added when missing) to alpha, linearly.
+  void fadeTo(SceneObject& obj, float alpha, GameTime dur, std::function<void()> onEnd = {});
+
+  // Stops without the end notification.
+  void stopMove(SceneObject& obj);
+  bool isMoving(const SceneObject& obj) const;
+  bool isAnimating() const { return !mTweens.empty(); }
+  std::size_t count() const { return mTweens.size(); }
+
+  // Loop phase: every tween started before this step takes its value at now.
+  void step();
+  // Forget tweens of destroyed objects before they are freed (the safe point).
+  void dropDestroyed();
+  void clear() { mTweens.clear(); }
+
+ private:
+  enum class Kind { Move, Turn, Fade };
+  struct Tween {
+    SceneObject* mObject;
+    Kind mKind;
+    Vec3 mFrom, mTo;
+    GameTime mStart, mDuration;
+    Ease mEase;
+    std::function<void()> mOnStep, mOnEnd;
+  };
+  void start(Tween tween);
+  void apply(Tween& t, float progress);
+  void finish(std::uint64_t id);
+
+  Scheduler& mScheduler;
+  std::uint64_t mNextId = 1;
+  std::map<std::uint64_t, Tween> mTweens;
+};
+
+}  // namespace ft

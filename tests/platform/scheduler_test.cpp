@@ -1,0 +1,175 @@
+// Timed calls and sequences: order, timing, and their end with the screen.
+#include "platform/scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/blank_screen.h"
+
+namespace ft {
+namespace {
+
+using test::BlankHarness;
+
+// "<time> <what>" entries, the time as the trace writes it.
+struct Timeline {
+  Scheduler* mScheduler;
+  std::vector<std::string> mEntries;
+  void note(const std::string& what) {
+    mEntries.push_back(Trace::formatTime(mScheduler->now()) + " " + what);
+  }
+};
+
+TEST(Scheduler, SameTimeCallsRunInRequestOrderAtTheirExactDueTime) {
+  BlankHarness h;
+  Timeline tl{&h.scheduler(), {}};
+  Scheduler& s = h.scheduler();
+  s.callAfter(seconds(2.7), "showTurnHint", [&] { tl.note("showTurnHint"); });
+  s.callAfter(seconds(0.15) * 6, "sixSteps", [&] { tl.note("sixSteps"); });
+  s.callAfter(seconds(2.7), "setPegMode", [&] { tl.note("setPegMode"); });
+  s.callAfter(seconds(0.9), "afterSix", [&] { tl.note("afterSix"); });
+  s.callAfter(seconds(1.0 / 3), "third", [&] {
+    EXPECT_EQ(s.now(), seconds(1.0 / 3)) << "now() is the call's own due time, not a frame's";
+    tl.note("third");
+  });
+  h.advance(seconds(3));
+  EXPECT_EQ(tl.mEntries, (std::vector<std::string>{"0.33 third", "0.90 sixSteps", "0.90 afterSix",
+                                                   "2.70 showTurnHint", "2.70 setPegMode"}));
+  EXPECT_EQ(test::linesOf(h.trace(), "call"),
+            (std::vector<std::string>{"0.33 call third", "0.90 call sixSteps", "0.90 call afterSix",
+                                      "2.70 call showTurnHint", "2.70 call setPegMode"}));
+  EXPECT_FALSE(s.hasPending());
+}
+
+TEST(Scheduler, ZeroDelayNeverRunsInsideItsCaller) {
+  BlankHarness h;
+  Scheduler& s = h.scheduler();
+  std::vector<std::string> order;
+  s.callAfter(seconds(0.5), "outer", [&] {
+    s.callAfter(GameTime{0}, "inner", [&] { order.push_back("inner"); });
+    order.push_back("outer returns");
+  });
+  s.callAfter(seconds(0.5), "sibling", [&] { order.push_back("sibling"); });
+  h.advance(seconds(0.5));
+  // The sibling was requested before the step began; inner during it, so it waits for a later step.
+  EXPECT_EQ(order, (std::vector<std::string>{"outer returns", "sibling", "inner"}));
+  EXPECT_EQ(test::linesOf(h.trace(), "call").back(), "0.50 call inner");
+}
+
+TEST(Scheduler, ZeroDelayFromOutsideAStepWaitsForTheNextStep) {
+  BlankHarness h;
+  bool ran = false;
+  h.scheduler().callAfter(GameTime{0}, "now", [&] { ran = true; });
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(h.scheduler().nextDue(), h.now());
+  h.step();
+  EXPECT_TRUE(ran);
+}
+
+Sequence stepsOfThree(Timeline& tl) {
+  tl.note("seq begins");
+  co_await waitSeconds(0.3);
+  tl.note("seq step 1");
+  co_await waitSeconds(0.3);
+  tl.note("seq step 2");
+  co_await waitFor(seconds(0.15));
+  tl.note("seq ends");
+}
+
+TEST(Scheduler, SequenceWaitsInterleaveWithTimedCallsByTime) {
+  BlankHarness h;
+  Scheduler& s = h.scheduler();
+  Timeline tl{&s, {}};
+  s.callAfter(seconds(0.3), "before", [&] { tl.note("call before"); });
+  s.startSequence("three", stepsOfThree(tl));
+  tl.note("start returned");
+  s.callAfter(seconds(0.6), "after", [&] { tl.note("call after"); });
+  s.callAfter(seconds(0.7), "between", [&] { tl.note("call between"); });
+  h.advance(seconds(2));
+  EXPECT_EQ(tl.mEntries, (std::vector<std::string>{
+                             "0.00 seq begins",  // the body runs at once up to its first wait
+                             "0.00 start returned",
+                             "0.30 call before",  // requested before the sequence's wait
+                             "0.30 seq step 1",
+                             "0.60 call after",  // requested before the second wait
+                             "0.60 seq step 2",
+                             "0.70 call between",
+                             "0.75 seq ends",
+                         }));
+  EXPECT_EQ(test::linesOf(h.trace(), "seq"), (std::vector<std::string>{"0.00 seq three start"}));
+  EXPECT_EQ(s.runningSequences(), 0u);
+}
+
+Sequence waitFrames(std::vector<GameTime>& seen, Scheduler& s) {
+  for (int i = 0; i < 3; ++i) {
+    co_await nextFrame();
+    seen.push_back(s.now());
+  }
+}
+
+TEST(Scheduler, NextFrameResumesAtEachLaterStep) {
+  BlankHarness h;
+  std::vector<GameTime> seen;
+  h.scheduler().startSequence("frames", waitFrames(seen, h.scheduler()));
+  h.advance(seconds(1));
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0], FRAME_PERIOD);
+  EXPECT_EQ(seen[2], FRAME_PERIOD * 3);
+}
+
+struct DestroyFlag {
+  bool* mFlag;
+  ~DestroyFlag() { *mFlag = true; }
+};
+
+Sequence longWait(bool& destroyed, bool& finished) {
+  DestroyFlag flag{&destroyed};
+  co_await waitSeconds(5);
+  finished = true;
+}
+
+TEST(Scheduler, AScreenChangeEndsPendingCallsAndSequences) {
+  BlankHarness h;
+  bool called = false, destroyed = false, finished = false, framed = false;
+  h.scheduler().callAfter(seconds(1), "late", [&] { called = true; });
+  h.scheduler().startSequence("long", longWait(destroyed, finished));
+  h.app().loadScreen("Other");
+  h.scheduler().onEveryFrame([&] { framed = true; });
+  h.step();
+  EXPECT_TRUE(destroyed) << "the sequence's frame is destroyed with its screen";
+  EXPECT_EQ(h.screen().name(), "Other");
+  h.advance(seconds(10));
+  EXPECT_FALSE(called);
+  EXPECT_FALSE(finished);
+  EXPECT_EQ(test::linesOf(h.trace(), "screen"),
+            (std::vector<std::string>{"0.00 screen Blank", "0.00 screen Other"}));
+  // The old screen's frame callback ran in its last step, before the change, and never after.
+  EXPECT_TRUE(framed);
+}
+
+TEST(Scheduler, NextDueTellsTheLoopWhenToWake) {
+  BlankHarness h;
+  Scheduler& s = h.scheduler();
+  EXPECT_FALSE(s.nextDue().has_value());
+  s.callAfter(seconds(2), "b", [] {});
+  s.callAfter(seconds(0.4), "a", [] {});
+  EXPECT_EQ(s.nextDue(), seconds(0.4));
+  h.advance(seconds(0.5));
+  EXPECT_EQ(s.nextDue(), seconds(2));
+}
+
+TEST(Scheduler, FrameCallbacksRunEveryStepUntilRemoved) {
+  BlankHarness h;
+  int count = 0;
+  FrameCallbackId id = h.scheduler().onEveryFrame([&] { ++count; });
+  h.advanceFrames(3);
+  EXPECT_EQ(count, 3);
+  h.scheduler().removeFrameCallback(id);
+  h.advanceFrames(3);
+  EXPECT_EQ(count, 3);
+}
+
+}  // namespace
+}  // namespace ft

@@ -1,0 +1,138 @@
+// Moves, turns and fades: exact ends, one notification, replacement, death with the object.
+#include "platform/tweens.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/components.h"
+#include "support/blank_screen.h"
+
+namespace ft {
+namespace {
+
+using test::BlankHarness;
+
+struct EndRecord {
+  int mCount = 0;
+  GameTime mAt{-1};
+  Vec3 mValue{};
+};
+
+TEST(Tweens, MovesByDurationAndBySpeedEndAtTheExactTimeAndValueOnce) {
+  struct Case {
+    const char* mWhat;
+    bool mBySpeed;
+    Vec3 mTarget;
+    double mSecondsOrSpeed;
+    Ease mEase;
+    GameTime mExpectedEnd;
+  };
+  const Case cases[] = {
+      {"duration, ease-out exponential", false, {100, -50, 0}, 0.25, Ease::OutExpo, seconds(0.25)},
+      {"duration, linear, ends between frames", false, {7, 0, 0}, 0.3, Ease::Linear, seconds(0.3)},
+      {"speed 1000 over 500 units", true, {300, 400, 0}, 1000, Ease::Linear, seconds(0.5)},
+      {"speed 800 over 60 units", true, {60, 0, 0}, 800, Ease::OutExpo, seconds(0.075)},
+  };
+  for (const Case& c : cases) {
+    BlankHarness h;
+    SceneObject& card = h.scene().create("card", h.scene().root());
+    EndRecord end;
+    auto onEnd = [&] {
+      ++end.mCount;
+      end.mAt = h.screen().now();
+      end.mValue = card.localPosition();
+    };
+    if (c.mBySpeed)
+      h.tweens().moveAtSpeed(card, c.mTarget, static_cast<float>(c.mSecondsOrSpeed), c.mEase, onEnd);
+    else
+      h.tweens().moveTo(card, c.mTarget, seconds(c.mSecondsOrSpeed), c.mEase, onEnd);
+    h.advance(seconds(2));
+    EXPECT_EQ(end.mCount, 1) << c.mWhat;
+    EXPECT_EQ(end.mAt, c.mExpectedEnd) << c.mWhat;
+    EXPECT_EQ(end.mValue, c.mTarget) << c.mWhat;
+    EXPECT_FALSE(h.tweens().isAnimating()) << c.mWhat;
+  }
+}
+
+TEST(Tweens, ALinearMoveIsHalfWayAtHalfTime) {
+  BlankHarness h;
+  SceneObject& card = h.scene().create("card", h.scene().root());
+  h.tweens().moveTo(card, {200, 0, 0}, FRAME_PERIOD * 10, Ease::Linear);
+  h.advanceFrames(5);
+  EXPECT_NEAR(card.localPosition().x, 100, 0.01);
+}
+
+TEST(Tweens, ATurnNotifiesEveryStepWithRisingAnglesThenEndsOnce) {
+  BlankHarness h;
+  SceneObject& card = h.scene().create("card", h.scene().root());
+  card.setEulerAngles({0, 0, 0});
+  std::vector<float> angles;
+  int ends = 0;
+  h.tweens().turnTo(card, {0, 90, 0}, seconds(0.2), Ease::OutQuad,
+                    [&] { angles.push_back(card.eulerAngles().y); },
+                    [&] {
+                      ++ends;
+                      EXPECT_EQ(h.screen().now(), seconds(0.2));
+                    });
+  h.advance(seconds(1));
+  ASSERT_GE(angles.size(), 10u);  // about 12 frames in 0.2 s
+  for (std::size_t i = 1; i < angles.size(); ++i) EXPECT_GT(angles[i], angles[i - 1]) << i;
+  EXPECT_EQ(angles.back(), 90.0f);
+  EXPECT_EQ(ends, 1);
+}
+
+TEST(Tweens, ANewMoveReplacesTheRunningOne) {
+  BlankHarness h;
+  SceneObject& card = h.scene().create("card", h.scene().root());
+  int firstEnds = 0, secondEnds = 0;
+  h.tweens().moveTo(card, {100, 0, 0}, seconds(0.5), Ease::Linear, [&] { ++firstEnds; });
+  h.advance(seconds(0.2));
+  h.tweens().moveTo(card, {0, 100, 0}, seconds(0.5), Ease::Linear, [&] { ++secondEnds; });
+  h.advance(seconds(1));
+  EXPECT_EQ(firstEnds, 0);
+  EXPECT_EQ(secondEnds, 1);
+  EXPECT_EQ(card.localPosition(), (Vec3{0, 100, 0}));
+}
+
+TEST(Tweens, ATweenDiesWithItsObject) {
+  BlankHarness h;
+  SceneObject& card = h.scene().create("card", h.scene().root());
+  SceneObject& face = h.scene().create("face", card);
+  int ends = 0;
+  h.tweens().moveTo(face, {100, 0, 0}, seconds(0.5), Ease::Linear, [&] { ++ends; });
+  h.tweens().turnTo(card, {0, 180, 0}, seconds(0.5), Ease::OutQuad, {}, [&] { ++ends; });
+  h.advance(seconds(0.1));
+  h.scene().destroy(card);
+  h.advance(seconds(1));  // the objects are freed: a live tween would touch freed memory
+  EXPECT_EQ(ends, 0);
+  EXPECT_FALSE(h.tweens().isAnimating());
+}
+
+TEST(Tweens, FadeReachesItsAlphaAndMultipliesDownTheTree) {
+  BlankHarness h;
+  SceneObject& panel = h.scene().create("panel", h.scene().root());
+  SceneObject& label = h.scene().create("label", panel);
+  label.addComponent<Opacity>(0.5f);
+  bool ended = false;
+  h.tweens().fadeTo(panel, 0.2f, seconds(0.4), [&] { ended = true; });
+  h.advance(seconds(0.5));
+  EXPECT_TRUE(ended);
+  ASSERT_NE(panel.get<Opacity>(), nullptr);
+  EXPECT_FLOAT_EQ(panel.get<Opacity>()->alpha, 0.2f);
+  EXPECT_FLOAT_EQ(worldOpacity(label), 0.1f);
+}
+
+TEST(Tweens, ZeroDurationEndsAtTheNextStepWithItsValue) {
+  BlankHarness h;
+  SceneObject& card = h.scene().create("card", h.scene().root());
+  bool ended = false;
+  h.tweens().moveTo(card, {5, 5, 5}, GameTime{0}, Ease::OutExpo, [&] { ended = true; });
+  EXPECT_FALSE(ended);
+  h.step();
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(card.localPosition(), (Vec3{5, 5, 5}));
+}
+
+}  // namespace
+}  // namespace ft
