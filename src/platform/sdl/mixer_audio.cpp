@@ -1,0 +1,86 @@
+// Opens the mixer and turns synthesized clips into chunks.
+#include "platform/sdl/mixer_audio.h"
+
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/log.h"
+
+namespace ft {
+namespace {
+constexpr int OUTPUT_RATE = 44100;
+constexpr int OUTPUT_CHANNELS = 2;
+constexpr int BUFFER_FRAMES = 1024;
+constexpr int THE_CHANNEL = 0;
+}  // namespace
+
+MixerAudio::MixerAudio() {
+  if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      logLine(std::string("no sound: ") + SDL_GetError());
+      return;
+    }
+    mSubsystemStarted = true;
+  }
+  // No allowed changes: SDL converts to the device, so the chunks' format is known.
+  if (Mix_OpenAudioDevice(OUTPUT_RATE, AUDIO_S16SYS, OUTPUT_CHANNELS, BUFFER_FRAMES, nullptr, 0) != 0) {
+    logLine(std::string("no sound device, playing silence: ") + Mix_GetError());
+    return;
+  }
+  Mix_AllocateChannels(1);
+  mOpen = true;
+}
+
+MixerAudio::~MixerAudio() {
+  if (mOpen) {
+    Mix_HaltChannel(-1);
+    freeChunks();
+    Mix_CloseAudio();
+  }
+  if (mSubsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudio::freeChunks() {
+  for (Mix_Chunk* c : mChunks)
+    if (c) Mix_FreeChunk(c);
+  mChunks.clear();
+  mBuffers.clear();
+}
+
+void MixerAudio::setClips(const std::vector<PcmClip>& clips) {
+  if (!mOpen) return;
+  Mix_HaltChannel(-1);
+  freeChunks();
+  mBuffers.reserve(clips.size());
+  for (const PcmClip& clip : clips) {
+    // Mono at the clip's rate to stereo at the output rate, by linear interpolation.
+    std::vector<std::int16_t> out;
+    if (!clip.mSamples.empty() && clip.mSampleRate > 0) {
+      const double step = static_cast<double>(clip.mSampleRate) / OUTPUT_RATE;
+      const auto frames = static_cast<std::size_t>(clip.mSamples.size() / step);
+      out.reserve(frames * OUTPUT_CHANNELS);
+      for (std::size_t i = 0; i < frames; ++i) {
+        const double pos = i * step;
+        const auto j = static_cast<std::size_t>(pos);
+        const double f = pos - j;
+        const double a = clip.mSamples[j];
+        const double b = j + 1 < clip.mSamples.size() ? clip.mSamples[j + 1] : 0.0;
+        const auto v = static_cast<std::int16_t>(a + (b - a) * f);
+        for (int c = 0; c < OUTPUT_CHANNELS; ++c) out.push_back(v);
+      }
+    }
+    mBuffers.push_back(std::move(out));
+    auto& buf = mBuffers.back();
+    mChunks.push_back(buf.empty() ? nullptr
+                                  : Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(buf.data()),
+                                                      static_cast<Uint32>(buf.size() * sizeof(std::int16_t))));
+  }
+}
+
+void MixerAudio::play(int slot) {
+  if (!mOpen || slot < 0 || slot >= static_cast<int>(mChunks.size()) || !mChunks[slot]) return;
+  Mix_PlayChannel(THE_CHANNEL, mChunks[slot], 0);
+}
+
+}  // namespace ft

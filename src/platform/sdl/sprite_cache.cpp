@@ -1,0 +1,79 @@
+// Rasterizes and caches sprite textures.
+#include "platform/sdl/sprite_cache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "platform/log.h"
+
+namespace ft {
+namespace {
+constexpr int MAX_TEXTURE_SIDE = 4096;
+}
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path artDir)
+    : mRenderer(renderer), mArtDir(std::move(artDir)) {}
+
+SpriteCache::~SpriteCache() { clear(); }
+
+int SpriteCache::bucket(float pixels) {
+  const int want = std::clamp(static_cast<int>(std::ceil(pixels)), 1, MAX_TEXTURE_SIDE);
+  if (want <= 16) return want;
+  // Steps of 1/8 of the enclosing power of two: at most 12.5 % larger than asked.
+  int power = 16;
+  while (power * 2 <= want) power *= 2;
+  const int step = power / 8;
+  return std::min(MAX_TEXTURE_SIDE, (want + step - 1) / step * step);
+}
+
+const std::string* SpriteCache::svgText(const std::string& name) {
+  auto it = mSvg.find(name);
+  if (it == mSvg.end()) {
+    std::ifstream in(mArtDir / (name + ".svg"), std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    it = mSvg.emplace(name, text.str()).first;
+    if (it->second.empty()) logLine("sprite missing: " + name);
+  }
+  return it->second.empty() ? nullptr : &it->second;
+}
+
+bool SpriteCache::exists(const std::string& name) { return svgText(name) != nullptr; }
+
+SDL_Texture* SpriteCache::texture(const std::string& name, float pixelWidth, float pixelHeight) {
+  if (pixelWidth < 0.5f || pixelHeight < 0.5f) return nullptr;
+  const int w = bucket(pixelWidth);
+  const int h = bucket(pixelHeight);
+  const auto key = std::make_tuple(name, w, h);
+  if (auto it = mTextures.find(key); it != mTextures.end()) return it->second;
+  const std::string* svg = svgText(name);
+  if (!svg) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
+  SDL_RWclose(rw);  // the loader leaves its source open
+  SDL_Texture* tex = nullptr;
+  if (surface) {
+    tex = SDL_CreateTextureFromSurface(mRenderer, surface);
+    SDL_FreeSurface(surface);
+  }
+  if (!tex) {
+    logLine("sprite " + name + " could not be rasterized: " + SDL_GetError());
+    mSvg[name].clear();  // do not try again every frame
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  ++mRasterizations;
+  mTextures.emplace(key, tex);
+  return tex;
+}
+
+void SpriteCache::clear() {
+  for (auto& [key, tex] : mTextures) SDL_DestroyTexture(tex);
+  mTextures.clear();
+}
+
+}  // namespace ft

@@ -1,0 +1,48 @@
+// Rasterizes the SVG sprites of assets/art into textures at the size they are drawn, and keeps them.
+//
+// Limits: SDL_image's SVG rasterizer drops <text>, <use>, clip paths and filters (the art
+// avoids them). Sizes are rounded up to steps of about 1/8, so a sprite drawn at many sizes
+// (a scale tween) costs a handful of rasterizations, each a few milliseconds for a card.
+// clear() after a resize or a change of pixel density, which change every drawn size.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+namespace ft {
+
+class SpriteCache {
+ public:
+  SpriteCache(SDL_Renderer* renderer, std::filesystem::path artDir);
+  ~SpriteCache();
+  SpriteCache(const SpriteCache&) = delete;
+  SpriteCache& operator=(const SpriteCache&) = delete;
+
+  // The sprite rasterized for about pixelWidth x pixelHeight, or nullptr when no such
+  // sprite exists (reported once in the log).
+  SDL_Texture* texture(const std::string& name, float pixelWidth, float pixelHeight);
+  bool exists(const std::string& name);
+  void clear();
+  std::size_t rasterizations() const { return mRasterizations; }
+  std::size_t cachedTextures() const { return mTextures.size(); }
+
+  // The rounded size a request rasterizes at: never smaller than asked.
+  static int bucket(float pixels);
+
+ private:
+  const std::string* svgText(const std::string& name);
+
+  SDL_Renderer* mRenderer;
+  std::filesystem::path mArtDir;
+  std::unordered_map<std::string, std::string> mSvg;  // empty text: missing sprite
+  std::map<std::tuple<std::string, int, int>, SDL_Texture*> mTextures;
+  std::size_t mRasterizations = 0;
+};
+
+}  // namespace ft

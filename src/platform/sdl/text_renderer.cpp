@@ -1,0 +1,118 @@
+// Measures and renders label text with SDL_ttf.
+#include "platform/sdl/text_renderer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/log.h"
+
+namespace ft {
+namespace {
+constexpr const char* REGULAR_FONT = "DejaVuSans.ttf";
+constexpr const char* BOLD_FONT = "DejaVuSans-Bold.ttf";
+constexpr int MIN_PIXEL_SIZE = 4;
+constexpr int MAX_PIXEL_SIZE = 600;
+// Past this many cached texts, those not drawn for a few seconds are dropped.
+constexpr std::size_t CACHE_SOFT_LIMIT = 300;
+constexpr std::uint64_t STALE_FRAMES = 180;
+
+std::vector<std::string> splitLines(const std::string& text) {
+  std::vector<std::string> lines(1);
+  for (char c : text) {
+    if (c == '\n')
+      lines.emplace_back();
+    else
+      lines.back() += c;
+  }
+  return lines;
+}
+}  // namespace
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer, std::filesystem::path fontsDir)
+    : mRenderer(renderer), mFontsDir(std::move(fontsDir)) {
+  if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+    logLine(std::string("no text: ") + TTF_GetError());
+    return;
+  }
+  mReady = font(32, false) != nullptr;
+}
+
+TextRenderer::~TextRenderer() {
+  clear();
+  for (auto& [key, f] : mFonts)
+    if (f) TTF_CloseFont(f);
+  mFonts.clear();
+  if (TTF_WasInit()) TTF_Quit();
+}
+
+TTF_Font* TextRenderer::font(int pixelSize, bool bold) {
+  pixelSize = std::clamp(pixelSize, MIN_PIXEL_SIZE, MAX_PIXEL_SIZE);
+  const auto key = std::make_pair(pixelSize, bold);
+  if (auto it = mFonts.find(key); it != mFonts.end()) return it->second;
+  const auto path = mFontsDir / (bold ? BOLD_FONT : REGULAR_FONT);
+  TTF_Font* f = TTF_OpenFont(path.string().c_str(), pixelSize);
+  if (!f) logLine("font missing: " + path.string() + ": " + TTF_GetError());
+  else TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
+  mFonts.emplace(key, f);
+  return f;
+}
+
+TextSize TextRenderer::measure(const std::string& text, int fontSize, bool bold) {
+  TTF_Font* f = font(fontSize, bold);
+  if (!f || text.empty()) return {};
+  int widest = 0;
+  const auto lines = splitLines(text);
+  for (const auto& line : lines) {
+    int w = 0, h = 0;
+    if (!line.empty() && TTF_SizeUTF8(f, line.c_str(), &w, &h) == 0) widest = std::max(widest, w);
+  }
+  // Fonts are opened at the clamped size: scale back to the asked one.
+  const float k = static_cast<float>(fontSize) / std::clamp(fontSize, MIN_PIXEL_SIZE, MAX_PIXEL_SIZE);
+  const int height = TTF_FontHeight(f) + (static_cast<int>(lines.size()) - 1) * TTF_FontLineSkip(f);
+  return {widest * k, height * k};
+}
+
+TextRenderer::Rendered TextRenderer::render(const std::string& text, int pixelSize, bool bold) {
+  if (text.empty()) return {};
+  const auto key = std::make_tuple(text, pixelSize, bold);
+  if (auto it = mTextures.find(key); it != mTextures.end()) {
+    it->second.mLastUsed = mFrame;
+    return it->second.mRendered;
+  }
+  TTF_Font* f = font(pixelSize, bold);
+  if (!f) return {};
+  const SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* s = text.find('\n') == std::string::npos
+                       ? TTF_RenderUTF8_Blended(f, text.c_str(), white)
+                       : TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, 0);
+  if (!s) return {};
+  Rendered r;
+  r.mTexture = SDL_CreateTextureFromSurface(mRenderer, s);
+  r.mWidth = s->w;
+  r.mHeight = s->h;
+  SDL_FreeSurface(s);
+  if (!r.mTexture) return {};
+  SDL_SetTextureBlendMode(r.mTexture, SDL_BLENDMODE_BLEND);
+  mTextures.emplace(key, Entry{r, mFrame});
+  return r;
+}
+
+void TextRenderer::endFrame() {
+  ++mFrame;
+  if (mTextures.size() <= CACHE_SOFT_LIMIT) return;
+  for (auto it = mTextures.begin(); it != mTextures.end();) {
+    if (mFrame - it->second.mLastUsed > STALE_FRAMES) {
+      SDL_DestroyTexture(it->second.mRendered.mTexture);
+      it = mTextures.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void TextRenderer::clear() {
+  for (auto& [key, e] : mTextures) SDL_DestroyTexture(e.mRendered.mTexture);
+  mTextures.clear();
+}
+
+}  // namespace ft

@@ -1,0 +1,132 @@
+// The window back end's services on a software renderer: sprites, text, sound, asset search.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/sdl/asset_paths.h"
+#include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/sprite_cache.h"
+#include "platform/sdl/text_renderer.h"
+
+namespace ft {
+namespace {
+
+const std::filesystem::path ASSETS(FT_SOURCE_ASSETS_DIR);
+
+class SoftwareTarget : public testing::Test {
+ protected:
+  void SetUp() override {
+    mSurface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    mRenderer = SDL_CreateSoftwareRenderer(mSurface);
+    ASSERT_NE(mRenderer, nullptr) << SDL_GetError();
+  }
+  void TearDown() override {
+    SDL_DestroyRenderer(mRenderer);
+    SDL_FreeSurface(mSurface);
+  }
+  SDL_Surface* mSurface = nullptr;
+  SDL_Renderer* mRenderer = nullptr;
+};
+
+using SpriteCacheTest = SoftwareTarget;
+using TextRendererTest = SoftwareTarget;
+
+TEST_F(SpriteCacheTest, RasterizesOncePerSizeAndAgainAfterClear) {
+  SpriteCache cache(mRenderer, ASSETS / "art");
+  SDL_Texture* a = cache.texture("card-back", 250, 350);
+  ASSERT_NE(a, nullptr);
+  int w = 0, h = 0;
+  SDL_QueryTexture(a, nullptr, nullptr, &w, &h);
+  EXPECT_GE(w, 250);
+  EXPECT_GE(h, 350);
+  EXPECT_EQ(cache.texture("card-back", 249.5f, 349.2f), a) << "a near size reuses the raster";
+  EXPECT_EQ(cache.rasterizations(), 1u);
+  EXPECT_NE(cache.texture("card-back", 500, 700), a) << "double density gets its own raster";
+  EXPECT_EQ(cache.rasterizations(), 2u);
+  cache.clear();
+  EXPECT_EQ(cache.cachedTextures(), 0u);
+  EXPECT_NE(cache.texture("card-back", 250, 350), nullptr);
+  EXPECT_EQ(cache.rasterizations(), 3u);
+}
+
+TEST_F(SpriteCacheTest, MissingOrZeroSizedSpritesDrawNothing) {
+  SpriteCache cache(mRenderer, ASSETS / "art");
+  EXPECT_EQ(cache.texture("no-such-sprite", 100, 100), nullptr);
+  EXPECT_FALSE(cache.exists("no-such-sprite"));
+  EXPECT_TRUE(cache.exists("Heart"));
+  EXPECT_EQ(cache.texture("Heart", 0.2f, 100), nullptr);  // a card edge-on in a flip
+  EXPECT_EQ(cache.rasterizations(), 0u);
+}
+
+TEST(SpriteCacheBucket, NeverSmallerAndAtMostAnEighthLarger) {
+  for (float px : {1.0f, 7.3f, 16.0f, 17.0f, 100.0f, 245.0f, 250.0f, 999.0f, 1920.0f, 3840.0f}) {
+    const int b = SpriteCache::bucket(px);
+    EXPECT_GE(b, px) << px;
+    EXPECT_LE(b, px * 1.125f + 1) << px;
+  }
+  EXPECT_EQ(SpriteCache::bucket(245), SpriteCache::bucket(250)) << "nearby sizes share a raster";
+  EXPECT_EQ(SpriteCache::bucket(100000), 4096);
+}
+
+TEST_F(TextRendererTest, MeasuresWithTheRealFont) {
+  TextRenderer text(mRenderer, ASSETS / "fonts");
+  ASSERT_TRUE(text.isReady());
+  const TextSize one = text.measure("1", 40, false);
+  const TextSize ten = text.measure("10", 40, false);
+  const TextSize tenBold = text.measure("10", 40, true);
+  const TextSize twoLines = text.measure("Your Hand\nScore", 40, false);
+  const TextSize big = text.measure("10", 80, false);
+  EXPECT_GT(one.mWidth, 10);
+  EXPECT_GT(ten.mWidth, one.mWidth * 1.8f);
+  EXPECT_GT(tenBold.mWidth, ten.mWidth);
+  EXPECT_NEAR(ten.mHeight, 40 * 1.16f, 4) << "DejaVu's line is about 1.16 em";
+  EXPECT_GT(twoLines.mHeight, ten.mHeight * 1.8f);
+  EXPECT_LT(twoLines.mWidth, text.measure("Your Hand Score", 40, false).mWidth);
+  EXPECT_NEAR(big.mWidth, ten.mWidth * 2, 3);
+  EXPECT_EQ(text.measure("", 40, false).mWidth, 0);
+}
+
+TEST_F(TextRendererTest, RendersOncePerTextAndSize) {
+  TextRenderer text(mRenderer, ASSETS / "fonts");
+  const auto a = text.render("PAIR", 30, true);
+  ASSERT_NE(a.mTexture, nullptr);
+  EXPECT_NEAR(a.mWidth, text.measure("PAIR", 30, true).mWidth, 1);
+  EXPECT_EQ(text.render("PAIR", 30, true).mTexture, a.mTexture);
+  EXPECT_NE(text.render("PAIR", 60, true).mTexture, a.mTexture);
+  EXPECT_EQ(text.render("", 30, true).mTexture, nullptr);
+  EXPECT_EQ(text.cachedTextures(), 2u);
+}
+
+TEST_F(TextRendererTest, WithoutFontsMeasuresZeroAndDrawsNothing) {
+  TextRenderer text(mRenderer, "/nonexistent");
+  EXPECT_FALSE(text.isReady());
+  EXPECT_EQ(text.measure("10", 40, false).mWidth, 0);
+  EXPECT_EQ(text.render("10", 40, false).mTexture, nullptr);
+}
+
+TEST(MixerAudio, TakesTheNineClipsAndIgnoresUnknownSlots) {
+  // CTest runs this with the dummy audio driver, which opens like a real device.
+  MixerAudio audio;
+  if (!audio.isOpen()) GTEST_SKIP() << "no audio driver at all";
+  audio.setClips(synthesizeAllClips());
+  EXPECT_EQ(audio.clipCount(), 9u);
+  audio.play(0);
+  audio.play(8);
+  audio.play(-1);
+  audio.play(9);
+}
+
+TEST(AssetPaths, FindsTheSourceAssetsAndHonoursTheOverride) {
+  const auto found = findAssetsDir();
+  ASSERT_FALSE(found.empty());
+  EXPECT_TRUE(std::filesystem::exists(found / "art" / "card-back.svg"));
+  const auto candidates = assetCandidates();
+  EXPECT_EQ(candidates.back(), std::filesystem::path(FT_SOURCE_ASSETS_DIR));
+  setenv("FIFTEEN_TWO_ASSETS_DIR", "/tmp/elsewhere", 1);
+  EXPECT_EQ(assetCandidates().front(), std::filesystem::path("/tmp/elsewhere"));
+  unsetenv("FIFTEEN_TWO_ASSETS_DIR");
+}
+
+}  // namespace
+}  // namespace ft
