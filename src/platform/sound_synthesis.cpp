@@ -243,6 +243,12 @@ PcmClip finish(Buffer b, int rate) {
 
 }  // namespace
 
+int synthSlotOfClip(std::string_view name) {
+  for (int slot = 0; slot < SYNTH_SLOT_COUNT; ++slot)
+    if (name == SYNTH_CLIP_NAMES[slot]) return slot;
+  return -1;
+}
+
 PcmClip synthesizeClip(int slot, int sampleRate) {
   using Recipe = Buffer (*)(int);
   static constexpr Recipe RECIPES[SYNTH_SLOT_COUNT] = {deal,   draw,    drop,      shove,     swoosh,

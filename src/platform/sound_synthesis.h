@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace ft {
@@ -10,6 +11,14 @@ constexpr int SYNTH_SAMPLE_RATE = 44100;
 constexpr int SYNTH_SLOT_COUNT = 9;
 // Peak level of every clip as a share of full scale: loud enough, never clipping.
 constexpr double SYNTH_PEAK_LEVEL = 0.7;
+
+// The clip names layouts give the sound players, by slot (asset names of the synthesized clips).
+inline constexpr const char* SYNTH_CLIP_NAMES[SYNTH_SLOT_COUNT] = {
+    "card-deal",    "card-draw",  "card-drop", "card-shove",  "card-swoosh",
+    "card-shuffle", "button-tap", "victory",   "point-score"};
+
+// The slot of a clip name, or -1 for a name that is not synthesized.
+int synthSlotOfClip(std::string_view name);
 
 // One mono clip of signed 16-bit samples.
 struct PcmClip {

@@ -85,6 +85,12 @@ TEST(SoundSynthesis, RateSetsTheSampleCountNotTheDuration) {
   }
 }
 
+TEST(SoundSynthesis, ClipNamesMapBackToTheirSlots) {
+  for (int slot = 0; slot < SYNTH_SLOT_COUNT; ++slot) EXPECT_EQ(synthSlotOfClip(SYNTH_CLIP_NAMES[slot]), slot);
+  EXPECT_EQ(synthSlotOfClip(""), -1);
+  EXPECT_EQ(synthSlotOfClip("card-deal.wav"), -1);
+}
+
 TEST(SoundSynthesis, SlotsOutsideTheNineAreEmpty) {
   for (int slot : {-1, 9, 100}) EXPECT_TRUE(synthesizeClip(slot).mSamples.empty()) << slot;
   EXPECT_TRUE(synthesizeClip(0, 0).mSamples.empty());

@@ -6,10 +6,9 @@
 
 #include <algorithm>
 
-namespace ft {
+#include "platform/input.h"
 
-constexpr float DESIGN_WIDTH = 1920.0f;
-constexpr float DESIGN_HEIGHT = 1080.0f;
+namespace ft {
 
 struct Letterbox {
   float mPixelsPerUnit = 1.0f;

@@ -78,9 +78,21 @@ void MixerAudio::setClips(const std::vector<PcmClip>& clips) {
   }
 }
 
-void MixerAudio::play(int slot) {
+void MixerAudio::playSlot(int slot) {
   if (!mOpen || slot < 0 || slot >= static_cast<int>(mChunks.size()) || !mChunks[slot]) return;
-  Mix_PlayChannel(THE_CHANNEL, mChunks[slot], 0);
+  if (Mix_PlayChannel(THE_CHANNEL, mChunks[slot], 0) >= 0) ++mPlays;
+}
+
+void MixerAudio::play(int channel, const ClipId& clip) {
+  const int slot = synthSlotOfClip(clip);
+  if (slot < 0) return;
+  mLastChannel = channel;
+  playSlot(slot);
+}
+
+void MixerAudio::stop(int channel) {
+  // Another player's clip may hold the channel by now: leave that one alone.
+  if (mOpen && channel == mLastChannel) Mix_HaltChannel(THE_CHANNEL);
 }
 
 }  // namespace ft

@@ -1,6 +1,8 @@
 // Plays the synthesized clips through SDL_mixer on one channel: a new clip cuts off the last.
 //
-// Limits: 44.1 kHz stereo, 16 bit; SDL converts for devices that want other formats.
+// Limits: every player's channel shares the one mixer channel (one screen sounds at a
+// time); clips are known by the synthesized names only (SYNTH_CLIP_NAMES), other names
+// are silent. 44.1 kHz stereo, 16 bit; SDL converts for devices that want other formats.
 // No sound device (CI, a headless box) means silence and one log line, never a failure.
 // Clips must be set after the device opened; without a device setClips keeps nothing.
 #pragma once
@@ -10,22 +12,29 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/sound.h"
 #include "platform/sound_synthesis.h"
 
 namespace ft {
 
-class MixerAudio {
+class MixerAudio : public AudioDevice {
  public:
   MixerAudio();
-  ~MixerAudio();
+  ~MixerAudio() override;
   MixerAudio(const MixerAudio&) = delete;
   MixerAudio& operator=(const MixerAudio&) = delete;
 
   bool isOpen() const { return mOpen; }
   void setClips(const std::vector<PcmClip>& clips);
   // Plays one slot from its start; nothing for an unknown slot or without a device.
-  void play(int slot);
+  void playSlot(int slot);
   std::size_t clipCount() const { return mChunks.size(); }
+  std::size_t playCount() const { return mPlays; }
+
+  // AudioDevice: clips by their synthesized names.
+  void play(int channel, const ClipId& clip) override;
+  void stop(int channel) override;
+  int openChannel() override { return mNextChannel++; }
 
  private:
   void freeChunks();
@@ -34,6 +43,9 @@ class MixerAudio {
   bool mSubsystemStarted = false;
   std::vector<std::vector<std::int16_t>> mBuffers;  // the chunks point into these
   std::vector<Mix_Chunk*> mChunks;
+  std::size_t mPlays = 0;
+  int mNextChannel = 0;
+  int mLastChannel = -1;  // the player whose clip the mixer channel holds
 };
 
 }  // namespace ft

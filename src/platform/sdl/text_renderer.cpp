@@ -16,7 +16,7 @@ constexpr int MAX_PIXEL_SIZE = 600;
 constexpr std::size_t CACHE_SOFT_LIMIT = 300;
 constexpr std::uint64_t STALE_FRAMES = 180;
 
-std::vector<std::string> splitLines(const std::string& text) {
+std::vector<std::string> splitLines(std::string_view text) {
   std::vector<std::string> lines(1);
   for (char c : text) {
     if (c == '\n')
@@ -30,10 +30,12 @@ std::vector<std::string> splitLines(const std::string& text) {
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer, std::filesystem::path fontsDir)
     : mRenderer(renderer), mFontsDir(std::move(fontsDir)) {
-  if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+  // TTF_Init counts its callers, so several renderers may live at once.
+  if (TTF_Init() != 0) {
     logLine(std::string("no text: ") + TTF_GetError());
     return;
   }
+  mTtfStarted = true;
   mReady = font(32, false) != nullptr;
 }
 
@@ -42,10 +44,10 @@ TextRenderer::~TextRenderer() {
   for (auto& [key, f] : mFonts)
     if (f) TTF_CloseFont(f);
   mFonts.clear();
-  if (TTF_WasInit()) TTF_Quit();
+  if (mTtfStarted) TTF_Quit();
 }
 
-TTF_Font* TextRenderer::font(int pixelSize, bool bold) {
+TTF_Font* TextRenderer::font(int pixelSize, bool bold) const {
   pixelSize = std::clamp(pixelSize, MIN_PIXEL_SIZE, MAX_PIXEL_SIZE);
   const auto key = std::make_pair(pixelSize, bold);
   if (auto it = mFonts.find(key); it != mFonts.end()) return it->second;
@@ -57,7 +59,7 @@ TTF_Font* TextRenderer::font(int pixelSize, bool bold) {
   return f;
 }
 
-TextSize TextRenderer::measure(const std::string& text, int fontSize, bool bold) {
+TextSize TextRenderer::measure(std::string_view text, int fontSize, bool bold) const {
   TTF_Font* f = font(fontSize, bold);
   if (!f || text.empty()) return {};
   int widest = 0;

@@ -13,26 +13,31 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
+
+#include "platform/text_measurer.h"
 
 namespace ft {
 
-struct TextSize {
-  float mWidth = 0;
-  float mHeight = 0;
-};
+// Labels are drawn in the bold face: it reads better small on a phone and at a distance.
+inline constexpr bool LABELS_BOLD = true;
 
-class TextRenderer {
+class TextRenderer : public TextMeasurer {
  public:
   TextRenderer(SDL_Renderer* renderer, std::filesystem::path fontsDir);
-  ~TextRenderer();
+  ~TextRenderer() override;
   TextRenderer(const TextRenderer&) = delete;
   TextRenderer& operator=(const TextRenderer&) = delete;
 
   bool isReady() const { return mReady; }
 
   // The text's extent when drawn at fontSize pixels (or UI units: it scales linearly).
-  TextSize measure(const std::string& text, int fontSize, bool bold);
+  TextSize measure(std::string_view text, int fontSize, bool bold) const;
+  // Labels' measure for the scene, in the face labels are drawn with.
+  TextSize measure(std::string_view text, int fontSize) const override {
+    return measure(text, fontSize, LABELS_BOLD);
+  }
 
   struct Rendered {
     SDL_Texture* mTexture = nullptr;
@@ -48,12 +53,13 @@ class TextRenderer {
   std::size_t cachedTextures() const { return mTextures.size(); }
 
  private:
-  TTF_Font* font(int pixelSize, bool bold);
+  TTF_Font* font(int pixelSize, bool bold) const;
 
   SDL_Renderer* mRenderer;
   std::filesystem::path mFontsDir;
   bool mReady = false;
-  std::map<std::pair<int, bool>, TTF_Font*> mFonts;
+  bool mTtfStarted = false;
+  mutable std::map<std::pair<int, bool>, TTF_Font*> mFonts;
   struct Entry {
     Rendered mRendered;
     std::uint64_t mLastUsed = 0;

@@ -77,21 +77,21 @@ TEST_F(TextRendererTest, MeasuresWithTheRealFont) {
   const TextSize tenBold = text.measure("10", 40, true);
   const TextSize twoLines = text.measure("Your Hand\nScore", 40, false);
   const TextSize big = text.measure("10", 80, false);
-  EXPECT_GT(one.mWidth, 10);
-  EXPECT_GT(ten.mWidth, one.mWidth * 1.8f);
-  EXPECT_GT(tenBold.mWidth, ten.mWidth);
-  EXPECT_NEAR(ten.mHeight, 40 * 1.16f, 4) << "DejaVu's line is about 1.16 em";
-  EXPECT_GT(twoLines.mHeight, ten.mHeight * 1.8f);
-  EXPECT_LT(twoLines.mWidth, text.measure("Your Hand Score", 40, false).mWidth);
-  EXPECT_NEAR(big.mWidth, ten.mWidth * 2, 3);
-  EXPECT_EQ(text.measure("", 40, false).mWidth, 0);
+  EXPECT_GT(one.width, 10);
+  EXPECT_GT(ten.width, one.width * 1.8f);
+  EXPECT_GT(tenBold.width, ten.width);
+  EXPECT_NEAR(ten.height, 40 * 1.16f, 4) << "DejaVu's line is about 1.16 em";
+  EXPECT_GT(twoLines.height, ten.height * 1.8f);
+  EXPECT_LT(twoLines.width, text.measure("Your Hand Score", 40, false).width);
+  EXPECT_NEAR(big.width, ten.width * 2, 3);
+  EXPECT_EQ(text.measure("", 40, false).width, 0);
 }
 
 TEST_F(TextRendererTest, RendersOncePerTextAndSize) {
   TextRenderer text(mRenderer, ASSETS / "fonts");
   const auto a = text.render("PAIR", 30, true);
   ASSERT_NE(a.mTexture, nullptr);
-  EXPECT_NEAR(a.mWidth, text.measure("PAIR", 30, true).mWidth, 1);
+  EXPECT_NEAR(a.mWidth, text.measure("PAIR", 30, true).width, 1);
   EXPECT_EQ(text.render("PAIR", 30, true).mTexture, a.mTexture);
   EXPECT_NE(text.render("PAIR", 60, true).mTexture, a.mTexture);
   EXPECT_EQ(text.render("", 30, true).mTexture, nullptr);
@@ -101,7 +101,7 @@ TEST_F(TextRendererTest, RendersOncePerTextAndSize) {
 TEST_F(TextRendererTest, WithoutFontsMeasuresZeroAndDrawsNothing) {
   TextRenderer text(mRenderer, "/nonexistent");
   EXPECT_FALSE(text.isReady());
-  EXPECT_EQ(text.measure("10", 40, false).mWidth, 0);
+  EXPECT_EQ(text.measure("10", 40, false).width, 0);
   EXPECT_EQ(text.render("10", 40, false).mTexture, nullptr);
 }
 
@@ -111,10 +111,17 @@ TEST(MixerAudio, TakesTheNineClipsAndIgnoresUnknownSlots) {
   if (!audio.isOpen()) GTEST_SKIP() << "no audio driver at all";
   audio.setClips(synthesizeAllClips());
   EXPECT_EQ(audio.clipCount(), 9u);
-  audio.play(0);
-  audio.play(8);
-  audio.play(-1);
-  audio.play(9);
+  audio.playSlot(0);
+  audio.playSlot(8);
+  audio.playSlot(-1);
+  audio.playSlot(9);
+  EXPECT_EQ(audio.playCount(), 2u);
+  // Players name their clips; names that are not synthesized stay silent.
+  const int channel = audio.openChannel();
+  audio.play(channel, "victory");
+  audio.play(channel, "no-such-clip");
+  EXPECT_EQ(audio.playCount(), 3u);
+  audio.stop(channel);
 }
 
 TEST(AssetPaths, FindsTheSourceAssetsAndHonoursTheOverride) {

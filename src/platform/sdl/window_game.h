@@ -1,0 +1,31 @@
+// The game in a real window: SDL set-up, the event loop that sleeps when nothing is due, drawing.
+//
+// Limits: one window; one renderer (accelerated with vsync when there is one, else
+// software). The loop steps and draws only when an event came, something fell due or
+// something moves; otherwise it blocks in SDL_WaitEventTimeout until the next due item.
+// While the window is minimised game time stands still and nothing is drawn.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace ft {
+
+class App;
+
+// Registers the game's screens on a new App (and anything kept across screens).
+using ScreenRegistrar = std::function<void(App&)>;
+
+struct WindowOptions {
+  std::string mStartScreen = "TitleScene";
+  std::optional<std::string> mConfigDir;
+  int mWidth = 1280;   // points, the window's first size
+  int mHeight = 720;
+  bool mFullScreen = false;
+};
+
+// Runs until the player quits or the window is closed (SIGTERM closes it too). The exit code.
+int runWindowGame(const WindowOptions& options, const ScreenRegistrar& registerScreens);
+
+}  // namespace ft

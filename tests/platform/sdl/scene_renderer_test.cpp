@@ -1,0 +1,148 @@
+// Drawing scenes: placement in the letterbox, the flip's squeeze, depth, opacity, labels.
+#include "platform/sdl/scene_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/components.h"
+#include "platform/scene.h"
+#include "platform/sdl/offscreen_canvas.h"
+
+namespace ft {
+namespace {
+
+const std::filesystem::path ASSETS(FT_SOURCE_ASSETS_DIR);
+
+bool isPaper(SDL_Color c) { return c.r > 220 && c.g > 220 && c.b > 210; }
+bool isBar(SDL_Color c) { return c.r < 20 && c.g < 40 && c.b < 25; }
+bool isBackBlue(SDL_Color c) { return c.b > 80 && c.b > c.r + 40; }
+bool isRedInk(SDL_Color c) { return c.r > 120 && c.g < 90 && c.b < 90; }
+
+class SceneDrawing : public testing::Test {
+ protected:
+  // Half the design size: one UI unit is half a pixel.
+  OffscreenCanvas mCanvas{960, 540, ASSETS};
+  Scene mScene{&mCanvas.text()};
+
+  SceneObject& card(const char* sprite, Vec3 at) {
+    SceneObject& o = mScene.create(sprite, mScene.root());
+    o.addComponent<Sprite>(sprite, 250.0f, 350.0f);
+    o.setLocalPosition(at);
+    return o;
+  }
+  SDL_Color at(float uiX, float uiY) {
+    const Letterbox& b = mCanvas.renderer().letterbox();
+    return mCanvas.pixel(static_cast<int>(b.toPixelX(uiX)), static_cast<int>(b.toPixelY(uiY)));
+  }
+  void draw() { mCanvas.render({&mScene}); }
+};
+
+TEST_F(SceneDrawing, SpriteLandsWhereTheDesignSpacePutsIt) {
+  card("card-face", {-400, 200, 0});
+  draw();
+  EXPECT_TRUE(isPaper(at(-400, 200)));
+  EXPECT_TRUE(isPaper(at(-400 + 110, 200 + 160)));  // inside, near the top right corner
+  EXPECT_TRUE(isBar(at(-400 + 140, 200)));          // just right of the card
+  EXPECT_TRUE(isBar(at(-400, 200 - 190)));          // just below it (+y is up)
+  EXPECT_TRUE(isBar(at(400, -200)));
+}
+
+TEST_F(SceneDrawing, LetterboxKeepsTheCardInItsPlaceOnATallWindow) {
+  OffscreenCanvas tall(600, 800, ASSETS);
+  Scene scene(&tall.text());
+  SceneObject& o = scene.create("c", scene.root());
+  o.addComponent<Sprite>("card-face", 250.0f, 350.0f);
+  o.setLocalPosition({600, 0, 0});
+  tall.render({&scene});
+  const Letterbox& b = tall.renderer().letterbox();
+  EXPECT_FLOAT_EQ(b.mPixelsPerUnit, 600 / 1920.0f);
+  EXPECT_TRUE(isPaper(tall.pixel(static_cast<int>(b.toPixelX(600)), 400)));
+  // Objects beyond the design space stay out of the bars.
+  o.setLocalPosition({0, 700, 0});
+  tall.render({&scene});
+  EXPECT_TRUE(isBar(tall.pixel(300, static_cast<int>(b.toPixelY(700)))));
+}
+
+TEST_F(SceneDrawing, TurnAboutTheVerticalAxisSqueezesByCosine) {
+  SceneObject& o = card("card-face", {0, 0, 0});
+  o.setEulerAngles({0, 60, 0});  // half width: 62.5 units either side
+  draw();
+  EXPECT_TRUE(isPaper(at(50, 0)));
+  EXPECT_TRUE(isBar(at(75, 0)));
+  EXPECT_TRUE(isPaper(at(0, 160))) << "height unchanged";
+  o.setEulerAngles({0, 120, 0});  // past edge-on: same width, not mirrored away
+  draw();
+  EXPECT_TRUE(isPaper(at(-50, 0)));
+  EXPECT_TRUE(isBar(at(-75, 0)));
+  o.setEulerAngles({0, 90, 0});
+  draw();
+  EXPECT_TRUE(isBar(at(0, 0))) << "edge-on draws nothing";
+}
+
+TEST_F(SceneDrawing, TurnAboutTheViewAxisRotates) {
+  SceneObject& o = card("card-face", {0, 0, 0});
+  o.setEulerAngles({0, 0, 90});  // lying on its side: 350 wide, 250 high
+  draw();
+  EXPECT_TRUE(isPaper(at(160, 0)));
+  EXPECT_TRUE(isBar(at(0, 150)));
+}
+
+TEST_F(SceneDrawing, HigherDepthDrawsOnTop) {
+  SceneObject& face = card("card-face", {0, 0, 0});
+  SceneObject& back = card("card-back", {0, 0, 0});
+  face.setDepth(5);
+  back.setDepth(2);
+  draw();
+  EXPECT_TRUE(isPaper(at(0, -100)));
+  face.setDepth(1);
+  draw();
+  EXPECT_TRUE(isBackBlue(at(0, -100)));
+}
+
+TEST_F(SceneDrawing, OpacityAndHiddenParentsReachTheChildren) {
+  SceneObject& panel = mScene.create("panel", mScene.root());
+  SceneObject& c = mScene.create("card", panel);
+  c.addComponent<Sprite>("card-face", 250.0f, 350.0f);
+  auto& fade = panel.addComponent<Opacity>(0.0f);
+  draw();
+  EXPECT_TRUE(isBar(at(0, 0)));
+  fade.alpha = 0.5f;
+  draw();
+  const SDL_Color half = at(0, 0);
+  EXPECT_GT(half.r, 100);
+  EXPECT_LT(half.r, 160);
+  fade.alpha = 1.0f;
+  panel.setActive(false);
+  draw();
+  EXPECT_TRUE(isBar(at(0, 0)));
+}
+
+TEST_F(SceneDrawing, LabelsDrawInTheirColourAtTheirPlace) {
+  card("card-face", {0, 0, 0});
+  SceneObject& index = mScene.create("letter_top_left", mScene.root());
+  index.addComponent<Label>("10", Color{201, 0, 15, 255}, 120);
+  index.setLocalPosition({-60, 100, 0});
+  index.setDepth(1);
+  draw();
+  int red = 0;
+  for (int y = 60; y <= 140; y += 4)
+    for (int x = -120; x <= 0; x += 4) red += isRedInk(at(static_cast<float>(x), static_cast<float>(y)));
+  EXPECT_GT(red, 20) << "the index shows in red";
+  int redElsewhere = 0;
+  for (int y = -140; y <= -60; y += 4)
+    for (int x = 0; x <= 120; x += 4) redElsewhere += isRedInk(at(static_cast<float>(x), static_cast<float>(y)));
+  EXPECT_EQ(redElsewhere, 0);
+  EXPECT_GT(index.get<Label>()->measuredWidth(), 100) << "measured by the real font";
+}
+
+TEST_F(SceneDrawing, SameSceneGivesTheSameImage) {
+  card("card-back", {100, 50, 0}).setEulerAngles({0, 30, 10});
+  draw();
+  const SDL_Surface* s = mCanvas.surface();
+  std::vector<Uint8> first(static_cast<const Uint8*>(s->pixels), static_cast<const Uint8*>(s->pixels) + s->pitch * s->h);
+  draw();
+  std::vector<Uint8> second(static_cast<const Uint8*>(s->pixels), static_cast<const Uint8*>(s->pixels) + s->pitch * s->h);
+  EXPECT_EQ(first, second);
+}
+
+}  // namespace
+}  // namespace ft
