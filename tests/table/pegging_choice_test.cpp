@@ -1,0 +1,102 @@
+// The computer's choice of card in the play: a table of (hand, pile, count) to card.
+#include "table/pegging_choice.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/card_literals.h"
+#include "table/rules/play_scoring.h"
+
+namespace ft {
+namespace {
+
+using test::Cards;
+using test::notationOf;
+
+struct ChoiceCase {
+  const char* what;
+  const char* hand;  // in the table's order, ascending by rank
+  const char* pile;  // laying order
+  const char* expected;  // "" when no card is laid
+  PegChoiceRule rule;
+};
+
+class PegChoiceTable : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(PegChoiceTable, ChoosesTheFirstChanceInOrder) {
+  const ChoiceCase& c = GetParam();
+  const Cards hand(c.hand);
+  const Cards pile(c.pile);
+  const CardList pileList = pile.list();
+  const auto choice = choosePegCard(hand.list(), pileList, pileCount(pileList));
+  if (std::string(c.expected).empty()) {
+    EXPECT_FALSE(choice.has_value()) << c.what;
+    return;
+  }
+  ASSERT_TRUE(choice.has_value()) << c.what;
+  EXPECT_EQ(notationOf(CardList{choice->mCard}), c.expected) << c.what;
+  EXPECT_EQ(pegChoiceRuleName(choice->mRule), std::string(pegChoiceRuleName(c.rule))) << c.what;
+  // The choice is one of the hand's own records, so the table can find its card object.
+  bool fromHand = false;
+  for (const Card* held : hand.list()) fromHand = fromHand || held == choice->mCard;
+  EXPECT_TRUE(fromHand) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PegChoiceTable,
+    ::testing::Values(
+        ChoiceCase{"leads its lowest card on a new count", "4C 7D JH KS", "", "4C", PegChoiceRule::Lead},
+        ChoiceCase{"a pair beats the card that makes fifteen", "7D 8S", "7C", "7D", PegChoiceRule::Pair},
+        ChoiceCase{"the first run card in hand order wins over a run and fifteen", "3C 6D 10S", "4H 5D", "3C",
+                   PegChoiceRule::Run},
+        ChoiceCase{"three of a kind that does not fit skips to the lowest card, not to 31", "AC 4D 9S",
+                   "5H 4C 9D 9H", "AC", PegChoiceRule::Lowest},
+        ChoiceCase{"a run card that does not fit is dropped; the ace makes 31", "AC KD", "10H JC QS", "AC",
+                   PegChoiceRule::ThirtyOne},
+        ChoiceCase{"nothing fits: no card", "7C 8D", "10H 10C 5S", "", PegChoiceRule::Lowest},
+        ChoiceCase{"a pair beats the card that makes 31", "5D 10S", "6H 10C 5S", "5D", PegChoiceRule::Pair},
+        ChoiceCase{"three of a kind", "3D 9S", "3C 3H", "3D", PegChoiceRule::Tuple},
+        ChoiceCase{"four of a kind beats a lower card", "AS 4D", "4C 4H 4S", "4D", PegChoiceRule::Tuple},
+        ChoiceCase{"fifteen beats the lowest card", "2C 6D", "9H", "6D", PegChoiceRule::Fifteen},
+        ChoiceCase{"no chance: the lowest card", "2C 9D", "KH", "2C", PegChoiceRule::Lowest},
+        ChoiceCase{"a pair needs the pile's last card", "5D 9S", "5C 9H", "9S", PegChoiceRule::Pair},
+        ChoiceCase{"a run may be completed from below in any laying order", "2D KS", "4C 3H", "2D",
+                   PegChoiceRule::Run},
+        ChoiceCase{"queen, king and ace are no run", "AD 5S", "QC KH", "AD", PegChoiceRule::Lowest},
+        // The finder reports A-2-3 and 5-6-7 here, which together hold every card of the
+        // stretch, so the seven counts as a run card although no final stretch is one run.
+        ChoiceCase{"two runs that cover the stretch pass as a run", "7C KS", "AD 5H 2C 6S 3D", "7C",
+                   PegChoiceRule::Run},
+        ChoiceCase{"an empty hand lays nothing", "", "5C", "", PegChoiceRule::Lowest}));
+
+TEST(PegChoice, PeggingIsPossibleExactlyWhenTheLowestCardFits) {
+  const Cards hand("3C KD");
+  EXPECT_TRUE(isPeggingPossible(hand.list(), 28));
+  EXPECT_FALSE(isPeggingPossible(hand.list(), 29));
+  EXPECT_FALSE(isPeggingPossible(CardList{}, 0));
+}
+
+TEST(PegChoice, RunSearchReportsTheLongestStretchWithTheCard) {
+  const Cards hand("3C 6D");
+  const Cards pile("9S 4H 5D");
+  CardList sequence;
+  const Card* runCard = getRunCard(hand.list(), pile.list(), &sequence);
+  ASSERT_NE(runCard, nullptr);
+  EXPECT_EQ(notationOf(CardList{runCard}), "3C");
+  EXPECT_EQ(notationOf(sequence), "4H 5D 3C");
+
+  const Cards none("KC");
+  EXPECT_EQ(getRunCard(none.list(), pile.list(), &sequence), nullptr);
+  EXPECT_TRUE(sequence.empty());
+}
+
+TEST(PegChoice, PureSequenceNeedsThreeDistinctConsecutiveFaces) {
+  EXPECT_TRUE(isPureSequence(Meld(Cards("5C 3D 4H").list())));
+  EXPECT_FALSE(isPureSequence(Meld(Cards("4C 5D").list())));
+  EXPECT_FALSE(isPureSequence(Meld(Cards("4C 5D 5H 6S").list())));
+  EXPECT_FALSE(isPureSequence(Meld(Cards("QC KD AH").list())));
+}
+
+}  // namespace
+}  // namespace ft
