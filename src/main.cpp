@@ -1,12 +1,11 @@
 // Entry point of the fifteen-two command.
-#include <cstdio>
-#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cli/command.h"
 
 int main(int argc, char** argv) {
-  if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-    std::puts("usage: fifteen-two [--help]");
-    return 0;
-  }
-  std::fputs("fifteen-two: the game window is not built yet\n", stderr);
-  return 1;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  ft::CliHooks hooks;  // the window back end sets mRunWindow here
+  return ft::runCli(args, hooks);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/design_space.h"
 #include "platform/game_time.h"
 #include "platform/pointer_handler.h"
 #include "platform/vec.h"
@@ -14,8 +15,6 @@ namespace ft {
 class Scene;
 class Trace;
 
-// The design space every screen is laid out in, in UI units.
-inline constexpr float DESIGN_WIDTH = 1920, DESIGN_HEIGHT = 1080;
 // How far (UI units) a pressed pointer moves before it is a drag and no longer a tap.
 inline constexpr float DRAG_THRESHOLD = 8;
 

@@ -1,0 +1,21 @@
+// The bare command: the game in its window.
+#include "cli/command.h"
+
+namespace ft {
+
+Command playCommand() {
+  return Command{"", "", "play the game in a window", [](const CommandContext& ctx) {
+                   if (!ctx.mOptions.mArgs.empty()) {
+                     std::fprintf(ctx.mErr, "fifteen-two: unexpected argument \"%s\" (try --help)\n",
+                                  ctx.mOptions.mArgs.front().c_str());
+                     return 2;
+                   }
+                   if (!ctx.mHooks.mRunWindow) {
+                     std::fputs("fifteen-two: the game window is not built yet\n", ctx.mErr);
+                     return 1;
+                   }
+                   return ctx.mHooks.mRunWindow(ctx.mOptions);
+                 }};
+}
+
+}  // namespace ft

@@ -1,0 +1,27 @@
+// Uniform random integers: a shared seedable generator and clock-seeded ones on demand.
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace ft {
+
+class Random {
+ public:
+  explicit Random(std::uint64_t seed = 0) { reseed(seed); }
+  static Random fromClock();
+
+  void reseed(std::uint64_t seed);
+  // Uniform in [0, n) with no modulo bias; 0 when n <= 0. The same seed gives the same
+  // numbers on every platform (the standard's distributions differ between libraries).
+  int below(int n);
+
+ private:
+  std::mt19937 mEngine;
+};
+
+// The process's shared generator: seeded from the clock at start-up, or by --seed.
+Random& sharedRandom();
+std::uint64_t clockSeed();
+
+}  // namespace ft

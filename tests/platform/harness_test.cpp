@@ -1,0 +1,122 @@
+// The headless harness: event-by-event time, and a scripted scene that plays the same twice.
+#include "platform/headless/harness.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/components.h"
+#include "platform/random.h"
+#include "support/blank_screen.h"
+
+namespace ft {
+namespace {
+
+// A small table: a deck of cards dealt by a sequence, a card that moves when tapped,
+// a drag, the back key, timed calls at the same moments, random draws.
+struct MiniTable : Behaviour {
+  SceneObject* mHand = nullptr;
+  std::vector<SceneObject*> mCards;
+  int mBacks = 0;
+
+  void onStart() override {
+    mHand = &scene().create("hand", owner());
+    mHand->setLocalPosition({-400, -300, 0});
+    owner().addComponent<TapReceiver>([this](SceneObject& card) { onCardClick(card); });
+    FT_START(dealToHand, 4);
+    FT_INVOKE(showHint, 0.3);
+    FT_INVOKE(sortCards, 0.3);
+  }
+  void onFrame() override {
+    if (screen().input().backWentDown()) {
+      ++mBacks;
+      FT_INVOKE(showHint, 0);
+    }
+  }
+  Sequence dealToHand(int count) {
+    for (int i = 0; i < count; ++i) {
+      SceneObject& card = scene().create("card" + std::to_string(i), *mHand);
+      card.addComponent<HitArea>(Vec3{}, Vec3{170, 240, 1});
+      card.addComponent<TapNotifier>(&owner());
+      card.setDepth(100 + i);
+      mCards.push_back(&card);
+      screen().tweens().moveAtSpeed(card, {180.0f * i, 60, 0}, 1000, Ease::OutExpo);
+      co_await waitSeconds(0.15);
+    }
+  }
+  void onCardClick(SceneObject& card) {
+    int lift = 10 + sharedRandom().below(20);
+    screen().tweens().moveTo(card, card.localPosition() + Vec3{0, static_cast<float>(lift), 0}, seconds(0.2),
+                             Ease::Linear, [this] { FT_INVOKE(showHint, 0.1); });
+  }
+  void showHint() {}
+  void sortCards() {}
+};
+
+void registerMiniTable(App& app) {
+  app.registerScreen("MiniTable", [](Screen& s) {
+    s.scene().create("table", s.scene().root()).addComponent<MiniTable>();
+  });
+}
+
+std::vector<std::string> playScript() {
+  sharedRandom().reseed(2024);
+  Harness h(registerMiniTable);
+  h.load("MiniTable");
+  h.advance(seconds(1));
+  h.tap(*h.find("card2"));
+  h.advance(seconds(0.5));
+  h.drag(*h.find("card0"), {0, 200});
+  h.back();
+  h.advance(seconds(0.25));
+  std::vector<std::string> out = h.trace().lines();
+  for (const char* name : {"card0", "card1", "card2", "card3"}) {
+    Vec3 p = h.find(name)->localPosition();
+    out.push_back(std::string(name) + " " + std::to_string(p.x) + " " + std::to_string(p.y));
+  }
+  return out;
+}
+
+TEST(Harness, AScriptedScenePlaysTheSameTwice) {
+  std::vector<std::string> first = playScript();
+  std::vector<std::string> second = playScript();
+  EXPECT_EQ(first, second);
+  // And it did what the script says.
+  auto has = [&](const std::string& line) {
+    return std::find(first.begin(), first.end(), line) != first.end();
+  };
+  EXPECT_TRUE(has("0.00 screen MiniTable"));
+  EXPECT_TRUE(has("0.00 seq dealToHand start"));
+  EXPECT_TRUE(has("0.30 call showHint"));
+  EXPECT_TRUE(has("0.30 call sortCards"));
+  EXPECT_TRUE(has("1.00 tap card2"));
+  EXPECT_TRUE(has("1.30 call showHint")) << "0.1 s after the 0.2 s lift ended";
+}
+
+TEST(Harness, TimeStopsAtEveryDueCallBetweenFrames) {
+  test::BlankHarness h;
+  std::vector<GameTime> seen;
+  for (double s : {0.001, 0.0105, 0.017, 0.5}) {
+    h.scheduler().callAfter(seconds(s), "c", [&] { seen.push_back(h.clock().now()); });
+  }
+  h.advance(seconds(1));
+  EXPECT_EQ(seen, (std::vector<GameTime>{seconds(0.001), seconds(0.0105), seconds(0.017), seconds(0.5)}));
+  EXPECT_EQ(h.now(), seconds(1));
+}
+
+TEST(Harness, ReadsTheScene) {
+  Harness h(registerMiniTable);
+  h.load("MiniTable");
+  h.advance(seconds(2));
+  SceneObject* card = h.find("card3");
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(card->isActiveInHierarchy());
+  EXPECT_EQ(card->localPosition(), (Vec3{540, 60, 0}));
+  EXPECT_EQ(card->worldPosition(), (Vec3{140, -240, 0}));
+  EXPECT_EQ(h.find("nothing"), nullptr);
+}
+
+}  // namespace
+}  // namespace ft
