@@ -36,10 +36,8 @@ void sortCards(List& list, const Sorter& sorter, CardOf cardOf) {
     if (greater(list[i], list[j])) std::swap(list[i], list[j]);
   };
   if (n < 2) return;
-  if (n == 2) {
-    compareAndSwap(0, 1);
-    return;
-  }
+  // Two cards take the insertion pass below, which is that one compare-and-swap: it reads
+  // the pair element by element, where a swap of both at once stalls on freshly built lists.
   if (n == 3) {
     compareAndSwap(0, 1);
     compareAndSwap(0, 2);

@@ -36,6 +36,7 @@ struct Command {
 const std::vector<Command>& commandTable();
 
 Command playCommand();
+Command countCommand();
 
 // Runs the command line (without the program name); the exit status.
 int runCli(const std::vector<std::string>& args, const CliHooks& hooks, std::FILE* out = stdout,
