@@ -249,8 +249,8 @@ int runCountCommand(const std::vector<std::string_view>& args, std::istream& in,
 }
 
 Command countCommand() {
-  return Command{"count", "[--crib] C1 C2 C3 C4 STARTER | --batch [--crib] | --play C1 .. Cn",
-                 "score a hand or crib with its starter, lines of them, or the card just laid",
+  return Command{"count", "[--crib|--batch|--play] CARDS",
+                 "score four cards and the starter (5H 10S TD jc ...), lines of them, or a pile",
                  [](const CommandContext& ctx) {
                    // Batch runs read millions of lines: no stdio syncing, no flush before every read.
                    std::ios::sync_with_stdio(false);
