@@ -33,7 +33,7 @@ void Trace::eventAt(GameTime t, std::string_view kind, std::string_view details)
     std::fputc('\n', mEcho);
     std::fflush(mEcho);
   }
-  mLines.push_back(std::move(line));
+  if (mKeeping) mLines.push_back(std::move(line));
 }
 
 Trace& trace() {

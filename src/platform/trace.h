@@ -29,6 +29,8 @@ class Trace {
   void setTimeSource(std::function<GameTime()> source) { mTimeSource = std::move(source); }
   // nullptr stops the echo.
   void setEcho(std::FILE* stream) { mEcho = stream; }
+  // A long session in the window keeps no lines (it would grow without end); tests keep them.
+  void setKeeping(bool keep) { mKeeping = keep; }
 
   // "12.35": rounded half up in integers, so the text never depends on float printing.
   static std::string formatTime(GameTime t);
@@ -37,6 +39,7 @@ class Trace {
   std::vector<std::string> mLines;
   std::function<GameTime()> mTimeSource;
   std::FILE* mEcho = nullptr;
+  bool mKeeping = true;
 };
 
 // The process's trace.
