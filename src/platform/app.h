@@ -45,6 +45,8 @@ class App {
   void quit() { mQuitRequested = true; }
   bool isQuitRequested() const { return mQuitRequested; }
   // Moves obj (and its subtree) to the screen that is never unloaded; its place on screen stays.
+  // Kept objects get frames, timed calls and tweens there, and are drawn above the current
+  // screen, but the pointer only reaches the current screen.
   void keepAlive(SceneObject& obj);
 
   Screen* currentScreen() { return mCurrent.get(); }

@@ -50,6 +50,14 @@ SceneObject* Input::pressedObject(const Touch& t) const {
   return t.mPressed;
 }
 
+void Input::transferTouch(int touchId, SceneObject& to, bool dragging) {
+  auto it = mTouches.find(touchId);
+  if (it == mTouches.end()) return;
+  it->second.mPressed = &to;
+  it->second.mPressedLife = to.lifeGuard();
+  it->second.mDragging = dragging;
+}
+
 void Input::dispatch(Scene* scene, Trace& trace) {
   mBackDown = mBackQueued;
   mBackQueued = false;

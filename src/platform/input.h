@@ -41,6 +41,10 @@ class Input {
   GameTime realTime() const { return mRealClock ? mRealClock->now() : GameTime{0}; }
   void setRealClock(const Clock* c) { mRealClock = c; }
 
+  // Hands a pressed touch over to another object (a dragged copy of a card): its later
+  // moves and its release go there. dragging says whether the new object is already dragged.
+  void transferTouch(int touchId, SceneObject& to, bool dragging);
+
   bool hasQueued() const { return !mQueue.empty() || mBackQueued; }
   bool isPressed(int touchId) const { return mTouches.count(touchId) != 0; }
 

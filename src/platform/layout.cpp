@@ -1,88 +1,18 @@
 // The layout builder: JSON nodes to scene objects, components and bound fields.
 #include "platform/layout.h"
 
-#include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/components.h"
+#include "platform/layout_builder.h"
 
 namespace ft {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-class LayoutBuilder {
- public:
-  LayoutBuilder(Scene& scene, const LayoutTypes& types, fs::path baseDir, std::string label)
-      : mScene(scene), mTypes(types), mBaseDir(std::move(baseDir)), mLabel(std::move(label)) {}
-
-  void build(const json& doc);
-  void error(const std::string& where, const std::string& what) {
-    mReport.mErrors.push_back(mLabel + ": " + where + ": " + what);
-  }
-  SceneObject* resolve(std::string_view path, SceneObject* base) const;
-
-  LayoutReport mReport;
-
- private:
-  struct Pending {
-    SceneObject* mObject;
-    const json* mNode;
-    std::string mWhere;
-    SceneObject* mPathBase;
-  };
-  struct Made {
-    SceneObject* mObject;
-    std::string mType;
-    std::map<std::string, std::function<void()>, std::less<>> mActions;
-  };
-
-  void node(const json& n, SceneObject& parent, const std::string& parentWhere, SceneObject* pathBase);
-  void builtIns(const json& n, SceneObject& obj, const std::string& where);
-  void components(const Pending& p);
-  void links(const Pending& p);
-
-  Scene& mScene;
-  const LayoutTypes& mTypes;
-  fs::path mBaseDir;
-  std::string mLabel;
-  std::vector<Pending> mPending;
-  std::vector<Made> mMade;
-  std::vector<json> mTemplateFiles;  // kept alive: pending entries point into them
-};
+using namespace layout_detail;
 
 namespace {
-
-bool readVec3(const json& v, Vec3& out) {
-  if (!v.is_array() || v.size() < 2 || v.size() > 3) return false;
-  for (const auto& e : v)
-    if (!e.is_number()) return false;
-  out = Vec3{v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : 0.0f};
-  return true;
-}
-
-bool readColor(const json& v, Color& out) {
-  if (!v.is_array() || v.size() < 3 || v.size() > 4) return false;
-  int c[4] = {255, 255, 255, 255};
-  for (std::size_t i = 0; i < v.size(); ++i) {
-    if (!v[i].is_number_integer() || v[i].get<int>() < 0 || v[i].get<int>() > 255) return false;
-    c[i] = v[i].get<int>();
-  }
-  out = Color{static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]),
-              static_cast<std::uint8_t>(c[2]), static_cast<std::uint8_t>(c[3])};
-  return true;
-}
-
-bool readJsonFile(const fs::path& path, json& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::stringstream text;
-  text << in.rdbuf();
-  out = json::parse(text.str(), nullptr, false);
-  return !out.is_discarded();
-}
 
 const char* const NODE_KEYS[] = {"name",    "active",  "position", "rotation", "scale",
                                  "depth",   "sprite",  "label",    "opacity",  "hitArea",
@@ -308,107 +238,6 @@ void LayoutBuilder::links(const Pending& p) {
   }
 }
 
-LayoutBinder::LayoutBinder(LayoutBuilder& b, const json& entry, std::string where, SceneObject* base)
-    : mBuilder(b), mEntry(entry), mWhere(std::move(where)), mPathBase(base) {}
-
-void LayoutBinder::error(std::string_view field, const std::string& what) {
-  mBuilder.error(mWhere + "." + std::string(field), what);
-}
-
-const json* LayoutBinder::take(std::string_view field) {
-  mUsed.emplace_back(field);
-  auto it = mEntry.find(std::string(field));
-  return it == mEntry.end() ? nullptr : &*it;
-}
-
-void LayoutBinder::object(std::string_view field, SceneObject*& out) {
-  const json* v = take(field);
-  if (!v) {
-    error(field, "not bound");
-    return;
-  }
-  optionalObject(field, out);
-}
-
-void LayoutBinder::optionalObject(std::string_view field, SceneObject*& out) {
-  const json* v = take(field);
-  if (!v) return;
-  if (!v->is_string()) {
-    error(field, "must be a path");
-    return;
-  }
-  SceneObject* obj = mBuilder.resolve(v->get<std::string>(), mPathBase);
-  if (!obj) error(field, "no object at \"" + v->get<std::string>() + "\"");
-  else out = obj;
-}
-
-void LayoutBinder::objects(std::string_view field, std::vector<SceneObject*>& out) {
-  const json* v = take(field);
-  if (!v) {
-    error(field, "not bound");
-    return;
-  }
-  if (!v->is_array()) {
-    error(field, "must be a list of paths");
-    return;
-  }
-  out.clear();
-  for (const json& p : *v) {
-    SceneObject* obj = p.is_string() ? mBuilder.resolve(p.get<std::string>(), mPathBase) : nullptr;
-    if (!obj) error(field, "no object at " + p.dump());
-    else out.push_back(obj);
-  }
-}
-
-void LayoutBinder::clips(std::string_view field, std::vector<ClipId>& out) {
-  const json* v = take(field);
-  if (!v) {
-    error(field, "not bound");
-    return;
-  }
-  if (!v->is_array()) {
-    error(field, "must be a list of clip names");
-    return;
-  }
-  out.clear();
-  for (const json& c : *v) {
-    if (c.is_string()) out.push_back(c.get<std::string>());
-    else error(field, "clip names are strings");
-  }
-}
-
-void LayoutBinder::value(std::string_view field, bool& out) {
-  if (const json* v = take(field)) {
-    if (v->is_boolean()) out = v->get<bool>();
-    else error(field, "must be true or false");
-  }
-}
-
-void LayoutBinder::value(std::string_view field, int& out) {
-  if (const json* v = take(field)) {
-    if (v->is_number_integer()) out = v->get<int>();
-    else error(field, "must be an integer");
-  }
-}
-
-void LayoutBinder::value(std::string_view field, float& out) {
-  if (const json* v = take(field)) {
-    if (v->is_number()) out = v->get<float>();
-    else error(field, "must be a number");
-  }
-}
-
-void LayoutBinder::value(std::string_view field, std::string& out) {
-  if (const json* v = take(field)) {
-    if (v->is_string()) out = v->get<std::string>();
-    else error(field, "must be text");
-  }
-}
-
-void LayoutBinder::action(std::string_view name, std::function<void()> op) {
-  mActions[std::string(name)] = std::move(op);
-}
-
 std::string LayoutReport::text() const {
   std::string out;
   for (const std::string& e : mErrors) out += e + "\n";
@@ -443,20 +272,5 @@ LayoutReport loadLayout(Scene& scene, std::string_view name, const LayoutTypes& 
   }
   return buildLayout(scene, doc, types, layoutsDir(), name);
 }
-
-fs::path assetsDir() {
-  if (const char* env = std::getenv("FIFTEEN_TWO_ASSETS_DIR"); env && *env) return env;
-  std::error_code ec;
-#ifdef FT_SOURCE_ASSETS_DIR
-  if (fs::is_directory(FT_SOURCE_ASSETS_DIR, ec)) return FT_SOURCE_ASSETS_DIR;
-#endif
-#ifdef FT_INSTALL_ASSETS_DIR
-  return FT_INSTALL_ASSETS_DIR;
-#else
-  return "assets";
-#endif
-}
-
-fs::path layoutsDir() { return assetsDir() / "layouts"; }
 
 }  // namespace ft

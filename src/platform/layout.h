@@ -63,6 +63,7 @@ class LayoutBinder {
   void value(std::string_view field, int& out);
   void value(std::string_view field, float& out);
   void value(std::string_view field, std::string& out);
+  void value(std::string_view field, Vec3& out);
   // An operation that the layout's buttons may name.
   void action(std::string_view name, std::function<void()> op);
 

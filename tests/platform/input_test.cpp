@@ -97,6 +97,19 @@ TEST(Input, DragMovementsAddUpToThePointersWayInUiUnits) {
   }
 }
 
+TEST(Input, AHandedOverTouchDrivesItsNewObject) {
+  Table t;
+  t.pressAt({80, 0});
+  t.mLow.get<HitArea>()->setEnabled(false);  // as a dragged copy would, so the zone is under the finger
+  t.app().input().transferTouch(0, t.mLow, true);
+  t.moveTo({30, -260});
+  t.releaseAt({30, -260});
+  EXPECT_TRUE(t.mTapped.empty());
+  EXPECT_EQ(t.mLog, (std::vector<std::string>{"highCard press", "lowCard dragEnd over dragContainer",
+                                              "lowCard release"}));
+  EXPECT_EQ(t.mLow.localPosition(), (Vec3{-50, -260, 0}));
+}
+
 TEST(Input, AMoveBelowTheThresholdStillTaps) {
   Table t;
   t.pressAt({40, 0});

@@ -9,6 +9,7 @@
 #include "platform/behaviour.h"
 #include "platform/components.h"
 #include "support/blank_screen.h"
+#include "support/temp_dir.h"
 
 namespace ft {
 namespace {
@@ -110,6 +111,20 @@ TEST(Layout, EveryMistakeIsReported) {
     EXPECT_FALSE(r.ok()) << c.mWhat;
     EXPECT_NE(r.text().find(c.mExpected), std::string::npos) << c.mWhat << ":\n" << r.text();
   }
+}
+
+TEST(Layout, ATemplateMayLiveInItsOwnFile) {
+  test::TempDir dir;
+  std::ofstream(dir.path() / "card.json")
+      << R"({"name": "Card", "children": [{"name": "root", "children": [{"name": "back"}]}]})";
+  Scene scene;
+  LayoutReport r = buildLayoutText(scene, R"({"templates": ["card.json"], "objects": []})", LayoutTypes{},
+                                   dir.path(), "Files");
+  EXPECT_TRUE(r.ok()) << r.text();
+  ASSERT_NE(scene.findTemplate("Card"), nullptr);
+  EXPECT_NE(scene.findTemplate("Card")->find("root/back"), nullptr);
+  LayoutReport missing = buildLayoutText(scene, R"({"templates": ["nope.json"]})", LayoutTypes{}, dir.path());
+  EXPECT_NE(missing.text().find("cannot read template file"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,134 @@
+// The binder that layout entries fill controllers' fields through, and where assets live.
+#include <cstdlib>
+
+#include "platform/layout_builder.h"
+
+namespace ft {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using namespace layout_detail;
+
+LayoutBinder::LayoutBinder(LayoutBuilder& b, const json& entry, std::string where, SceneObject* base)
+    : mBuilder(b), mEntry(entry), mWhere(std::move(where)), mPathBase(base) {}
+
+void LayoutBinder::error(std::string_view field, const std::string& what) {
+  mBuilder.error(mWhere + "." + std::string(field), what);
+}
+
+const json* LayoutBinder::take(std::string_view field) {
+  mUsed.emplace_back(field);
+  auto it = mEntry.find(std::string(field));
+  return it == mEntry.end() ? nullptr : &*it;
+}
+
+void LayoutBinder::object(std::string_view field, SceneObject*& out) {
+  const json* v = take(field);
+  if (!v) {
+    error(field, "not bound");
+    return;
+  }
+  optionalObject(field, out);
+}
+
+void LayoutBinder::optionalObject(std::string_view field, SceneObject*& out) {
+  const json* v = take(field);
+  if (!v) return;
+  if (!v->is_string()) {
+    error(field, "must be a path");
+    return;
+  }
+  SceneObject* obj = mBuilder.resolve(v->get<std::string>(), mPathBase);
+  if (!obj) error(field, "no object at \"" + v->get<std::string>() + "\"");
+  else out = obj;
+}
+
+void LayoutBinder::objects(std::string_view field, std::vector<SceneObject*>& out) {
+  const json* v = take(field);
+  if (!v) {
+    error(field, "not bound");
+    return;
+  }
+  if (!v->is_array()) {
+    error(field, "must be a list of paths");
+    return;
+  }
+  out.clear();
+  for (const json& p : *v) {
+    SceneObject* obj = p.is_string() ? mBuilder.resolve(p.get<std::string>(), mPathBase) : nullptr;
+    if (!obj) error(field, "no object at " + p.dump());
+    else out.push_back(obj);
+  }
+}
+
+void LayoutBinder::clips(std::string_view field, std::vector<ClipId>& out) {
+  const json* v = take(field);
+  if (!v) {
+    error(field, "not bound");
+    return;
+  }
+  if (!v->is_array()) {
+    error(field, "must be a list of clip names");
+    return;
+  }
+  out.clear();
+  for (const json& c : *v) {
+    if (c.is_string()) out.push_back(c.get<std::string>());
+    else error(field, "clip names are strings");
+  }
+}
+
+void LayoutBinder::value(std::string_view field, bool& out) {
+  if (const json* v = take(field)) {
+    if (v->is_boolean()) out = v->get<bool>();
+    else error(field, "must be true or false");
+  }
+}
+
+void LayoutBinder::value(std::string_view field, int& out) {
+  if (const json* v = take(field)) {
+    if (v->is_number_integer()) out = v->get<int>();
+    else error(field, "must be an integer");
+  }
+}
+
+void LayoutBinder::value(std::string_view field, float& out) {
+  if (const json* v = take(field)) {
+    if (v->is_number()) out = v->get<float>();
+    else error(field, "must be a number");
+  }
+}
+
+void LayoutBinder::value(std::string_view field, std::string& out) {
+  if (const json* v = take(field)) {
+    if (v->is_string()) out = v->get<std::string>();
+    else error(field, "must be text");
+  }
+}
+
+void LayoutBinder::value(std::string_view field, Vec3& out) {
+  if (const json* v = take(field)) {
+    if (!readVec3(*v, out)) error(field, "must be [x, y] or [x, y, z]");
+  }
+}
+
+void LayoutBinder::action(std::string_view name, std::function<void()> op) {
+  mActions[std::string(name)] = std::move(op);
+}
+
+fs::path assetsDir() {
+  if (const char* env = std::getenv("FIFTEEN_TWO_ASSETS_DIR"); env && *env) return env;
+  std::error_code ec;
+#ifdef FT_SOURCE_ASSETS_DIR
+  if (fs::is_directory(FT_SOURCE_ASSETS_DIR, ec)) return FT_SOURCE_ASSETS_DIR;
+#endif
+#ifdef FT_INSTALL_ASSETS_DIR
+  return FT_INSTALL_ASSETS_DIR;
+#else
+  return "assets";
+#endif
+}
+
+fs::path layoutsDir() { return assetsDir() / "layouts"; }
+
+}  // namespace ft

@@ -1,0 +1,92 @@
+// The layout builder's inner workings, shared by the builder and the binder.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/layout.h"
+
+namespace ft {
+
+namespace layout_detail {
+
+using nlohmann::json;
+
+inline bool readVec3(const json& v, Vec3& out) {
+  if (!v.is_array() || v.size() < 2 || v.size() > 3) return false;
+  for (const auto& e : v)
+    if (!e.is_number()) return false;
+  out = Vec3{v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : 0.0f};
+  return true;
+}
+
+inline bool readColor(const json& v, Color& out) {
+  if (!v.is_array() || v.size() < 3 || v.size() > 4) return false;
+  int c[4] = {255, 255, 255, 255};
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    if (!v[i].is_number_integer() || v[i].get<int>() < 0 || v[i].get<int>() > 255) return false;
+    c[i] = v[i].get<int>();
+  }
+  out = Color{static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]),
+              static_cast<std::uint8_t>(c[2]), static_cast<std::uint8_t>(c[3])};
+  return true;
+}
+
+inline bool readJsonFile(const std::filesystem::path& path, json& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::stringstream text;
+  text << in.rdbuf();
+  out = json::parse(text.str(), nullptr, false);
+  return !out.is_discarded();
+}
+
+}  // namespace layout_detail
+
+class LayoutBuilder {
+ public:
+  LayoutBuilder(Scene& scene, const LayoutTypes& types, std::filesystem::path baseDir, std::string label)
+      : mScene(scene), mTypes(types), mBaseDir(std::move(baseDir)), mLabel(std::move(label)) {}
+
+  void build(const nlohmann::json& doc);
+  void error(const std::string& where, const std::string& what) {
+    mReport.mErrors.push_back(mLabel + ": " + where + ": " + what);
+  }
+  SceneObject* resolve(std::string_view path, SceneObject* base) const;
+
+  LayoutReport mReport;
+
+ private:
+  struct Pending {
+    SceneObject* mObject;
+    const nlohmann::json* mNode;
+    std::string mWhere;
+    SceneObject* mPathBase;
+  };
+  struct Made {
+    SceneObject* mObject;
+    std::string mType;
+    std::map<std::string, std::function<void()>, std::less<>> mActions;
+  };
+
+  void node(const nlohmann::json& n, SceneObject& parent, const std::string& parentWhere, SceneObject* pathBase);
+  void builtIns(const nlohmann::json& n, SceneObject& obj, const std::string& where);
+  void components(const Pending& p);
+  void links(const Pending& p);
+
+  Scene& mScene;
+  const LayoutTypes& mTypes;
+  std::filesystem::path mBaseDir;
+  std::string mLabel;
+  std::vector<Pending> mPending;
+  std::vector<Made> mMade;
+  std::vector<nlohmann::json> mTemplateFiles;  // kept alive: pending entries point into them
+};
+
+}  // namespace ft
