@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/house_ad_stage.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/text_measurer.h"
@@ -24,6 +25,7 @@ App::App(AppServices s)
       mText(s.mText ? s.mText : &defaultMeasurer()),
       mSettings(s.mSettings),
       mTrace(s.mTrace ? s.mTrace : &ft::trace()),
+      mAds(s.mAds),
       mInput(s.mRealClock ? s.mRealClock : s.mClock) {
   assert(mClock && "an app needs a clock");
   if (!mAudio) {
@@ -37,9 +39,16 @@ App::App(AppServices s)
   mKept = std::make_unique<Screen>(this, "", *mAudio, mText, mTrace);
   mKept->beginStep(mClock->now());
   mTrace->setTimeSource([this] { return traceTime(); });
+  if (!mAds) {
+    mOwnAdStage = std::make_unique<EngineAdStage>(*this);
+    mOwnAds = std::make_unique<HouseAdsSdk>(*mOwnAdStage, s.mHouseAds);
+    mAds = mOwnAds.get();
+  }
 }
 
 App::~App() {
+  // Banners and the cover live in the screens about to go: the stage must not touch them.
+  if (mOwnAdStage) mOwnAdStage->shutdown();
   mTrace->setTimeSource({});
   if (mCurrent) mCurrent->end();
   mCurrent.reset();

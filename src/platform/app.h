@@ -8,12 +8,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ads_sdk.h"
 #include "platform/game_time.h"
+#include "platform/house_ads.h"
 #include "platform/input.h"
 #include "platform/screen.h"
 
 namespace ft {
 
+class EngineAdStage;
 class Settings;
 class Trace;
 
@@ -26,6 +29,8 @@ struct AppServices {
   const TextMeasurer* mText = nullptr;
   Settings* mSettings = nullptr;
   Trace* mTrace = nullptr;
+  AdsSdk* mAds = nullptr;        // null: the house ads, loading as mHouseAds says
+  HouseAdsConfig mHouseAds;
 };
 
 class App {
@@ -56,6 +61,10 @@ class App {
   AudioDevice& audio() { return *mAudio; }
   const TextMeasurer& textMeasurer() const { return *mText; }
   Trace& trace() { return *mTrace; }
+  AdsSdk& ads() { return *mAds; }
+  // The house ads and their stage when the app runs its own (null with an outside SDK).
+  HouseAdsSdk* houseAds() { return mOwnAds.get(); }
+  EngineAdStage* houseAdStage() { return mOwnAdStage.get(); }
   GameTime now() const { return mClock->now(); }
 
   // One loop step at the clock's time; the order of its phases is in scheduler.h.
@@ -77,6 +86,9 @@ class App {
   Trace* mTrace;
   std::unique_ptr<AudioDevice> mOwnAudio;
   std::unique_ptr<Settings> mOwnSettings;
+  AdsSdk* mAds;
+  std::unique_ptr<EngineAdStage> mOwnAdStage;
+  std::unique_ptr<HouseAdsSdk> mOwnAds;
   Input mInput;
   std::map<std::string, ScreenBuilder, std::less<>> mBuilders;
   std::unique_ptr<Screen> mKept;

@@ -27,9 +27,44 @@ App& Screen::app() const {
 
 Input& Screen::input() const { return app().input(); }
 
+GameTime Screen::appNow() const { return mApp ? mApp->now() : mAppNow; }
+
+void Screen::pause() {
+  if (mPaused) return;
+  mPaused = true;
+  mPausedAt = appNow();
+}
+
+void Screen::resume() {
+  if (!mPaused) return;
+  mPaused = false;
+  mPausedFor += appNow() - mPausedAt;
+}
+
+void Screen::beginStep(GameTime t) {
+  mAppNow = t;
+  if (!mPaused) mScheduler.beginStep(t - mPausedFor);
+}
+
 void Screen::runFrames() {
+  if (mPaused) return;
   mScene.runFrames();
   mScheduler.runFrameCallbacks();
+}
+
+void Screen::runDue() {
+  if (!mPaused) mScheduler.runDue();
+}
+
+void Screen::stepTweens() {
+  if (!mPaused) mTweens.step();
+}
+
+std::optional<GameTime> Screen::nextDue() const {
+  if (mPaused) return std::nullopt;
+  std::optional<GameTime> due = mScheduler.nextDue();
+  if (due) *due += mPausedFor;
+  return due;
 }
 
 void Screen::safePoint() {

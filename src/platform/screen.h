@@ -35,23 +35,38 @@ class Screen {
   App& app() const;
   Input& input() const;
 
-  // Loop phases, in the order scheduler.h documents; App::step calls them.
-  void beginStep(GameTime t) { mScheduler.beginStep(t); }
+  // Stops this screen's time, as a phone pauses a game under a full-screen advertisement:
+  // until resume() no frame, timed call, sequence step or tween of it runs (input is still
+  // delivered), and its time then goes on from where it stood, without a jump.
+  void pause();
+  void resume();
+  bool isPaused() const { return mPaused; }
+
+  // Loop phases, in the order scheduler.h documents; App::step calls them with the app's time.
+  void beginStep(GameTime t);
   void runFrames();
-  void runDue() { mScheduler.runDue(); }
-  void stepTweens() { mTweens.step(); }
+  void runDue();
+  void stepTweens();
   void safePoint();
   // Starts every component now (a freshly built screen, so that its start-up is timed from its load).
   void startAll() { mScene.startAll(); }
   // Ends every call, sequence, tween and callback; the scene goes with the screen.
   void end();
 
-  std::optional<GameTime> nextDue() const { return mScheduler.nextDue(); }
-  bool isAnimating() const { return mTweens.isAnimating() || mScheduler.wantsFrames(); }
+  // In the app's time.
+  std::optional<GameTime> nextDue() const;
+  bool isAnimating() const { return !mPaused && (mTweens.isAnimating() || mScheduler.wantsFrames()); }
 
  private:
+  GameTime appNow() const;
+
   App* mApp;
   std::string mName;
+  // The screen's time is the app's time less the time it stood paused.
+  GameTime mAppNow{0};
+  GameTime mPausedFor{0};
+  GameTime mPausedAt{0};
+  bool mPaused = false;
   Scheduler mScheduler;
   Tweens mTweens;
   SoundPlayer mSound;
