@@ -1,0 +1,77 @@
+// Steps the game on a virtual clock and saves the frame.
+#include "platform/sdl/screenshot.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "platform/app.h"
+#include "platform/log.h"
+#include "platform/settings.h"
+#include "platform/sound.h"
+#include "platform/sdl/asset_paths.h"
+#include "platform/sdl/offscreen_canvas.h"
+
+namespace ft {
+
+bool parseSize(const std::string& text, int& width, int& height) {
+  int w = 0, h = 0;
+  char x = 0, extra = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) return false;
+  if (w < 16 || h < 16 || w > 8192 || h > 8192) return false;
+  width = w;
+  height = h;
+  return true;
+}
+
+int takeScreenshot(const ScreenshotOptions& options, const ScreenRegistrar& registerScreens,
+                   const StepDriver& driver) {
+  const auto assets = options.mAssetsDir.empty() ? findAssetsDir() : options.mAssetsDir;
+  OffscreenCanvas canvas(options.mWidth, options.mHeight, assets);
+  if (!canvas.isReady()) return 1;
+
+  VirtualClock clock;
+  SilentAudioDevice silence;
+  Settings inMemory;
+  AppServices services;
+  services.mClock = &clock;
+  services.mAudio = &silence;
+  services.mText = &canvas.text();
+  services.mSettings = &inMemory;
+  App app(services);
+  app.input().setWindowSize(static_cast<float>(options.mWidth), static_cast<float>(options.mHeight));
+  if (registerScreens) registerScreens(app);
+  if (!app.loadScreen(options.mScene)) {
+    std::fprintf(stderr, "fifteen-two: no screen named %s\n", options.mScene.c_str());
+    return 2;
+  }
+
+  const GameTime target = std::max(GameTime{0}, options.mAt);
+  GameTime last{0};
+  app.step();
+  if (driver) driver(app);
+  while (!app.isQuitRequested()) {
+    GameTime next = last + FRAME_PERIOD;
+    if (const auto due = app.nextDue(); due && *due < next) next = std::max(*due, clock.now());
+    if (next > target) break;
+    clock.set(next);
+    last = next;
+    app.step();
+    if (driver) driver(app);
+  }
+  if (clock.now() < target) {
+    clock.set(target);
+    app.step();
+  }
+
+  std::vector<Scene*> scenes;
+  if (Screen* s = app.currentScreen()) scenes.push_back(&s->scene());
+  scenes.push_back(&app.keptScreen().scene());
+  canvas.render(scenes);
+  if (!canvas.savePng(options.mFile)) return 1;
+  logLine("screenshot " + options.mFile + " of " + options.mScene + " at " + std::to_string(toSeconds(target)) +
+          " s: " + std::to_string(canvas.renderer().drawnLastFrame()) + " sprites and labels");
+  return 0;
+}
+
+}  // namespace ft
