@@ -22,7 +22,8 @@ const char* gameUsage() {
   return "usage: fifteen-two [--fullscreen] [--size WxH] [--scene NAME] [--config-dir DIR] [--seed S]\n"
          "                   [--verbose] [--trace]\n"
          "       fifteen-two --screenshot FILE [--scene TitleScene|GameScene] [--at SECONDS] [--seed S]\n"
-         "                   [--size WxH]\n";
+         "                   [--size WxH]\n"
+         "       fifteen-two --locate OBJECT [--scene NAME] [--at SECONDS] [--seed S] [--size WxH]\n";
 }
 
 ParsedCommand parseGameCommand(const std::vector<std::string>& args) {
@@ -40,12 +41,14 @@ ParsedCommand parseGameCommand(const std::vector<std::string>& args) {
       c.mTrace = true;
     } else if (a == "--fullscreen") {
       c.mFullScreen = true;
-    } else if (!hasValue && (a == "--screenshot" || a == "--scene" || a == "--at" || a == "--seed" ||
+    } else if (!hasValue && (a == "--screenshot" || a == "--locate" || a == "--scene" || a == "--at" || a == "--seed" ||
                              a == "--size" || a == "--config-dir")) {
       p.mError = a + " needs a value";
       return p;
     } else if (a == "--screenshot") {
       c.mScreenshotFile = value();
+    } else if (a == "--locate") {
+      c.mLocate = value();
     } else if (a == "--scene") {
       c.mScene = value();
     } else if (a == "--config-dir") {
@@ -78,7 +81,8 @@ ParsedCommand parseGameCommand(const std::vector<std::string>& args) {
       return p;
     }
   }
-  if (!c.mScreenshotFile && c.mAtSeconds) p.mError = "--at needs --screenshot";
+  if (!c.mScreenshotFile && !c.mLocate && c.mAtSeconds) p.mError = "--at needs --screenshot or --locate";
+  if (c.mScreenshotFile && c.mLocate) p.mError = "--screenshot and --locate are two runs";
   return p;
 }
 
@@ -97,12 +101,13 @@ int runGameCommand(const std::vector<std::string>& args, const GameHooks& hooks)
   if (c.mTrace) trace().setEcho(stdout);
   if (c.mSeed && hooks.mSeed) hooks.mSeed(*c.mSeed);
 
-  if (c.mScreenshotFile) {
+  if (c.mScreenshotFile || c.mLocate) {
     ScreenshotOptions o;
-    o.mFile = *c.mScreenshotFile;
+    if (c.mScreenshotFile) o.mFile = *c.mScreenshotFile;
     if (c.mScene) o.mScene = *c.mScene;
     if (c.mAtSeconds) o.mAt = seconds(*c.mAtSeconds);
     if (c.mSize) std::tie(o.mWidth, o.mHeight) = *c.mSize;
+    if (c.mLocate) return locateObject(o, *c.mLocate, hooks.mRegisterScreens, hooks.mScreenshotDriver);
     return takeScreenshot(o, hooks.mRegisterScreens, hooks.mScreenshotDriver);
   }
   WindowOptions w;

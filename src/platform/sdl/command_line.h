@@ -3,6 +3,7 @@
 //   fifteen-two [--fullscreen] [--size WxH] [--scene NAME] [--config-dir DIR] [--seed S]
 //               [--verbose] [--trace]
 //   fifteen-two --screenshot FILE [--scene NAME] [--at SECONDS] [--seed S] [--size WxH]
+//   fifteen-two --locate OBJECT [--scene NAME] [--at SECONDS] [--seed S] [--size WxH]
 //
 // Limits: options only in these spellings ("--size 1280x720", no "="); an unknown option
 // is an error (exit 64) so a typo never silently starts the game.
@@ -25,6 +26,7 @@ struct GameCommand {
   bool mTrace = false;
   std::optional<std::uint64_t> mSeed;
   std::optional<std::string> mScreenshotFile;
+  std::optional<std::string> mLocate;
   std::optional<std::string> mScene;
   std::optional<double> mAtSeconds;
   std::optional<std::pair<int, int>> mSize;

@@ -2,10 +2,12 @@
 #include "platform/sdl/screenshot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "platform/app.h"
+#include "platform/components.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/sound.h"
@@ -24,8 +26,11 @@ bool parseSize(const std::string& text, int& width, int& height) {
   return true;
 }
 
-int takeScreenshot(const ScreenshotOptions& options, const ScreenRegistrar& registerScreens,
-                   const StepDriver& driver) {
+namespace {
+
+// Steps a fresh game on a virtual clock up to the options' moment, then hands it over.
+int runHeadless(const ScreenshotOptions& options, const ScreenRegistrar& registerScreens, const StepDriver& driver,
+                const std::function<int(App&, OffscreenCanvas&)>& then) {
   const auto assets = options.mAssetsDir.empty() ? findAssetsDir() : options.mAssetsDir;
   OffscreenCanvas canvas(options.mWidth, options.mHeight, assets);
   if (!canvas.isReady()) return 1;
@@ -63,15 +68,45 @@ int takeScreenshot(const ScreenshotOptions& options, const ScreenRegistrar& regi
     clock.set(target);
     app.step();
   }
+  return then(app, canvas);
+}
 
+std::vector<Scene*> drawnScenes(App& app) {
   std::vector<Scene*> scenes;
   if (Screen* s = app.currentScreen()) scenes.push_back(&s->scene());
   scenes.push_back(&app.keptScreen().scene());
-  canvas.render(scenes);
-  if (!canvas.savePng(options.mFile)) return 1;
-  logLine("screenshot " + options.mFile + " of " + options.mScene + " at " + std::to_string(toSeconds(target)) +
-          " s: " + std::to_string(canvas.renderer().drawnLastFrame()) + " sprites and labels");
-  return 0;
+  return scenes;
+}
+
+}  // namespace
+
+int takeScreenshot(const ScreenshotOptions& options, const ScreenRegistrar& registerScreens,
+                   const StepDriver& driver) {
+  return runHeadless(options, registerScreens, driver, [&](App& app, OffscreenCanvas& canvas) {
+    canvas.render(drawnScenes(app));
+    if (!canvas.savePng(options.mFile)) return 1;
+    logLine("screenshot " + options.mFile + " of " + options.mScene + " at " + std::to_string(toSeconds(options.mAt)) +
+            " s: " + std::to_string(canvas.renderer().drawnLastFrame()) + " sprites and labels");
+    return 0;
+  });
+}
+
+int locateObject(const ScreenshotOptions& options, const std::string& objectName,
+                 const ScreenRegistrar& registerScreens, const StepDriver& driver) {
+  return runHeadless(options, registerScreens, driver, [&](App& app, OffscreenCanvas& canvas) {
+    for (Scene* scene : drawnScenes(app)) {
+      const SceneObject* obj = scene->findAnywhere(objectName);
+      if (!obj || !obj->isActiveInHierarchy()) continue;
+      Vec3 p = obj->worldPosition();
+      if (const HitArea* h = obj->get<HitArea>()) p = h->worldBounds().center();
+      const Letterbox& b = canvas.renderer().letterbox();
+      std::printf("%d %d\n", static_cast<int>(std::lround(b.toPixelX(p.x))),
+                  static_cast<int>(std::lround(b.toPixelY(p.y))));
+      return 0;
+    }
+    std::fprintf(stderr, "fifteen-two: no shown object named %s\n", objectName.c_str());
+    return 3;
+  });
 }
 
 }  // namespace ft

@@ -32,6 +32,12 @@ using StepDriver = std::function<void(App&)>;
 int takeScreenshot(const ScreenshotOptions& options, const ScreenRegistrar& registerScreens,
                    const StepDriver& driver = {});
 
+// Prints "X Y": the window pixel at which the named object (its hit area's centre, else its
+// position) lies at that moment, for tests that click the real window. Exit codes as above,
+// 3 for no such object.
+int locateObject(const ScreenshotOptions& options, const std::string& objectName,
+                 const ScreenRegistrar& registerScreens, const StepDriver& driver = {});
+
 // "1280x720" into width and height; false for anything else.
 bool parseSize(const std::string& text, int& width, int& height);
 

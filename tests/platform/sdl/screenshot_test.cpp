@@ -106,6 +106,18 @@ TEST_F(ScreenshotTest, UnknownScreenIsAnErrorAndWritesNothing) {
   EXPECT_FALSE(fs::exists(mFile));
 }
 
+TEST(Locate, PrintsTheWindowPixelOfAnObjectAtThatMoment) {
+  ScreenshotOptions o;
+  o.mScene = "Slide";
+  o.mAt = seconds(0.75);  // x = 300 units: pixel 1260 of 1920, or 630 of a 960-wide window
+  o.mWidth = 960;
+  o.mHeight = 540;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(locateObject(o, "card", registerSlideScreen), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "630 270\n");
+  EXPECT_EQ(locateObject(o, "nothing", registerSlideScreen), 3);
+}
+
 TEST(GameCommandLine, ParsesWhatTheReadmeShows) {
   struct Case {
     std::vector<std::string> args;
@@ -123,6 +135,8 @@ TEST(GameCommandLine, ParsesWhatTheReadmeShows) {
       {{"--seed", "-3"}, false},
       {{"--screenshot"}, false},
       {{"--bogus"}, false},
+      {{"--locate", "PlayButton", "--at", "1"}, true},
+      {{"--locate", "PlayButton", "--screenshot", "a.png"}, false},
   };
   for (const auto& c : cases) {
     std::string joined;
