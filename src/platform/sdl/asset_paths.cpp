@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/log.h"
+
 namespace ft {
 
 std::vector<std::filesystem::path> assetCandidates() {
@@ -24,8 +26,13 @@ std::vector<std::filesystem::path> assetCandidates() {
 
 std::filesystem::path findAssetsDir() {
   std::error_code ec;
-  for (const auto& p : assetCandidates())
-    if (std::filesystem::is_directory(p / "art", ec)) return std::filesystem::weakly_canonical(p, ec);
+  for (const auto& p : assetCandidates()) {
+    if (std::filesystem::is_directory(p / "art", ec)) {
+      const auto found = std::filesystem::weakly_canonical(p, ec);
+      logLine("assets: " + found.string());
+      return found;
+    }
+  }
   return {};
 }
 
