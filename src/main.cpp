@@ -3,9 +3,20 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "platform/sdl/command_line.h"
+
+#if __has_include("screens/game_screens.h")
+#include "screens/game_screens.h"
+#define FT_HAS_GAME_SCREENS 1
+#endif
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  ft::CliHooks hooks;  // the window back end sets mRunWindow here
+  ft::WindowHooks window;
+#ifdef FT_HAS_GAME_SCREENS
+  window.mRegisterScreens = ft::registerGameScreens;
+#endif
+  ft::CliHooks hooks;
+  hooks.mRunWindow = [&window](const ft::GlobalOptions& o) { return ft::runWindowCommand(o, window); };
   return ft::runCli(args, hooks);
 }

@@ -22,6 +22,20 @@ bool parseSeed(const std::string& text, std::uint64_t& out) {
   return true;
 }
 
+// The bare command's (the game window's) own options; a value of theirs is never a command name.
+struct BareOption {
+  const char* mName;
+  bool mTakesValue;
+};
+constexpr BareOption BARE_OPTIONS[] = {{"--fullscreen", false}, {"--size", true},   {"--scene", true},
+                                       {"--screenshot", true},  {"--locate", true}, {"--at", true}};
+
+const BareOption* findBareOption(const std::string& name) {
+  for (const BareOption& b : BARE_OPTIONS)
+    if (name == b.mName) return &b;
+  return nullptr;
+}
+
 }  // namespace
 
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
@@ -69,6 +83,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
       else o.mSeed = seed;
     } else if (commandSeen) {
       o.mArgs.push_back(a);  // the subcommand's own option
+    } else if (const BareOption* bare = findBareOption(name)) {
+      o.mArgs.push_back(a);  // the game's own option, checked by the window back end
+      if (bare->mTakesValue && !hasValue && i + 1 < args.size()) o.mArgs.push_back(args[++i]);
     } else {
       r.mError = "unknown option " + a;
     }

@@ -4,8 +4,13 @@
 namespace ft {
 
 Command playCommand() {
-  return Command{"", "", "play the game in a window", [](const CommandContext& ctx) {
-                   if (!ctx.mOptions.mArgs.empty()) {
+  return Command{"", "[game options]",
+                 "play in a window: --fullscreen, --size WxH, --scene NAME;\n"
+                 "                        headless: --screenshot FILE or --locate OBJECT,\n"
+                 "                        with --scene NAME, --at SECONDS, --size WxH",
+                 [](const CommandContext& ctx) {
+                   // The window back end checks the game's own arguments.
+                   if (!ctx.mHooks.mRunWindow && !ctx.mOptions.mArgs.empty()) {
                      std::fprintf(ctx.mErr, "fifteen-two: unexpected argument \"%s\" (try --help)\n",
                                   ctx.mOptions.mArgs.front().c_str());
                      return 2;

@@ -1,55 +1,46 @@
-// The window game's command line: play in a window, or take a headless screenshot.
+// The bare command's own options: play in a window, or take a headless screenshot or locate.
 //
-//   fifteen-two [--fullscreen] [--size WxH] [--scene NAME] [--config-dir DIR] [--seed S]
-//               [--verbose] [--trace]
-//   fifteen-two --screenshot FILE [--scene NAME] [--at SECONDS] [--seed S] [--size WxH]
-//   fifteen-two --locate OBJECT [--scene NAME] [--at SECONDS] [--seed S] [--size WxH]
+//   fifteen-two [--fullscreen] [--size WxH] [--scene NAME]
+//   fifteen-two --screenshot FILE [--scene NAME] [--at SECONDS] [--size WxH]
+//   fifteen-two --locate OBJECT [--scene NAME] [--at SECONDS] [--size WxH]
+// (plus the shared --verbose, --trace, --seed, --config-dir of every command).
 //
-// Limits: options only in these spellings ("--size 1280x720", no "="); an unknown option
-// is an error (exit 64) so a typo never silently starts the game.
+// Limits: values follow their option as the next argument or after "="; an unknown
+// option is an error (exit 2) so a typo never silently starts the game.
 #pragma once
 
-#include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "cli/options.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/window_game.h"
 
 namespace ft {
 
-struct GameCommand {
-  bool mHelp = false;
-  bool mVerbose = false;
-  bool mTrace = false;
-  std::optional<std::uint64_t> mSeed;
+struct WindowCommand {
   std::optional<std::string> mScreenshotFile;
   std::optional<std::string> mLocate;
   std::optional<std::string> mScene;
   std::optional<double> mAtSeconds;
   std::optional<std::pair<int, int>> mSize;
-  std::optional<std::string> mConfigDir;
   bool mFullScreen = false;
 };
 
-// The parsed command, or an error text.
-struct ParsedCommand {
-  GameCommand mCommand;
-  std::string mError;
+struct ParsedWindowCommand {
+  WindowCommand mCommand;
+  std::string mError;  // empty when the arguments made sense
 };
-ParsedCommand parseGameCommand(const std::vector<std::string>& args);
+ParsedWindowCommand parseWindowCommand(const std::vector<std::string>& args);
 
-const char* gameUsage();
-
-struct GameHooks {
+struct WindowHooks {
   ScreenRegistrar mRegisterScreens;
-  std::function<void(std::uint64_t)> mSeed;  // seeds the shared random generator
-  StepDriver mScreenshotDriver;              // plays the game during a screenshot run
+  StepDriver mScreenshotDriver;  // plays the game during a screenshot run
 };
 
-// Runs the command: the exit code.
-int runGameCommand(const std::vector<std::string>& args, const GameHooks& hooks);
+// Runs the bare command with its arguments (options.mArgs): the exit status.
+int runWindowCommand(const GlobalOptions& options, const WindowHooks& hooks);
 
 }  // namespace ft

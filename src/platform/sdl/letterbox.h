@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "platform/input.h"
+#include "platform/design_space.h"
 
 namespace ft {
 

@@ -118,36 +118,36 @@ TEST(Locate, PrintsTheWindowPixelOfAnObjectAtThatMoment) {
   EXPECT_EQ(locateObject(o, "nothing", registerSlideScreen), 3);
 }
 
-TEST(GameCommandLine, ParsesWhatTheReadmeShows) {
+TEST(WindowCommandLine, ParsesWhatTheReadmeShows) {
   struct Case {
     std::vector<std::string> args;
     bool ok;
   };
   const Case cases[] = {
       {{}, true},
-      {{"--screenshot", "a.png", "--scene", "GameScene", "--at", "12.5", "--seed", "7", "--size", "1280x720"}, true},
-      {{"--fullscreen", "--verbose", "--trace", "--config-dir", "/tmp/c"}, true},
+      {{"--screenshot", "a.png", "--scene", "GameScene", "--at", "12.5", "--size", "1280x720"}, true},
+      {{"--screenshot=a.png", "--at=3"}, true},
+      {{"--fullscreen", "--size", "1600x900", "--scene", "GameScene"}, true},
+      {{"--locate", "PlayButton", "--at", "1"}, true},
       {{"--size", "1280"}, false},
       {{"--size", "10x10"}, false},
       {{"--at", "-1", "--screenshot", "a.png"}, false},
       {{"--at", "3"}, false},  // a moment only makes sense for a screenshot
-      {{"--seed", "x"}, false},
-      {{"--seed", "-3"}, false},
       {{"--screenshot"}, false},
-      {{"--bogus"}, false},
-      {{"--locate", "PlayButton", "--at", "1"}, true},
       {{"--locate", "PlayButton", "--screenshot", "a.png"}, false},
+      {{"--fullscreen", "--screenshot", "a.png"}, false},
+      {{"--bogus"}, false},
+      {{"stray"}, false},
   };
   for (const auto& c : cases) {
     std::string joined;
     for (const auto& a : c.args) joined += a + " ";
-    EXPECT_EQ(parseGameCommand(c.args).mError.empty(), c.ok) << joined;
+    EXPECT_EQ(parseWindowCommand(c.args).mError.empty(), c.ok) << joined;
   }
-  const GameCommand full = parseGameCommand(cases[1].args).mCommand;
+  const WindowCommand full = parseWindowCommand(cases[1].args).mCommand;
   EXPECT_EQ(*full.mScreenshotFile, "a.png");
   EXPECT_EQ(*full.mScene, "GameScene");
   EXPECT_DOUBLE_EQ(*full.mAtSeconds, 12.5);
-  EXPECT_EQ(*full.mSeed, 7u);
   EXPECT_EQ(full.mSize->first, 1280);
   EXPECT_EQ(full.mSize->second, 720);
 }
