@@ -31,7 +31,15 @@ std::optional<AdIdentifierParts> parseWithKind(std::string_view text, char kind)
   return AdIdentifierParts{*publisher, *number};
 }
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quoted(std::string_view text) {
+  // Built by append: g++ 12 at -O2 warns falsely (-Wrestrict) on "\"" + std::string(...).
+  std::string out;
+  out.reserve(text.size() + 2);
+  out += '"';
+  out += text;
+  out += '"';
+  return out;
+}
 
 }  // namespace
 
