@@ -1,0 +1,26 @@
+// The table's view of a card object: its record, its drag gate and its face handlers.
+#pragma once
+
+#include "cards/card.h"
+#include "platform/vec.h"
+
+namespace ft {
+
+class SceneObject;
+
+// The record the card object carries; none for an object that is not a card.
+Card* cardRecord(const SceneObject* cardObject);
+// The drag-and-drop component's interactable flag.
+void setCardInteractable(SceneObject* cardObject, bool interactable);
+bool isCardInteractable(const SceneObject* cardObject);
+// Where a tap on the card is delivered.
+void aimTapsAt(SceneObject* cardObject, SceneObject* receiver);
+// The record's handlers that the motions call.
+void cardMoveComplete(SceneObject* cardObject);
+void cardRotateToHide(SceneObject* cardObject);
+void cardSetFaceVisible(SceneObject* cardObject);
+
+inline Vec3 toVec3(const CardPosition& p) { return {p.x, p.y, p.z}; }
+inline CardPosition toCardPosition(Vec3 v) { return {v.x, v.y, v.z}; }
+
+}  // namespace ft

@@ -1,0 +1,50 @@
+// Label and sprite helpers of the table.
+#include "presentation/scene_text.h"
+
+#include "platform/components.h"
+#include "platform/scene_object.h"
+#include "screens/label_ex.h"
+
+namespace ft {
+
+namespace {
+
+template <class C>
+C* findOnObjectOrChild(const SceneObject* obj) {
+  if (!obj) return nullptr;
+  if (C* c = obj->get<C>()) return c;
+  for (SceneObject* child : obj->children())
+    if (C* c = child->get<C>()) return c;
+  return nullptr;
+}
+
+}  // namespace
+
+void setLabelText(SceneObject* obj, const std::string& text) {
+  if (!obj) return;
+  if (LabelEx* ex = obj->get<LabelEx>()) {
+    ex->setText(text);
+    return;
+  }
+  if (Label* label = findOnObjectOrChild<Label>(obj)) label->text = text;
+}
+
+std::string labelText(const SceneObject* obj) {
+  const Label* label = findOnObjectOrChild<Label>(obj);
+  return label ? label->text : std::string();
+}
+
+void setSpriteName(SceneObject* obj, std::string_view name) {
+  if (Sprite* sprite = findOnObjectOrChild<Sprite>(obj)) sprite->name = std::string(name);
+}
+
+std::string spriteName(const SceneObject* obj) {
+  const Sprite* sprite = findOnObjectOrChild<Sprite>(obj);
+  return sprite ? sprite->name : std::string();
+}
+
+void setShown(SceneObject* obj, bool shown) {
+  if (obj) obj->setActive(shown);
+}
+
+}  // namespace ft

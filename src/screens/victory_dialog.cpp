@@ -1,0 +1,39 @@
+// VictoryDialog: the end of a match.
+#include "screens/victory_dialog.h"
+
+#include "platform/layout.h"
+#include "presentation/scene_text.h"
+#include "table/game_play_script.h"
+
+namespace ft {
+
+// No sound here: a won match has already played its fanfare.
+void VictoryDialog::show(const std::string& matchResult) {
+  setLabelText(mMatchResult, matchResult);
+  slideIn(matchResult);
+}
+
+void VictoryDialog::hide() { slideOut(); }
+
+// The backdrop stays as it is; the new match builds the table afresh.
+void VictoryDialog::onOK() {
+  if (!isShowing) return;
+  if (GamePlayScript* table = GamePlayScript::mInstance) table->playSound(GamePlayScript::BUTTON_TAP_SOUND);
+  hide();
+  FT_INVOKE(createNewMatch, NEW_MATCH_DELAY);
+}
+
+void VictoryDialog::createNewMatch() {
+  if (GamePlayScript* table = GamePlayScript::mInstance) table->createNewMatch();
+}
+
+void VictoryDialog::registerLayoutType(LayoutTypes& types) {
+  types.add<VictoryDialog>("VictoryDialog", [](VictoryDialog& c, LayoutBinder& b) {
+    b.object("mDialog", c.mDialog);
+    b.object("mMatchResult", c.mMatchResult);
+    c.bindTargets(b);
+    b.action("onOK", [&c] { c.onOK(); });
+  });
+}
+
+}  // namespace ft

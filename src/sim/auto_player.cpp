@@ -1,0 +1,171 @@
+// The automatic player: finds the person's open move and taps it on screen.
+#include "sim/auto_player.h"
+
+#include <vector>
+
+#include "platform/components.h"
+#include "platform/headless/harness.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/screen.h"
+#include "platform/tweens.h"
+#include "presentation/card_object.h"
+#include "screens/crib_dialog.h"
+#include "screens/hand_score_dialog.h"
+#include "table/game_play_script.h"
+
+namespace ft {
+
+namespace {
+
+// A dialog's panel needs its 0.6 s slide before its button is where it will stay.
+constexpr double DIALOG_READ_SECONDS = 0.9;
+constexpr double MIN_THINK_SECONDS = 0.3;
+constexpr int THINK_SPREAD_MS = 500;
+constexpr int SAMPLES_X = 9;
+constexpr int SAMPLES_Y = 5;
+
+bool isResting(GamePlayScript& table, const SceneObject* card) {
+  return card && !table.screen().tweens().isMoving(*card);
+}
+
+bool isSelfOrInside(const SceneObject* hit, const SceneObject& obj) {
+  for (const SceneObject* o = hit; o; o = o->parent())
+    if (o == &obj) return true;
+  return false;
+}
+
+const HitArea* hitAreaOf(const SceneObject& obj) {
+  if (const HitArea* area = obj.get<HitArea>()) return area;
+  for (SceneObject* child : obj.children())
+    if (const HitArea* area = hitAreaOf(*child)) return area;
+  return nullptr;
+}
+
+SceneObject* buttonOf(SceneObject* panel, const char* name) {
+  return panel ? panel->findInTree(name) : nullptr;
+}
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(Harness& harness, std::uint64_t seed) : mHarness(harness), mRandom(seed) {}
+
+AutoPlayer::Move AutoPlayer::findMove(const GamePlayScript& table) const {
+  if (table.mCribDialog && table.mCribDialog->isShowing) return Move::OkCribDialog;
+  if (table.mHandScoreDialog && table.mHandScoreDialog->isShowing) return Move::OkHandScore;
+  switch (table.mGameState) {
+    case GameState::PICKMODE:
+      if (table.mWhoseTurn == GamePlayScript::YOU && !table.mCutToDealCards.empty() && table.mHintLabel &&
+          table.mHintLabel->activeSelf())
+        return Move::PickCut;
+      return Move::None;
+    case GameState::CRIBMODE: {
+      if (table.mConfirmButton && table.mConfirmButton->isActiveInHierarchy()) return Move::Confirm;
+      if (table.mCribCards.size() >= 2 || !table.mCribPanel || !table.mCribPanel->activeSelf()) return Move::None;
+      for (SceneObject* card : table.mPlayerCards)
+        if (const Card* record = cardRecord(card); record && record->mIsDraggable) return Move::Discard;
+      return Move::None;
+    }
+    case GameState::PEGMODE:
+      if (table.mWhoseTurn != GamePlayScript::YOU) return Move::None;
+      for (SceneObject* card : table.mPlayerCards)
+        if (const Card* record = cardRecord(card); record && record->mIsDraggable) return Move::LayCard;
+      return Move::None;
+    case GameState::SHOWMODE:
+      return Move::None;
+  }
+  return Move::None;
+}
+
+double AutoPlayer::thinkingSeconds(Move move) {
+  const double spread = mRandom.below(THINK_SPREAD_MS) / 1000.0;
+  const bool dialog = move == Move::OkCribDialog || move == Move::OkHandScore;
+  return (dialog ? DIALOG_READ_SECONDS : MIN_THINK_SECONDS) + spread;
+}
+
+bool AutoPlayer::act() {
+  GamePlayScript* table = GamePlayScript::mInstance;
+  if (!table) {
+    mPending = Move::None;
+    mReadyAt.reset();
+    return false;
+  }
+  const Move move = findMove(*table);
+  if (move != mPending) {
+    mPending = move;
+    mReadyAt.reset();
+    if (move != Move::None) mReadyAt = mHarness.now() + seconds(thinkingSeconds(move));
+    return false;
+  }
+  if (move == Move::None || !mReadyAt || mHarness.now() < *mReadyAt) return false;
+  const bool tapped = perform(move, *table);
+  // Look again after the tap has had its effect; the same move may still be open.
+  mPending = Move::None;
+  mReadyAt.reset();
+  return tapped;
+}
+
+bool AutoPlayer::perform(Move move, GamePlayScript& table) {
+  switch (move) {
+    case Move::PickCut: {
+      const auto& cut = table.mCutToDealCards;
+      return tapCard(cut[static_cast<std::size_t>(mRandom.below(static_cast<int>(cut.size())))]);
+    }
+    case Move::OkCribDialog:
+      return tapButton(buttonOf(table.mCribDialog->panel(), "OkButton"));
+    case Move::OkHandScore:
+      return tapButton(buttonOf(table.mHandScoreDialog->panel(), "OkButton"));
+    case Move::Discard:
+    case Move::LayCard:
+      return tapCard(randomDraggable(table));
+    case Move::Confirm:
+      return tapButton(table.mConfirmButton);
+    case Move::None:
+      return false;
+  }
+  return false;
+}
+
+SceneObject* AutoPlayer::randomDraggable(const GamePlayScript& table) {
+  std::vector<SceneObject*> open;
+  for (SceneObject* card : table.mPlayerCards)
+    if (const Card* record = cardRecord(card); record && record->mIsDraggable) open.push_back(card);
+  if (open.empty()) return nullptr;
+  return open[static_cast<std::size_t>(mRandom.below(static_cast<int>(open.size())))];
+}
+
+bool AutoPlayer::tapCard(SceneObject* card) {
+  GamePlayScript* table = GamePlayScript::mInstance;
+  if (!card || !table || !isResting(*table, card)) return false;
+  const std::optional<Vec2> point = visiblePoint(*card);
+  if (!point) return false;
+  mHarness.tapAt(*point);
+  return true;
+}
+
+bool AutoPlayer::tapButton(SceneObject* button) {
+  if (!button || !button->isActiveInHierarchy()) return false;
+  mHarness.tap(*button);
+  return true;
+}
+
+std::optional<Vec2> AutoPlayer::visiblePoint(const SceneObject& obj) const {
+  const HitArea* area = hitAreaOf(obj);
+  if (!area) return std::nullopt;
+  const Box box = area->worldBounds();
+  Scene& scene = const_cast<Harness&>(mHarness).scene();
+  // Centre first, then a grid: the part of a fanned card left uncovered is often a strip.
+  const Vec3 c = box.center();
+  if (isSelfOrInside(scene.hitTest({c.x, c.y}), obj)) return Vec2{c.x, c.y};
+  for (int iy = 0; iy < SAMPLES_Y; ++iy) {
+    for (int ix = 0; ix < SAMPLES_X; ++ix) {
+      const float fx = (static_cast<float>(ix) + 0.5f) / SAMPLES_X;
+      const float fy = (static_cast<float>(iy) + 0.5f) / SAMPLES_Y;
+      const Vec2 p{box.mMin.x + (box.mMax.x - box.mMin.x) * fx, box.mMin.y + (box.mMax.y - box.mMin.y) * fy};
+      if (isSelfOrInside(scene.hitTest(p), obj)) return p;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace ft

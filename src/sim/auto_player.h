@@ -1,0 +1,52 @@
+// The automatic player of `fifteen-two sim`: it plays the person's side through the real input path.
+//
+// It looks at the table after every loop step and, when a move of the person is open, waits a
+// short thinking time and then taps: a cut card, a hand card for the crib, the confirm button,
+// a dialog's OK, a card for the play. Every tap lands on the object's place on screen and goes
+// through hit testing, exactly as a finger would. Its choices come from its own seeded generator.
+// To teach it a new move: add a Move value, a case in findMove and one in perform.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/game_time.h"
+#include "platform/random.h"
+#include "platform/vec.h"
+
+namespace ft {
+
+class Harness;
+class SceneObject;
+class GamePlayScript;
+
+class AutoPlayer {
+ public:
+  AutoPlayer(Harness& harness, std::uint64_t seed);
+
+  // Looks at the table once; taps when a move is open and its thinking time is over.
+  // True when it tapped.
+  bool act();
+  // When act() next wants to look, so the run can step to it; none while nothing is open.
+  std::optional<GameTime> nextLook() const { return mReadyAt; }
+
+  // A point on obj where a tap reaches obj itself, not a card lying over it.
+  std::optional<Vec2> visiblePoint(const SceneObject& obj) const;
+
+ private:
+  enum class Move { None, PickCut, OkCribDialog, Discard, Confirm, OkHandScore, LayCard };
+
+  Move findMove(const GamePlayScript& table) const;
+  bool perform(Move move, GamePlayScript& table);
+  bool tapCard(SceneObject* card);
+  bool tapButton(SceneObject* button);
+  SceneObject* randomDraggable(const GamePlayScript& table);
+  double thinkingSeconds(Move move);
+
+  Harness& mHarness;
+  Random mRandom;
+  Move mPending = Move::None;
+  std::optional<GameTime> mReadyAt;
+};
+
+}  // namespace ft

@@ -1,0 +1,58 @@
+// A headless run of the table: the loop steps one at a time so the run stops on the phase it waits for.
+#include "sim/sim_run.h"
+
+#include <algorithm>
+
+#include "platform/app.h"
+#include "platform/headless/harness.h"
+#include "sim/auto_player.h"
+#include "table/game_play_script.h"
+#include "table/game_scene.h"
+
+namespace ft {
+
+void registerSimScreens(App& app) { registerGameScene(app); }
+
+namespace {
+
+// The next loop step's time, as the harness would take it: a due item or the next frame.
+GameTime nextStepTime(Harness& harness, const AutoPlayer& player) {
+  GameTime next = harness.now() + FRAME_PERIOD;
+  if (std::optional<GameTime> due = harness.app().nextDue(); due && *due < next)
+    next = std::max(*due, harness.now());
+  if (std::optional<GameTime> look = player.nextLook(); look && *look < next)
+    next = std::max(*look, harness.now());
+  return next;
+}
+
+bool reached(const SimOptions& options, SimResult& result) {
+  GamePlayScript* table = GamePlayScript::mInstance;
+  if (!table) return false;
+  result.mLastState = table->mGameState;
+  return options.mUntil && table->mGameState == *options.mUntil;
+}
+
+}  // namespace
+
+SimResult runSim(Harness& harness, const SimOptions& options) {
+  SimResult result;
+  harness.load(GAME_SCENE);
+  AutoPlayer player(harness, options.mPlayerSeed);
+  const GameTime limit = harness.now() + options.mTimeLimit;
+  while (harness.now() < limit) {
+    if (reached(options, result)) {
+      result.mReachedUntil = true;
+      break;
+    }
+    if (!GamePlayScript::mInstance) break;
+    if (player.act()) {
+      ++result.mTaps;
+      continue;
+    }
+    harness.advanceTo(nextStepTime(harness, player));
+  }
+  result.mEndTime = harness.now();
+  return result;
+}
+
+}  // namespace ft

@@ -1,0 +1,35 @@
+// A headless run of the table with the automatic player, for `fifteen-two sim` and for tests.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/game_time.h"
+#include "table/game_state.h"
+
+namespace ft {
+
+class App;
+class Harness;
+
+struct SimOptions {
+  std::uint64_t mPlayerSeed = 0;          // the automatic player's choices
+  std::optional<GameState> mUntil;        // stop as soon as the table enters this phase
+  GameTime mTimeLimit = seconds(3600.0);  // stop a run that makes no headway
+};
+
+struct SimResult {
+  bool mReachedUntil = false;
+  std::optional<GameState> mLastState;  // the table's phase when the run stopped
+  GameTime mEndTime{0};
+  int mTaps = 0;
+};
+
+// Loads "GameScene" into the harness and runs it step by step until the phase is reached,
+// the table is gone (the player left) or the time limit passes.
+SimResult runSim(Harness& harness, const SimOptions& options);
+
+// Registers every screen a headless run may reach.
+void registerSimScreens(App& app);
+
+}  // namespace ft

@@ -1,0 +1,300 @@
+// GamePlayScript: the one controller of the game table, its fields and every operation by concern.
+//
+// The operations live in files by concern, one class:
+//   table/game_play_script.cpp    registration, start-up, back key, taps, sound, new hand and match
+//   table/cut_for_crib.cpp        the cut for the first crib
+//   table/deal_and_crib.cpp       the deal and the discards to the crib
+//   table/crib_aside.cpp          the confirmation, the AI's discard, the crib set aside, the starter
+//   table/pegging_turns.cpp       the turn, the count, Go, the end of a count and of the play
+//   table/pegging_opponent.cpp    the AI's turn in the play
+//   table/pegging_scoring.cpp     the score of a laid card, the score update and its popup
+//   table/hand_counting.cpp       the count of a hand or the crib
+//   table/counting_order.cpp      the order of the show and the end of a hand
+//   presentation/card_motion.cpp  moves, turns and locks of card objects
+//   presentation/hand_layout.cpp  sorting and spreading the hands
+//   presentation/deck_gathering.cpp  gathering the cut and dealing counted cards back
+//   presentation/card_lookup.cpp  card objects to records and back
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cards/card.h"
+#include "cards/card_list.h"
+#include "melds/meld.h"
+#include "platform/behaviour.h"
+#include "platform/sequence.h"
+#include "platform/sound.h"
+#include "platform/vec.h"
+#include "table/game_state.h"
+#include "table/reasons_map.h"
+
+namespace ft {
+
+class Deck;
+class CribDialog;
+class VictoryDialog;
+class HandScoreDialog;
+class QuitDialog;
+class LayoutTypes;
+class SceneObject;
+
+using CardObjects = std::vector<SceneObject*>;
+
+class GamePlayScript : public Behaviour {
+ public:
+  static constexpr std::int32_t AI = 0;
+  static constexpr std::int32_t YOU = 1;
+  static constexpr std::int32_t NONE = -1;
+  static constexpr std::int32_t FIFTEEN = 15;
+  static constexpr std::int32_t THIRTYONE = 31;
+
+  static constexpr int CARD_DEAL_SOUND = 0;
+  static constexpr int CARD_DRAW_SOUND = 1;
+  static constexpr int CARD_DROP_SOUND = 2;
+  static constexpr int CARD_SHOVE_SOUND = 3;
+  static constexpr int CARD_SWOOSH_SOUND = 4;
+  static constexpr int CARD_SHUFFLE_SOUND = 5;
+  static constexpr int BUTTON_TAP_SOUND = 6;
+  static constexpr int VICTORY = 7;
+  static constexpr int POINT_SCORE = 8;
+
+  // The registered live controller of the table; empty between tables.
+  static GamePlayScript* mInstance;
+
+  GamePlayScript();
+  ~GamePlayScript() override;
+
+  // The type name "GamePlayScript" and the binder of its layout fields.
+  static void registerLayoutType(LayoutTypes& types);
+
+  // Registration and collaborators, found on the controller's own object at start.
+  Deck* mDeck = nullptr;
+  CribDialog* mCribDialog = nullptr;
+  VictoryDialog* mVictoryDialog = nullptr;
+  HandScoreDialog* mHandScoreDialog = nullptr;
+  QuitDialog* mQuitDialog = nullptr;
+
+  // Places and objects of the table, bound by the layout.
+  SceneObject* mDeckTarget = nullptr;
+  SceneObject* mDeckPosition = nullptr;
+  SceneObject* mPlayArea = nullptr;
+  SceneObject* mDealerArea = nullptr;
+  SceneObject* mCribPanel = nullptr;
+  SceneObject* mYourCrib = nullptr;
+  SceneObject* mAICrib = nullptr;
+  SceneObject* mScorePanel = nullptr;
+  SceneObject* mMainPanel = nullptr;
+  SceneObject* mHintLabel = nullptr;
+  SceneObject* mYourPick = nullptr;
+  SceneObject* mDealerPick = nullptr;
+  SceneObject* mConfirmButton = nullptr;
+  SceneObject* mTurnHint = nullptr;
+  SceneObject* mPegPanel = nullptr;
+  SceneObject* mPegCountPanel = nullptr;
+  SceneObject* mPegCountLabel = nullptr;
+  SceneObject* mGoLabel = nullptr;
+  SceneObject* mPlayerGoLabel = nullptr;
+  SceneObject* mPlayerScoreLabel = nullptr;
+  SceneObject* mAIScoreLabel = nullptr;
+  SceneObject* mPegPointPanel = nullptr;
+  SceneObject* mPegPointScoreLabel = nullptr;
+  SceneObject* mPegPointReason = nullptr;
+  SceneObject* mDialogOrigin = nullptr;
+  SceneObject* mDialogBG = nullptr;
+  SoundPlayer* mAudioSource = nullptr;  // the screen's player, taken at start
+  std::vector<ClipId> mAudioClips;
+
+  // Phase, turn and crib.
+  GameState mGameState = GameState::PICKMODE;  // write through setGameState: the trace follows it
+  std::int32_t mWhoseTurn = YOU;               // write through setTurn
+  std::int32_t mCrib = AI;
+  std::int32_t mHands = 0;
+  bool mIsSoundEnabled = true;
+
+  // Cards.
+  CardObjects mCutToDealCards;
+  SceneObject* mPlayerPickedCard = nullptr;
+  SceneObject* mDealerPickedCard = nullptr;
+  CardObjects mPlayerCards;
+  CardObjects mAICards;
+  CardObjects mCribCards;  // the player's discards first
+  SceneObject* mOpenCard = nullptr;
+
+  // The play.
+  CardList mPegCards;
+  CardObjects mPegObjects;
+  std::int32_t mPegCount = 0;
+  std::int32_t mGoCount = 0;
+  std::int32_t mFirstGo = -1;
+  std::int32_t mLastCard = -1;
+  CardObjects mAIPegCards;
+  CardObjects mPlayerPegCards;
+  std::int32_t mAIScore = 0;
+  std::int32_t mPlayerScore = 0;
+
+  // The show.
+  ReasonsMap mPlayerPointMap;
+  std::int32_t mHandPoints = 0;
+  std::int32_t playerCardsCounted = 0;
+  std::vector<Meld> fifteenMelds;
+  CardList stack;  // used as a stack: the fifteens search pushes and pops at the back
+  std::int32_t sumInStack = 0;
+
+  // Declared for the layout's sake and used by no operation.
+  SceneObject* mPointPanel = nullptr;
+  std::int32_t mAIPoints = 0;
+  std::int32_t mPlayerPoints = 0;
+  std::vector<Meld> sequenceMelds;
+  CardList seqStack;
+
+  // --- Hand flow: the table as a whole ---
+  void onCardClick(SceneObject* cardObject);
+  void onBack();
+  void retrieveSoundSettings();
+  void playSound(int slot);
+  void createNewGame();
+  void createNewMatch();
+  void quitGame();
+  void showInterstitial();
+  // Every change of phase goes through here, so that the trace shows it.
+  void setGameState(GameState state);
+
+  // --- The cut for the first crib ---
+  void dealCardsToCutToDeal();
+  void moveDeck();
+  void dealToCut();
+  Sequence dealToCutRoutine();
+  void onPlayerPick(SceneObject* cardObject);
+  void aiPick();
+  void decideWhoGetsTheFirstCrib();
+  void showDealWinner(const std::string& text);
+  void startGame();
+
+  // --- The deal, the crib and the starter ---
+  void dealCards();
+  void dealToPlayer();
+  void dealToAI();
+  void showCribPanel();
+  void showScorePanel();
+  void addCardToCrib(SceneObject* cardObject);
+  void moveToCrib(SceneObject* cardObject, float x, float y, float z);
+  void moveCardToPlayerArea(SceneObject* cardObject);
+  void moveBackToPlayerCards(SceneObject* cardObject, float x, float y, float z);
+  Sequence repositionExistingCardsInCrib();
+  void onConfirmCribCards();
+  void moveCribAside();
+  Sequence rotateCardToHideFace();
+  void moveAiCardsToCrib();
+  Sequence moveAICardsToCrib();
+  void setCribAside();
+  void dealOpenCard();
+  void addNibsPoints();
+
+  // --- Card layout and motion ---
+  void moveObject(SceneObject* object, Vec3 position, double durationSeconds);
+  void moveObject(SceneObject* object, Vec3 position);
+  void moveObject(SceneObject* object, SceneObject* target);
+  void rotateCard(SceneObject* cardObject);
+  void onRotationComplete(SceneObject* cardObject);
+  void disableAllCards(const CardObjects& list);
+  void markCardsDraggable();
+  Sequence reshuffle();
+  void sortPlayerCards();
+  void sortAICards();
+  void readjustPlayerCards();
+  // The list is a field of this controller; the sequence rereads its count at every step.
+  Sequence readjustCards(CardObjects* list);
+  Sequence swapCardPositions(CardObjects* list);
+  Sequence readjustAICards();
+  Sequence dealBackToDeck(CardObjects list);
+  Card* getCardComponent(SceneObject* cardObject) const;
+  CardList getCardComponents(const CardObjects& list) const;
+  SceneObject* getCardObject(const Card* card, const CardObjects& objects) const;
+  CardObjects getCardObjects(const CardList& cards, const CardObjects& objects) const;
+
+  // --- The play: turns and the count ---
+  void setTurn(std::int32_t player);
+  void showTurnHint();
+  void setTurnHint(const std::string& text);
+  void hideTurnHint();
+  void disableIneligibleCards();
+  bool checkIfPeggingPossible();
+  bool isAIPeggingPossible();
+  void addCardToPeg(SceneObject* cardObject);
+  void playPegCard(SceneObject* cardObject);
+  void changeTurn();
+  void showGoLabel();
+  void showAIGoLabel();
+  void showLastCardPointAndMoveOn();
+  void movePegCardsAside();
+  void setPegMode();
+  void showPegPanel();
+  void setPegCount();
+  void dealPegCardsBackToPlayers();
+  void dealAIPegCards();
+  void dealPlayerPegCards();
+  void showVictoryDialog();
+  void showLostDialog();
+
+  // --- The play: scoring a laid card ---
+  Sequence onCardPeg(SceneObject* cardObject);
+  void updateScore(std::int32_t player, std::int32_t points, const std::string& reason);
+  void showPlayerPegScore(std::int32_t player, std::int32_t points, const std::string& reason);
+  void hideHint();
+  CardList isFifteenPossible();
+  CardList isThirtyOnePossible();
+  CardList isRunHit();
+  bool isSequence(Meld& meld);
+  CardList isTuplePossible(const Card* card);
+  Sequence showMeld(CardObjects cardObjects);
+
+  // --- The play: the AI's turn ---
+  void playAIPeg();
+  SceneObject* chooseAppropriateCard();
+  const Card* getTupleCard(std::int32_t kindCount);
+  const Card* getRunCard(CardList& sequence);
+  CardList isRunPossible(const Card* card);
+  bool isPureSequence(const Meld& meld);
+  const Card* getFifteenCard();
+  const Card* getThirtyOneCard();
+
+  // --- The show ---
+  Sequence countPlayerHands(std::int32_t player, bool cribCards);
+  void showPlayerHandScore(std::int32_t player, std::int32_t points, const std::string& reason);
+  void populateFifteenCards(const CardList& cards, std::int32_t fromIndex, std::int32_t count);
+  std::vector<Meld> getAllSequences(CardList& cards);
+  std::vector<Meld> getAllTuples(CardList& cards);
+  std::optional<Meld> getFlush(const CardList& cards);
+  void startCountingOtherHand();
+  void getCribCardsToCount();
+  void countCribCards();
+  void onHandScoreDialogClosed();
+  void testIsShowCorrect();
+
+  // --- Component lifecycle ---
+  void onAwake() override;
+  void onStart() override;
+  void onFrame() override;
+
+ private:
+  static constexpr std::int32_t NUM_OF_CARDS = 6;
+  static constexpr float AI_CARD_ZOOM_LEVEL = 0.85f;
+  static constexpr float CARD_ZOOM_LEVEL = 0.98f;
+  static constexpr std::int32_t CARD_DISTANCE = 180;
+  static constexpr std::int32_t AI_CARD_DISTANCE = 70;
+  Vec3 mCribOriginalPosition{0, 0, 0};
+
+  // Set by the confirm button, cleared by the deal: the crib of this hand is closed.
+  bool mIsCribConfirmed = false;
+  // This controller lost the registration race and removed its own object.
+  bool mIsDuplicate = false;
+  bool mPhaseTraced = false;
+
+  void placePlayerCard(CardObjects& list, std::size_t i, int depth, float spacing, bool draggable,
+                       double durationSeconds);
+};
+
+}  // namespace ft
