@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "support/card_literals.h"
@@ -21,6 +22,8 @@ struct ChoiceCase {
   const char* expected;  // "" when no card is laid
   PegChoiceRule rule;
 };
+
+void PrintTo(const ChoiceCase& c, std::ostream* out) { *out << c.what; }
 
 class PegChoiceTable : public ::testing::TestWithParam<ChoiceCase> {};
 
