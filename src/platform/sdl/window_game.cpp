@@ -71,6 +71,8 @@ class WindowGame {
   WallClock::time_point mStarted = WallClock::now();
   WallClock::time_point mLastFrame{};
   bool mFirstFrameLogged = false;
+  long mFrames = 0;
+  double mSlowestFrameMs = 0;  // after the first, whose rasterizing is start-up
 };
 
 WindowGame::WindowGame(const WindowOptions& options, const ScreenRegistrar& registerScreens)
@@ -131,6 +133,9 @@ WindowGame::WindowGame(const WindowOptions& options, const ScreenRegistrar& regi
 }
 
 WindowGame::~WindowGame() {
+  if (mFrames > 0)
+    logLine("frames drawn " + std::to_string(mFrames) + ", slowest after the first " + std::to_string(mSlowestFrameMs) +
+            " ms");
   mApp.reset();  // screens first: they hold sound players and scene objects
   mInput.reset();
   mAudio.reset();
@@ -249,6 +254,9 @@ void WindowGame::render() {
   SDL_RenderPresent(mRenderer);
   mLastFrame = WallClock::now();
   mDirty = false;
+  ++mFrames;
+  const double took = std::chrono::duration<double, std::milli>(mLastFrame - begin).count();
+  if (mFirstFrameLogged) mSlowestFrameMs = std::max(mSlowestFrameMs, took);
   if (!mFirstFrameLogged) {
     mFirstFrameLogged = true;
     const auto ms = std::chrono::duration<double, std::milli>(mLastFrame - mStarted).count();
