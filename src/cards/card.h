@@ -5,16 +5,11 @@
 #include <string>
 
 #include "cards/constants.h"
+#include "platform/vec.h"
 
 namespace ft {
 
 inline constexpr std::int32_t JOKER_VALUE = -5;
-
-struct CardPosition {
-  float x = 0.0f;
-  float y = 0.0f;
-  float z = 0.0f;
-};
 
 struct Card {
   CardSymbols mSymbol = CardSymbols::Club;
@@ -32,8 +27,8 @@ struct Card {
   bool mIsCribCard = false;
   bool mIsPlayerCard = false;
   bool mOpenCard = false;
-  CardPosition mPlayLocation;
-  CardPosition mAngle;
+  Vec3 mPlayLocation;  // home position in its hand, local to the hand's holder
+  Vec3 mAngle;         // rest rotation of an AI card, recorded only
   bool mIsDraggable = false;
   bool mIsDiscardCard = false;
   bool mSelected = false;

@@ -1,0 +1,20 @@
+// Registers the card and deck components with the layout builder.
+#include "cards/card_layout_types.h"
+
+#include "cards/card_component.h"
+#include "cards/deck.h"
+#include "platform/layout.h"
+
+namespace ft {
+
+void addCardLayoutTypes(LayoutTypes& types) {
+  types.add<CardComponent>("CardComponent");
+  types.add<Deck>("Deck", [](Deck& deck, LayoutBinder& b) {
+    b.objects("mCardTemplates", deck.mCardTemplates);
+    b.object("mDeckParent", deck.mDeckParent);
+    b.value("CARD_THEME", deck.CARD_THEME);
+    b.value("NUM_OF_DECK", deck.NUM_OF_DECK);
+  });
+}
+
+}  // namespace ft

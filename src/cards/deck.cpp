@@ -1,0 +1,172 @@
+// Building, shuffling and dealing card objects, and dressing each one's face.
+#include "cards/deck.h"
+
+#include "cards/card_code.h"
+#include "cards/card_component.h"
+#include "platform/components.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+
+namespace ft {
+namespace {
+
+const char* suitSpriteName(CardSymbols suit) {
+  switch (suit) {
+    case CardSymbols::Club: return "Club";
+    case CardSymbols::Diamond: return "Diamond";
+    case CardSymbols::Heart: return "Heart";
+    case CardSymbols::Spade: return "Spade";
+    case CardSymbols::None: break;
+  }
+  return "";
+}
+
+void setActive(SceneObject& card, std::string_view path, bool on) {
+  if (SceneObject* part = card.find(path)) part->setActive(on);
+}
+
+void setSprite(SceneObject* part, const char* name) {
+  if (part == nullptr) return;
+  if (auto* sprite = part->get<Sprite>()) sprite->name = name;
+}
+
+void setCornerLabels(SceneObject& card, const std::string& text) {
+  for (const char* corner : {"root/face/letter_top_left", "root/face/letter_bottom_right"}) {
+    if (SceneObject* part = card.find(corner)) {
+      if (auto* label = part->get<Label>()) label->text = text;
+    }
+  }
+}
+
+void paintCornerLabelsRed(SceneObject& card) {
+  for (const char* corner : {"root/face/letter_top_left", "root/face/letter_bottom_right"}) {
+    if (SceneObject* part = card.find(corner)) {
+      if (auto* label = part->get<Label>()) label->color = Deck::RED;
+    }
+  }
+}
+
+const char* courtGroupOf(FaceCards face) {
+  switch (face) {
+    case FaceCards::Jack: return "root/face/char_jack";
+    case FaceCards::Queen: return "root/face/char_queen";
+    case FaceCards::King: return "root/face/char_king";
+    default: return nullptr;
+  }
+}
+
+const char* courtLetterOf(FaceCards face) {
+  switch (face) {
+    case FaceCards::Jack: return "J";
+    case FaceCards::Queen: return "Q";
+    default: return "K";
+  }
+}
+
+}  // namespace
+
+void Deck::createDeck() {
+  mDeck.clear();
+  mDeckTopPtr = 0;
+  for (std::int32_t pack = 0; pack < NUM_OF_DECK; ++pack) {
+    for (const std::string& suit : mCardSymbols) {
+      for (const std::string& face : mCardFaceValues) mDeck.push_back(makeCardCode(face, suit, pack));
+    }
+  }
+  mDeck = ShuffleList(mDeck);
+  logLine("Cards in Deck: " + std::to_string(mDeck.size()));
+}
+
+std::vector<std::string> Deck::ShuffleList(std::vector<std::string>& list, Random& random) {
+  std::vector<std::string> shuffled;
+  shuffled.reserve(list.size());
+  while (!list.empty()) {
+    const auto i = static_cast<std::size_t>(random.below(static_cast<int>(list.size())));
+    shuffled.push_back(std::move(list[i]));
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  return shuffled;
+}
+
+SceneObject* Deck::getCard() {
+  if (mDeckTopPtr < 0 || static_cast<std::size_t>(mDeckTopPtr) >= mDeck.size()) return nullptr;
+  const std::string& code = mDeck[static_cast<std::size_t>(mDeckTopPtr)];
+  const bool haveTemplate = CARD_THEME >= 0 && static_cast<std::size_t>(CARD_THEME) < mCardTemplates.size() &&
+                            mCardTemplates[static_cast<std::size_t>(CARD_THEME)] != nullptr;
+  if (!haveTemplate || mDeckParent == nullptr) {
+    logLine("Deck: no card template or parent for " + code);
+    return nullptr;
+  }
+  Scene& scene = owner().scene();
+  SceneObject& card = scene.instantiate(*mCardTemplates[static_cast<std::size_t>(CARD_THEME)], *mDeckParent);
+  card.setLocalPosition(Vec3{0, 0, 0});
+  setCardBG(card);
+  if (!setCardValues(card, code)) {
+    logLine("Deck: not a card code: " + code);
+    scene.destroy(card);
+    return nullptr;
+  }
+  ++mDeckTopPtr;
+  return &card;
+}
+
+void Deck::setCardBG(SceneObject& cardObject) { setSprite(cardObject.find("root/back"), "card-back"); }
+
+bool Deck::setCardValues(SceneObject& cardObject, std::string_view code) {
+  const auto record = cardFromCode(code);
+  if (!record) return false;
+  auto* component = cardObject.get<CardComponent>();
+  if (component == nullptr) component = &cardObject.addComponent<CardComponent>();
+  component->mCard = *record;  // a fresh record, mIsCribCard false
+
+  const CardSymbols suit = record->mSymbol;
+  if (suit != CardSymbols::None) {
+    setSprite(cardObject.find("root/face/letter_bottom_left"), suitSpriteName(suit));
+    setSprite(cardObject.find("root/face/char_normal"), suitSpriteName(suit));
+    if (isRedSuit(suit)) paintCornerLabelsRed(cardObject);
+  }
+
+  const FaceCards face = record->mFaceCard;
+  if (courtGroupOf(face) != nullptr) {
+    setActive(cardObject, "root/face/char_normal", false);
+    setCardCharacterSprite(cardObject, suit, face);
+    setCornerLabels(cardObject, courtLetterOf(face));
+  } else if (face == FaceCards::Ace) {
+    setActive(cardObject, "root/face/char_normal", true);
+    setCornerLabels(cardObject, "A");
+  } else if (face == FaceCards::None) {
+    for (const char* part : {"root/face/char_normal", "root/face/letter_top_left", "root/face/letter_bottom_right",
+                             "root/face/letter_bottom_left"}) {
+      setActive(cardObject, part, false);
+    }
+    setActive(cardObject, "root/face/char_joker", true);
+  } else {
+    setActive(cardObject, "root/face/char_normal", true);
+    setCornerLabels(cardObject, std::to_string(record->mFaceValue));
+  }
+  setActive(cardObject, "root/back", false);
+  return true;
+}
+
+void Deck::setCardCharacterSprite(SceneObject& cardObject, CardSymbols suit, FaceCards face) {
+  const char* groupPath = courtGroupOf(face);
+  SceneObject* group = groupPath ? cardObject.find(groupPath) : nullptr;
+  if (group == nullptr || suit == CardSymbols::None) return;
+  group->setActive(true);
+  const bool red = isRedSuit(suit);
+  if (SceneObject* figure = group->child(red ? "charR" : "charB")) figure->setActive(true);
+  for (const char* symbol : {"sym1", "sym2", "sym3"}) setSprite(group->child(symbol), suitSpriteName(suit));
+  if (red) paintCornerLabelsRed(cardObject);
+}
+
+void Deck::turnFaceDown(SceneObject& cardObject) {
+  setActive(cardObject, "root/back", true);
+  setActive(cardObject, "root/face", false);
+}
+
+void Deck::turnFaceUp(SceneObject& cardObject) {
+  setActive(cardObject, "root/back", false);
+  setActive(cardObject, "root/face", true);
+}
+
+}  // namespace ft
