@@ -11,6 +11,9 @@ namespace ft {
 
 inline constexpr std::int32_t JOKER_VALUE = -5;
 
+// Positions and angles of the record are scene vectors; the older name stays for callers.
+using CardPosition = Vec3;
+
 struct Card {
   CardSymbols mSymbol = CardSymbols::Club;
   FaceCards mFaceCard = static_cast<FaceCards>(0);
