@@ -11,7 +11,6 @@
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/log.h"
 
@@ -28,15 +27,35 @@ void Settings::reload() {
   if (!mFolder) return;
   fs::path path = filePath();
   std::error_code ec;
-  if (!fs::exists(path, ec)) return;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    logLine("settings: cannot read " + path.string() + ", using defaults");
+  const fs::file_status st = fs::status(path, ec);
+  if (st.type() == fs::file_type::not_found) {
+    logLine("settings: no " + path.string() + " yet, using defaults");
     return;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+  if (ec) {
+    logLine("settings: cannot read " + path.string() + ": " + ec.message() + ", using defaults");
+    return;
+  }
+  // A folder, a pipe or a device in its place would fail, block or never end.
+  if (st.type() != fs::file_type::regular) {
+    logLine("settings: " + path.string() + " is not a regular file, using defaults");
+    return;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    logLine("settings: cannot read " + path.string() + ": " + std::strerror(errno) + ", using defaults");
+    return;
+  }
+  // Read one byte past the limit, so a file that grew after the check is caught too.
+  std::string text(MAX_FILE_BYTES + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > MAX_FILE_BYTES) {
+    logLine("settings: " + path.string() + " is larger than " + std::to_string(MAX_FILE_BYTES) +
+            " bytes, using defaults");
+    return;
+  }
+  nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (doc.is_discarded() || !doc.is_object()) {
     logLine("settings: " + path.string() + " is damaged, using defaults");
     return;

@@ -2,10 +2,12 @@
 //
 // The file is "settings.json" in the configuration folder, a JSON object of integers,
 // e.g. {"sound": 0}. A missing, unreadable, truncated or garbled file reads as
-// defaults (and says so in the debug log); a flush writes a temporary file, syncs it
+// defaults (and says so in the debug log), as does one that is not a regular file or is
+// larger than MAX_FILE_BYTES; a flush writes a temporary file, syncs it
 // and renames it over the old one, so a crash mid-write leaves the old file whole.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -31,6 +33,8 @@ class Settings {
   std::filesystem::path filePath() const;
 
   static constexpr const char* FILE_NAME = "settings.json";
+  // A few integers take tens of bytes; anything far larger is not ours and is not read.
+  static constexpr std::size_t MAX_FILE_BYTES = 64 * 1024;
 
  private:
   std::optional<std::filesystem::path> mFolder;

@@ -53,7 +53,8 @@ SDL_Texture* SpriteCache::texture(const std::string& name, float pixelWidth, flo
   const std::string* svg = svgText(name);
   if (!svg) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
+  // SDL_image 2.6 leaks what it parsed from a file with no SVG in it: do not ask it.
+  SDL_Surface* surface = IMG_isSVG(rw) ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
   SDL_RWclose(rw);  // the loader leaves its source open
   SDL_Texture* tex = nullptr;
   if (surface) {
