@@ -36,6 +36,7 @@ struct Command {
 const std::vector<Command>& commandTable();
 
 Command playCommand();
+Command simCommand();
 Command countCommand();
 
 // Runs the command line (without the program name); the exit status.

@@ -8,6 +8,7 @@ namespace ft {
 const std::vector<Command>& commandTable() {
   static const std::vector<Command> table = {
       playCommand(),
+      simCommand(),
       countCommand(),
   };
   return table;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "cards/card.h"
-#include "platform/vec.h"
 
 namespace ft {
 
@@ -19,8 +18,5 @@ void aimTapsAt(SceneObject* cardObject, SceneObject* receiver);
 void cardMoveComplete(SceneObject* cardObject);
 void cardRotateToHide(SceneObject* cardObject);
 void cardSetFaceVisible(SceneObject* cardObject);
-
-inline Vec3 toVec3(const CardPosition& p) { return {p.x, p.y, p.z}; }
-inline CardPosition toCardPosition(Vec3 v) { return {v.x, v.y, v.z}; }
 
 }  // namespace ft

@@ -56,7 +56,7 @@ void GamePlayScript::placePlayerCard(CardObjects& list, std::size_t i, int depth
   const Vec3 home{p.x + static_cast<float>(i) * spacing, p.y + HAND_RAISE, p.z};
   if (record) {
     record->mDepth = depth;
-    record->mPlayLocation = toCardPosition(home);
+    record->mPlayLocation = home;
     record->mIsDraggable = draggable;
   }
   aimTapsAt(card, mMainPanel);
@@ -117,8 +117,8 @@ Sequence GamePlayScript::readjustAICards() {
     const Vec3 home{d.x + static_cast<float>(index) * spacing, d.y, d.z};
     if (record) {
       record->mDepth = AI_DEPTH;
-      record->mPlayLocation = toCardPosition(home);
-      record->mAngle = toCardPosition(card->eulerAngles());
+      record->mPlayLocation = home;
+      record->mAngle = card->eulerAngles();
     }
     screen().tweens().moveTo(*card, home, seconds(AI_MOVE_SECONDS), Ease::OutExpo,
                              [card] { cardMoveComplete(card); });

@@ -1,0 +1,65 @@
+// The table's view of a card object, over the deck's card component and the drag component.
+#include "presentation/card_object.h"
+
+#include "cards/card_component.h"
+#include "platform/components.h"
+#include "platform/scene_object.h"
+
+#if __has_include("input/ui_drag_drop_item_ex.h")
+#include "input/ui_drag_drop_item_ex.h"
+#define FT_HAS_DRAG_DROP 1
+#endif
+
+namespace ft {
+
+namespace {
+
+CardComponent* viewOf(const SceneObject* cardObject) {
+  return cardObject ? cardObject->get<CardComponent>() : nullptr;
+}
+
+}  // namespace
+
+Card* cardRecord(const SceneObject* cardObject) {
+  CardComponent* view = viewOf(cardObject);
+  return view ? &view->mCard : nullptr;
+}
+
+void setCardInteractable(SceneObject* cardObject, bool interactable) {
+#ifdef FT_HAS_DRAG_DROP
+  if (cardObject)
+    if (auto* drag = cardObject->get<UIDragDropItemEx>()) drag->interactable = interactable;
+#else
+  (void)cardObject;
+  (void)interactable;
+#endif
+}
+
+bool isCardInteractable(const SceneObject* cardObject) {
+#ifdef FT_HAS_DRAG_DROP
+  if (cardObject)
+    if (auto* drag = cardObject->get<UIDragDropItemEx>()) return drag->interactable;
+#else
+  (void)cardObject;
+#endif
+  return true;
+}
+
+void aimTapsAt(SceneObject* cardObject, SceneObject* receiver) {
+  if (!cardObject) return;
+  if (auto* notifier = cardObject->get<TapNotifier>()) notifier->target = receiver;
+}
+
+void cardMoveComplete(SceneObject* cardObject) {
+  if (CardComponent* view = viewOf(cardObject)) view->onMoveComplete();
+}
+
+void cardRotateToHide(SceneObject* cardObject) {
+  if (CardComponent* view = viewOf(cardObject)) view->onRotateToHide();
+}
+
+void cardSetFaceVisible(SceneObject* cardObject) {
+  if (CardComponent* view = viewOf(cardObject)) view->setFaceVisible();
+}
+
+}  // namespace ft

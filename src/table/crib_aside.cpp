@@ -1,0 +1,145 @@
+// GamePlayScript: the crib confirmed, the AI's discard, the crib set aside and the starter.
+#include <algorithm>
+#include <string>
+
+#include "cards/card_sorters.h"
+#include "cards/deck.h"
+#include "platform/log.h"
+#include "platform/scene_object.h"
+#include "platform/screen.h"
+#include "platform/trace.h"
+#include "platform/tweens.h"
+#include "presentation/card_object.h"
+#include "presentation/scene_text.h"
+#include "screens/crib_dialog.h"
+#include "table/game_play_script.h"
+#include "table/table_trace.h"
+
+namespace ft {
+
+namespace {
+
+constexpr double HIDE_TURN_SECONDS = 0.3;
+constexpr double AI_DISCARD_WAIT = 0.3;
+constexpr int CRIB_DEPTH = 100;
+constexpr float AI_CRIB_SLOT_X = 280;
+constexpr float AI_CRIB_SLOT_SPACING = 120;
+constexpr int STARTER_DEPTH = 150;
+constexpr float STARTER_SCALE = 0.3f;
+constexpr float STARTER_OFFSET = 75;
+constexpr double STARTER_MOVE_SECONDS = 0.5;
+constexpr std::int32_t JACK = 11;
+constexpr std::int32_t NIBS_POINTS = 2;
+
+bool contains(const CardObjects& list, const SceneObject* card) {
+  return std::find(list.begin(), list.end(), card) != list.end();
+}
+
+}  // namespace
+
+void GamePlayScript::onConfirmCribCards() {
+  // The button shows only for a crib of two; a second press must not start a second play.
+  if (mIsCribConfirmed || mCribCards.size() != 2 || mGameState != GameState::CRIBMODE) return;
+  mIsCribConfirmed = true;
+  playSound(BUTTON_TAP_SOUND);
+  setShown(mConfirmButton, false);
+  disableAllCards(mCribCards);
+  moveCribAside();
+}
+
+void GamePlayScript::moveCribAside() {
+  FT_START(rotateCardToHideFace);
+  FT_INVOKE(moveAiCardsToCrib, 0.4);
+  FT_INVOKE(setCribAside, 1.2);
+  FT_INVOKE(readjustPlayerCards, 2.0);
+  FT_INVOKE(sortAICards, 2.0);
+  FT_INVOKE(dealOpenCard, 2.5);
+  FT_INVOKE(showPegPanel, 2.6);
+  FT_INVOKE(showTurnHint, 2.7);
+  FT_INVOKE(setPegMode, 2.7);
+  if (mWhoseTurn == AI)
+    FT_INVOKE(playAIPeg, 3.0);
+  else if (mWhoseTurn == YOU)
+    FT_INVOKE(markCardsDraggable, 3.0);
+}
+
+Sequence GamePlayScript::rotateCardToHideFace() {
+  const std::size_t count = mCribCards.size();
+  logLine("crib cards Count: " + std::to_string(count));
+  for (std::size_t i = 0; i < count && i < mCribCards.size(); ++i) {
+    SceneObject* card = mCribCards[i];
+    if (Card* record = getCardComponent(card)) record->mIsFaceUpdated = false;
+    screen().tweens().turnTo(*card, {0, 180, 0}, seconds(HIDE_TURN_SECONDS), Ease::Linear,
+                             [card] { cardRotateToHide(card); });
+    co_await waitSeconds(HIDE_TURN_SECONDS);
+  }
+}
+
+void GamePlayScript::moveAiCardsToCrib() { FT_START(moveAICardsToCrib); }
+
+Sequence GamePlayScript::moveAICardsToCrib() {
+  CardList records = getCardComponents(mAICards);
+  sortCards(records, RankSorter{});
+  const CardObjects lowest = getCardObjects(records, mAICards);
+  const Vec3 c = mCribPanel->localPosition();
+  for (std::size_t i = 0; i < 2 && i < lowest.size(); ++i) {
+    SceneObject* card = lowest[i];
+    if (!card) continue;
+    card->setParent(*mCribPanel, true);
+    card->setScale(CARD_ZOOM_LEVEL);
+    card->setDepth(CRIB_DEPTH + static_cast<int>(mCribCards.size()));
+    if (!contains(mCribCards, card)) {
+      const float spread = mCribCards.empty() ? 0.0f : AI_CRIB_SLOT_SPACING * static_cast<float>(i);
+      moveToCrib(card, c.x + AI_CRIB_SLOT_X + spread, c.y, c.z);
+      mCribCards.push_back(card);
+      mAICards.erase(std::remove(mAICards.begin(), mAICards.end(), card), mAICards.end());
+    }
+    co_await waitSeconds(AI_DISCARD_WAIT);
+  }
+}
+
+void GamePlayScript::setCribAside() {
+  for (SceneObject* card : mCribCards) {
+    const Card* record = getCardComponent(card);
+    // The AI's cards stopped counting as hand cards when its hand was laid out.
+    const bool byPlayer = record && record->mIsPlayerCard;
+    trace().event("crib", (byPlayer ? std::string("YOU ") : std::string("AI ")) + cardText(record));
+  }
+  if (mCribDialog) moveObject(mCribPanel, mCribDialog->mExitTarget);
+}
+
+void GamePlayScript::dealOpenCard() {
+  logLine("dealOpenCard");
+  SceneObject* card = mDeck ? mDeck->getCard() : nullptr;
+  if (!card) return;
+  Card* record = getCardComponent(card);
+  record->mIsCribCard = false;
+  record->mIsPlayerCard = true;
+  mDeck->turnFaceUp(*card);
+  card->setActive(true);
+
+  // Placed in the frame the deck made it in, then handed to the deck's anchor where it stands.
+  const Vec3 k = mDeckPosition->localPosition();
+  card->setLocalPosition(k);
+  card->setParent(*mDeckPosition, true);
+  card->setScale(STARTER_SCALE);
+  card->setDepth(STARTER_DEPTH);
+  record->mDepth = STARTER_DEPTH;
+  card->setEulerAngles({0, 180, 0});
+
+  const Vec3 home{k.x + STARTER_OFFSET, k.y, k.z};
+  record->mPlayLocation = home;
+  record->mIsDraggable = false;
+  mOpenCard = card;
+
+  trace().event("deal", "starter " + cardText(record));
+  playSound(CARD_DEAL_SOUND);
+  screen().tweens().moveTo(*card, home, seconds(STARTER_MOVE_SECONDS), Ease::OutExpo,
+                           [card] { cardMoveComplete(card); });
+  rotateCard(card);
+  if (record->mFaceValue == JACK) FT_INVOKE(addNibsPoints, 0.6);
+}
+
+void GamePlayScript::addNibsPoints() { updateScore(mCrib, NIBS_POINTS, "nibs"); }
+
+}  // namespace ft

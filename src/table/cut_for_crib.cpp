@@ -1,0 +1,141 @@
+// GamePlayScript: the cut for the first crib, once per match.
+#include <algorithm>
+#include <string>
+
+#include "cards/deck.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/scene_object.h"
+#include "platform/screen.h"
+#include "platform/trace.h"
+#include "platform/tweens.h"
+#include "presentation/card_object.h"
+#include "presentation/scene_text.h"
+#include "screens/crib_dialog.h"
+#include "table/cut_rule.h"
+#include "table/game_play_script.h"
+#include "table/table_trace.h"
+
+namespace ft {
+
+namespace {
+
+constexpr int CUT_SIZE = 20;
+constexpr int CUT_FIRST_DEPTH = 2;
+constexpr float CUT_SCALE = 0.3f;
+constexpr float DECK_SLIDE = 100;
+constexpr float FAN_SPACING = 20;
+constexpr float FAN_SPEED = 1000;
+constexpr double FAN_STEP_WAIT = 0.01;
+constexpr double PICK_MOVE_SECONDS = 0.3;
+
+const char* const PLAYER_WINS_TEXT = "You picked the lowest card.\n You get the first crib";
+const char* const AI_WINS_TEXT = "AI picked the lowest card.\n AI gets the first crib";
+
+void eraseCard(CardObjects& list, SceneObject* card) {
+  list.erase(std::remove(list.begin(), list.end(), card), list.end());
+}
+
+}  // namespace
+
+std::int32_t cutWinner(const Card& playerPick, const Card& aiPick) {
+  if (playerPick.mFaceValue != aiPick.mFaceValue)
+    return playerPick.mFaceValue < aiPick.mFaceValue ? GamePlayScript::YOU : GamePlayScript::AI;
+  return playerPick.mSymbol < aiPick.mSymbol ? GamePlayScript::YOU : GamePlayScript::AI;
+}
+
+void GamePlayScript::dealCardsToCutToDeal() {
+  if (!mDeck || !mDeckTarget) return;
+  for (int depth = CUT_FIRST_DEPTH; depth < CUT_FIRST_DEPTH + CUT_SIZE; ++depth) {
+    SceneObject* card = mDeck->getCard();
+    if (!card) break;
+    card->setDepth(depth);
+    card->setParent(*mDeckTarget, false);
+    mDeck->turnFaceDown(*card);
+    card->setActive(true);
+    card->setScale(CUT_SCALE);
+    // The deck target's own coordinates, applied in its frame: the layout allows for it.
+    card->setLocalPosition(mDeckTarget->localPosition());
+    mCutToDealCards.push_back(card);
+  }
+  FT_INVOKE(moveDeck, 0.1);
+  FT_INVOKE(dealToCut, 0.25);
+}
+
+void GamePlayScript::moveDeck() {
+  moveObject(mDeckTarget, mDeckTarget->localPosition() + Vec3{DECK_SLIDE, 0, 0});
+}
+
+void GamePlayScript::dealToCut() { FT_START(dealToCutRoutine); }
+
+Sequence GamePlayScript::dealToCutRoutine() {
+  std::size_t i = 0;
+  int depth = CUT_FIRST_DEPTH;
+  while (i < mCutToDealCards.size()) {
+    // The target is still sliding: each card reads it anew.
+    const Vec3 t = mDeckTarget->localPosition();
+    SceneObject* card = mCutToDealCards[i];
+    card->setDepth(depth++);
+    aimTapsAt(card, mMainPanel);
+    card->setEulerAngles({0, 180, 0});
+    playSound(CARD_DEAL_SOUND);
+    screen().tweens().moveAtSpeed(*card, {t.x + FAN_SPACING * static_cast<float>(i), t.y, t.z}, FAN_SPEED,
+                                  Ease::Linear);
+    playSound(CARD_DRAW_SOUND);
+    ++i;
+    co_await waitSeconds(FAN_STEP_WAIT);
+  }
+  setShown(mHintLabel, true);
+  co_await waitSeconds(FAN_STEP_WAIT);
+}
+
+void GamePlayScript::onPlayerPick(SceneObject* cardObject) {
+  playSound(CARD_DRAW_SOUND);
+  mPlayerPickedCard = cardObject;
+  trace().event("cut", "YOU " + cardText(getCardComponent(cardObject)));
+  screen().tweens().moveTo(*cardObject, mYourPick->localPosition(), seconds(PICK_MOVE_SECONDS), Ease::OutQuad,
+                           [this, cardObject] { rotateCard(cardObject); });
+  setTurn(AI);
+  setShown(mHintLabel, false);
+  eraseCard(mCutToDealCards, cardObject);
+  FT_INVOKE(aiPick, 0.45);
+}
+
+void GamePlayScript::aiPick() {
+  playSound(CARD_DRAW_SOUND);
+  if (mCutToDealCards.empty()) return;
+  // Seeded from the table's clock at this moment: the tap's time makes it differ from match to
+  // match, and a headless run on its virtual clock plays the same way twice.
+  Random random(static_cast<std::uint64_t>(screen().now().count()));
+  SceneObject* card = mCutToDealCards[static_cast<std::size_t>(random.below(static_cast<int>(mCutToDealCards.size())))];
+  mDealerPickedCard = card;
+  trace().event("cut", "AI " + cardText(getCardComponent(card)));
+  screen().tweens().moveTo(*card, mDealerPick->localPosition(), seconds(PICK_MOVE_SECONDS), Ease::OutQuad,
+                           [this, card] { rotateCard(card); });
+  eraseCard(mCutToDealCards, card);
+  FT_INVOKE(decideWhoGetsTheFirstCrib, 0.5);
+  setGameState(GameState::CRIBMODE);
+}
+
+void GamePlayScript::decideWhoGetsTheFirstCrib() {
+  const Card* player = getCardComponent(mPlayerPickedCard);
+  const Card* ai = getCardComponent(mDealerPickedCard);
+  if (!player || !ai) return;
+  const std::int32_t winner = cutWinner(*player, *ai);
+  mCrib = winner;
+  setTurn(winner == YOU ? AI : YOU);
+  const std::string text = winner == YOU ? PLAYER_WINS_TEXT : AI_WINS_TEXT;
+  logLine(text);
+  showDealWinner(text);
+}
+
+void GamePlayScript::showDealWinner(const std::string& text) {
+  if (mCribDialog) mCribDialog->show(text);
+}
+
+void GamePlayScript::startGame() {
+  FT_START(reshuffle);
+  FT_INVOKE(dealCards, 1.5);
+}
+
+}  // namespace ft

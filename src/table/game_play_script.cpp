@@ -1,0 +1,173 @@
+// GamePlayScript: registration, start-up, the back key, taps, sound, the next hand and the next match.
+#include "table/game_play_script.h"
+
+#include <string>
+
+#include "cards/deck.h"
+#include "platform/app.h"
+#include "platform/components.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/screen.h"
+#include "platform/settings.h"
+#include "platform/trace.h"
+#include "presentation/scene_text.h"
+#include "screens/crib_dialog.h"
+#include "screens/hand_score_dialog.h"
+#include "screens/quit_dialog.h"
+#include "screens/victory_dialog.h"
+#include "table/ad_hook.h"
+#include "table/table_trace.h"
+
+namespace ft {
+
+GamePlayScript* GamePlayScript::mInstance = nullptr;
+
+GamePlayScript::GamePlayScript() = default;
+
+GamePlayScript::~GamePlayScript() {
+  if (mInstance == this) mInstance = nullptr;
+}
+
+void GamePlayScript::onAwake() {
+  if (mInstance && mInstance != this && !mInstance->owner().isDestroyed()) {
+    mIsDuplicate = true;
+    scene().destroy(owner());
+    return;
+  }
+  mInstance = this;
+}
+
+void GamePlayScript::onStart() {
+  if (mIsDuplicate) return;
+  mDeck = owner().get<Deck>();
+  mCribDialog = owner().get<CribDialog>();
+  mVictoryDialog = owner().get<VictoryDialog>();
+  mHandScoreDialog = owner().get<HandScoreDialog>();
+  mQuitDialog = owner().get<QuitDialog>();
+  mAudioSource = &screen().sound();
+  mAudioSource->setClips(mAudioClips);
+  if (mMainPanel) {
+    if (!mMainPanel->get<TapReceiver>()) mMainPanel->addComponent<TapReceiver>();
+    mMainPanel->get<TapReceiver>()->onTap = [this](SceneObject& tapped) { onCardClick(&tapped); };
+  }
+
+  mCribCards.clear();
+  mPlayerCards.clear();
+  mAICards.clear();
+  dealCardsToCutToDeal();
+  setGameState(GameState::PICKMODE);
+  retrieveSoundSettings();
+}
+
+void GamePlayScript::onFrame() {
+  if (mIsDuplicate || !screen().hasApp()) return;
+  if (screen().input().backWentDown()) onBack();
+}
+
+void GamePlayScript::onBack() {
+  if (mCribDialog && mCribDialog->isShowing) {
+    setShown(mDialogBG, false);
+    mCribDialog->onOK();
+  } else if (mVictoryDialog && mVictoryDialog->isShowing) {
+    // Only hides it: the match stays over, and the quit dialog is still the way out.
+    setShown(mDialogBG, false);
+    mVictoryDialog->hide();
+  } else if (mQuitDialog && mQuitDialog->isShowing) {
+    setShown(mDialogBG, false);
+    mQuitDialog->hide();
+  } else if (mHandScoreDialog && mHandScoreDialog->isShowing) {
+    setShown(mDialogBG, false);
+    mHandScoreDialog->onOK();
+  } else if (mQuitDialog) {
+    setShown(mDialogBG, true);
+    mQuitDialog->show();
+  }
+}
+
+void GamePlayScript::onCardClick(SceneObject* cardObject) {
+  logLine("onCardClick: " + std::string(gameStateName(mGameState)));
+  if (!cardObject) return;
+  if (mGameState == GameState::PICKMODE && mWhoseTurn == YOU) {
+    onPlayerPick(cardObject);
+    disableAllCards(mCutToDealCards);
+  }
+  if (mGameState == GameState::CRIBMODE) {
+    Card* card = getCardComponent(cardObject);
+    if (card && card->mIsDraggable) addCardToCrib(cardObject);
+  }
+  if (mGameState == GameState::PEGMODE) addCardToPeg(cardObject);
+}
+
+void GamePlayScript::retrieveSoundSettings() {
+  if (!screen().hasApp()) return;
+  mIsSoundEnabled = screen().app().settings().getInt("sound", 1) != 0;
+}
+
+void GamePlayScript::playSound(int slot) {
+  if (!mIsSoundEnabled) return;
+  if (slot < 0 || slot > POINT_SCORE) return;
+  if (static_cast<std::size_t>(slot) >= mAudioClips.size() || mAudioClips[slot].empty()) return;
+  if (mAudioSource) mAudioSource->play(slot);
+}
+
+void GamePlayScript::createNewGame() {
+  logLine("createNewGame");
+  showInterstitial();
+
+  for (CardObjects* list : {&mAICards, &mPlayerCards, &mCribCards, &mCutToDealCards, &mAIPegCards,
+                            &mPlayerPegCards, &mPegObjects})
+    for (SceneObject* card : *list)
+      if (card && !card->isDestroyed()) scene().destroy(*card);
+  if (mOpenCard && !mOpenCard->isDestroyed()) scene().destroy(*mOpenCard);
+  mOpenCard = nullptr;
+
+  mAIPegCards.clear();
+  mPlayerPegCards.clear();
+  mAICards.clear();
+  mPlayerCards.clear();
+  mPegCards.clear();
+  mPegObjects.clear();
+  mCribCards.clear();
+  mCutToDealCards.clear();
+
+  setGameState(GameState::CRIBMODE);
+  if (mCribPanel) mCribPanel->setLocalPosition(mCribOriginalPosition);
+  mPegCount = 0;
+  playerCardsCounted = 0;
+
+  const std::int32_t oldCrib = mCrib;
+  mCrib = oldCrib == YOU ? AI : YOU;
+  setTurn(oldCrib);
+
+  setShown(mCribPanel, false);
+  setShown(mPegCountPanel, false);
+  FT_INVOKE(dealCards, 0.75);
+}
+
+void GamePlayScript::showInterstitial() {
+  mHands += 1;
+  if (mHands % 2 == 0 && adControllerExists()) {
+    logLine("showInterstitial: hand " + std::to_string(mHands));
+    mHands = 0;
+    showAdInterstitial();
+  }
+}
+
+void GamePlayScript::createNewMatch() {
+  if (screen().hasApp()) screen().app().loadScreen(screen().name());
+}
+
+void GamePlayScript::quitGame() {
+  if (screen().hasApp()) screen().app().loadScreen("TitleScene");
+}
+
+void GamePlayScript::setGameState(GameState state) {
+  const bool changed = state != mGameState || !mPhaseTraced;
+  mGameState = state;
+  mPhaseTraced = true;
+  if (changed) trace().event("phase", gameStateName(state));
+}
+
+}  // namespace ft

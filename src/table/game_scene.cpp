@@ -1,0 +1,37 @@
+// The game table screen: built from its layout, with the controller, the deck and the dialogs.
+#include "table/game_scene.h"
+
+#include "cards/card_layout_types.h"
+#include "platform/app.h"
+#include "platform/layout.h"
+#include "platform/log.h"
+#include "platform/screen.h"
+#include "screens/crib_dialog.h"
+#include "screens/hand_score_dialog.h"
+#include "screens/label_ex.h"
+#include "screens/quit_dialog.h"
+#include "screens/victory_dialog.h"
+#include "table/game_play_script.h"
+
+namespace ft {
+
+void addGameSceneTypes(LayoutTypes& types) {
+  addCardLayoutTypes(types);
+  GamePlayScript::registerLayoutType(types);
+  CribDialog::registerLayoutType(types);
+  VictoryDialog::registerLayoutType(types);
+  HandScoreDialog::registerLayoutType(types);
+  QuitDialog::registerLayoutType(types);
+  LabelEx::registerLayoutType(types);
+}
+
+void registerGameScene(App& app) {
+  app.registerScreen(GAME_SCENE, [](Screen& screen) {
+    LayoutTypes types;
+    addGameSceneTypes(types);
+    const LayoutReport report = loadLayout(screen.scene(), GAME_SCENE, types);
+    if (!report.ok()) logLine(report.text());
+  });
+}
+
+}  // namespace ft

@@ -1,0 +1,113 @@
+// A headless game table at time 0 with a seeded shuffle, and the helpers its tests share.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cards/card.h"
+#include "cards/card_code.h"
+#include "cards/deck.h"
+#include "platform/headless/harness.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/trace.h"
+#include "presentation/card_object.h"
+#include "screens/crib_dialog.h"
+#include "screens/hand_score_dialog.h"
+#include "screens/quit_dialog.h"
+#include "screens/victory_dialog.h"
+#include "sim/auto_player.h"
+#include "table/game_play_script.h"
+#include "table/game_scene.h"
+
+namespace ft::test {
+
+// One expected trace line: its time in seconds and what follows the time.
+using TimedEvent = std::pair<double, std::string>;
+
+class TableTest : public ::testing::Test {
+ protected:
+  void SetUp() override { startTable(7); }
+
+  void startTable(std::uint64_t seed) {
+    mHarness.reset();
+    sharedRandom().reseed(seed);
+    mHarness = std::make_unique<Harness>(registerGameScene);
+    mHarness->load(GAME_SCENE);
+    ASSERT_NE(GamePlayScript::mInstance, nullptr);
+  }
+
+  Harness& h() { return *mHarness; }
+  GamePlayScript& table() { return *GamePlayScript::mInstance; }
+  void at(double s) { h().advanceTo(seconds(s)); }
+
+  // A tap where the card shows, through hit testing, as a finger would.
+  void tapCard(SceneObject* card) {
+    ASSERT_NE(card, nullptr);
+    AutoPlayer eyes(h(), 0);
+    const std::optional<Vec2> point = eyes.visiblePoint(*card);
+    ASSERT_TRUE(point.has_value()) << "card not visible";
+    h().tapAt(*point);
+  }
+  void tapButton(const char* name) {
+    SceneObject* button = h().find(name);
+    ASSERT_NE(button, nullptr) << name;
+    h().tap(*button);
+  }
+  SceneObject* dialogButton(SlideDialog* dialog, const char* name) { return dialog->panel()->findInTree(name); }
+
+  // Rewrites a card's record, e.g. to fix the cut or a hand.
+  static void setCard(SceneObject* card, const char* code) {
+    Card& record = *cardRecord(card);
+    const Card made = *cardFromCode(code);
+    record.mSymbol = made.mSymbol;
+    record.mFaceCard = made.mFaceCard;
+    record.mValue = made.mValue;
+    record.mFaceValue = made.mFaceValue;
+    record.mRank = made.mRank;
+    record.mDeck = made.mDeck;
+  }
+
+  // The player taps a cut card at `pick` and the crib dialog's OK at `ok`.
+  void cutAndDeal(double pick, double ok) {
+    at(pick);
+    tapCard(table().mCutToDealCards[3]);
+    at(ok);
+    h().tap(*dialogButton(table().mCribDialog, "OkButton"));
+  }
+
+  std::size_t mark() const { return trace().lines().size(); }
+  // The lines from index `from` on whose kind is one of kinds, as "<time> <kind> <details>".
+  static std::vector<std::string> linesSince(std::size_t from, const std::vector<std::string>& kinds) {
+    std::vector<std::string> out;
+    const auto& lines = trace().lines();
+    for (std::size_t i = from; i < lines.size(); ++i) {
+      const std::string& l = lines[i];
+      const std::size_t sp = l.find(' ');
+      const std::size_t sp2 = l.find(' ', sp + 1);
+      const std::string kind = l.substr(sp + 1, sp2 == std::string::npos ? std::string::npos : sp2 - sp - 1);
+      for (const std::string& k : kinds)
+        if (k == kind) out.push_back(l);
+    }
+    return out;
+  }
+  static std::vector<std::string> expected(const std::vector<TimedEvent>& table) {
+    std::vector<std::string> out;
+    for (const auto& [time, event] : table) out.push_back(Trace::formatTime(seconds(time)) + " " + event);
+    return out;
+  }
+  static int count(const std::vector<std::string>& lines, const std::string& suffix) {
+    int n = 0;
+    for (const std::string& l : lines)
+      if (l.size() >= suffix.size() && l.compare(l.size() - suffix.size(), suffix.size(), suffix) == 0) ++n;
+    return n;
+  }
+
+  std::unique_ptr<Harness> mHarness;
+};
+
+}  // namespace ft::test
