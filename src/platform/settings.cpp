@@ -29,7 +29,10 @@ void Settings::reload() {
   std::error_code ec;
   const fs::file_status st = fs::status(path, ec);
   if (st.type() == fs::file_type::not_found) {
-    logLine("settings: no " + path.string() + " yet, using defaults");
+    if (fs::exists(*mFolder, ec) && !fs::is_directory(*mFolder, ec))
+      logLine("settings: " + mFolder->string() + " is not a folder, using defaults");
+    else
+      logLine("settings: no " + path.string() + " yet, using defaults");
     return;
   }
   if (ec) {

@@ -120,6 +120,7 @@ TEST(SettingsFaults, AnUnwritableFolderKeepsTogglesInMemory) {
     LogCapture log;
     Settings s(folder);
     EXPECT_EQ(s.getInt("sound", 1), 1);
+    EXPECT_TRUE(log.has("using defaults") || c.mNeedsNonRoot) << log.text();
     for (int toggle : {0, 1, 0}) {
       s.setInt("sound", toggle);
       EXPECT_FALSE(s.flush());
