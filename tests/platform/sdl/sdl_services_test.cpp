@@ -2,7 +2,15 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "platform/sdl/asset_paths.h"
 #include "platform/sdl/mixer_audio.h"
@@ -122,6 +130,35 @@ TEST(MixerAudio, TakesTheNineClipsAndIgnoresUnknownSlots) {
   audio.play(channel, "no-such-clip");
   EXPECT_EQ(audio.playCount(), 3u);
   audio.stop(channel);
+}
+
+TEST(MixerAudio, APlayedClipReachesTheDevice) {
+  // SDL's disk driver writes the mix to a file: the clip must arrive there, not silence.
+  const auto file = std::filesystem::temp_directory_path() / ("ft-mix-" + std::to_string(::getpid()) + ".raw");
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = before ? before : "";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  {
+    MixerAudio audio;
+    ASSERT_TRUE(audio.isOpen());
+    audio.setClips(synthesizeAllClips());
+    audio.play(audio.openChannel(), "point-score");
+    SDL_Delay(250);  // the disk driver mixes in real time
+  }
+  if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  else unsetenv("SDL_AUDIODRIVER");
+  unsetenv("SDL_DISKAUDIOFILE");
+  std::ifstream in(file, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(file);
+  ASSERT_GT(bytes.size(), 4000u);
+  int loudest = 0;
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    const int v = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) | (bytes[i + 1] << 8));
+    loudest = std::max(loudest, std::abs(v));
+  }
+  EXPECT_GT(loudest, 10000) << "the chime's peak reached the device";
 }
 
 TEST(AssetPaths, FindsTheSourceAssetsAndHonoursTheOverride) {
