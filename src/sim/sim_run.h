@@ -29,6 +29,10 @@ struct SimResult {
 // the table is gone (the player left) or the time limit passes.
 SimResult runSim(Harness& harness, const SimOptions& options);
 
+// The automatic player's seed in a run whose shuffles are seeded with runSeed: a generator
+// of its own, so that `sim --seed S` and `--screenshot --seed S` play the same match.
+inline std::uint64_t playerSeedFor(std::uint64_t runSeed) { return runSeed ^ 0x9e3779b97f4a7c15ULL; }
+
 // Registers every screen a headless run may reach.
 void registerSimScreens(App& app);
 

@@ -16,7 +16,7 @@ Harness::Harness(const std::function<void(App&)>& registerScreens, HarnessOption
   AppServices services;
   services.mClock = &mClock;
   services.mAudio = &mAudio;
-  services.mText = &mText;
+  services.mText = options.mText ? options.mText : &mText;
   services.mSettings = mSettings.get();
   mApp = std::make_unique<App>(services);
   mApp->input().setWindowSize(options.mWindowWidthPx, options.mWindowHeightPx);

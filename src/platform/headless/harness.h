@@ -31,6 +31,8 @@ struct HarnessOptions {
   std::optional<std::filesystem::path> mConfigDir;
   float mWindowWidthPx = DESIGN_WIDTH;
   float mWindowHeightPx = DESIGN_HEIGHT;
+  // Label metrics; none gives the fixed headless ones (screenshots pass the real font's).
+  const TextMeasurer* mText = nullptr;
 };
 
 class Harness {

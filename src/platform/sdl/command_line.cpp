@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/random.h"
+
 namespace ft {
 namespace {
 constexpr int EXIT_USAGE = 2;
@@ -81,8 +83,11 @@ int runWindowCommand(const GlobalOptions& options, const WindowHooks& hooks) {
     if (c.mScene) o.mScene = *c.mScene;
     if (c.mAtSeconds) o.mAt = seconds(*c.mAtSeconds);
     if (c.mSize) std::tie(o.mWidth, o.mHeight) = *c.mSize;
-    if (c.mLocate) return locateObject(o, *c.mLocate, hooks.mRegisterScreens, hooks.mScreenshotDriver);
-    return takeScreenshot(o, hooks.mRegisterScreens, hooks.mScreenshotDriver);
+    o.mSeed = options.mSeed ? *options.mSeed : clockSeed();
+    // The shuffles follow the same seed (the shared options applied it when it was given).
+    sharedRandom().reseed(o.mSeed);
+    if (c.mLocate) return locateObject(o, *c.mLocate, hooks.mRegisterScreens);
+    return takeScreenshot(o, hooks.mRegisterScreens);
   }
   WindowOptions w;
   if (c.mScene) w.mStartScreen = *c.mScene;

@@ -37,7 +37,6 @@ ParsedWindowCommand parseWindowCommand(const std::vector<std::string>& args);
 
 struct WindowHooks {
   ScreenRegistrar mRegisterScreens;
-  StepDriver mScreenshotDriver;  // plays the game during a screenshot run
 };
 
 // Runs the bare command with its arguments (options.mArgs): the exit status.

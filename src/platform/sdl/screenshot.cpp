@@ -7,12 +7,13 @@
 #include <string>
 
 #include "platform/app.h"
+#include "platform/headless/harness.h"
 #include "platform/components.h"
 #include "platform/log.h"
-#include "platform/settings.h"
-#include "platform/sound.h"
 #include "platform/sdl/asset_paths.h"
 #include "platform/sdl/offscreen_canvas.h"
+#include "sim/auto_player.h"
+#include "sim/sim_run.h"
 
 namespace ft {
 
@@ -28,47 +29,35 @@ bool parseSize(const std::string& text, int& width, int& height) {
 
 namespace {
 
-// Steps a fresh game on a virtual clock up to the options' moment, then hands it over.
-int runHeadless(const ScreenshotOptions& options, const ScreenRegistrar& registerScreens, const StepDriver& driver,
+// Steps a fresh game up to the options' moment, the automatic player taking the person's
+// turns as in `fifteen-two sim`, then hands it over.
+int runHeadless(const ScreenshotOptions& options, const ScreenRegistrar& registerScreens,
                 const std::function<int(App&, OffscreenCanvas&)>& then) {
   const auto assets = options.mAssetsDir.empty() ? findAssetsDir() : options.mAssetsDir;
   OffscreenCanvas canvas(options.mWidth, options.mHeight, assets);
   if (!canvas.isReady()) return 1;
 
-  VirtualClock clock;
-  SilentAudioDevice silence;
-  Settings inMemory;
-  AppServices services;
-  services.mClock = &clock;
-  services.mAudio = &silence;
-  services.mText = &canvas.text();
-  services.mSettings = &inMemory;
-  App app(services);
-  app.input().setWindowSize(static_cast<float>(options.mWidth), static_cast<float>(options.mHeight));
-  if (registerScreens) registerScreens(app);
-  if (!app.loadScreen(options.mScene)) {
+  HarnessOptions ho;
+  ho.mWindowWidthPx = static_cast<float>(options.mWidth);
+  ho.mWindowHeightPx = static_cast<float>(options.mHeight);
+  ho.mText = &canvas.text();
+  Harness harness(registerScreens, ho);
+  if (!harness.app().hasScreen(options.mScene)) {
     std::fprintf(stderr, "fifteen-two: no screen named %s\n", options.mScene.c_str());
     return 2;
   }
-
+  harness.load(options.mScene);
+  AutoPlayer player(harness, playerSeedFor(options.mSeed));
   const GameTime target = std::max(GameTime{0}, options.mAt);
-  GameTime last{0};
-  app.step();
-  if (driver) driver(app);
-  while (!app.isQuitRequested()) {
-    GameTime next = last + FRAME_PERIOD;
-    if (const auto due = app.nextDue(); due && *due < next) next = std::max(*due, clock.now());
-    if (next > target) break;
-    clock.set(next);
-    last = next;
-    app.step();
-    if (driver) driver(app);
+  while (harness.now() < target && !harness.app().isQuitRequested()) {
+    if (player.act()) continue;
+    GameTime next = harness.now() + FRAME_PERIOD;
+    if (const auto due = harness.app().nextDue(); due && *due < next) next = std::max(*due, harness.now());
+    if (const auto look = player.nextLook(); look && *look < next) next = std::max(*look, harness.now());
+    harness.advanceTo(std::min(next, target));
   }
-  if (clock.now() < target) {
-    clock.set(target);
-    app.step();
-  }
-  return then(app, canvas);
+  harness.step();  // the frame of the moment itself: motions stand where they are at `at`
+  return then(harness.app(), canvas);
 }
 
 std::vector<Scene*> drawnScenes(App& app) {
@@ -80,9 +69,8 @@ std::vector<Scene*> drawnScenes(App& app) {
 
 }  // namespace
 
-int takeScreenshot(const ScreenshotOptions& options, const ScreenRegistrar& registerScreens,
-                   const StepDriver& driver) {
-  return runHeadless(options, registerScreens, driver, [&](App& app, OffscreenCanvas& canvas) {
+int takeScreenshot(const ScreenshotOptions& options, const ScreenRegistrar& registerScreens) {
+  return runHeadless(options, registerScreens, [&](App& app, OffscreenCanvas& canvas) {
     canvas.render(drawnScenes(app));
     if (!canvas.savePng(options.mFile)) return 1;
     logLine("screenshot " + options.mFile + " of " + options.mScene + " at " + std::to_string(toSeconds(options.mAt)) +
@@ -92,8 +80,8 @@ int takeScreenshot(const ScreenshotOptions& options, const ScreenRegistrar& regi
 }
 
 int locateObject(const ScreenshotOptions& options, const std::string& objectName,
-                 const ScreenRegistrar& registerScreens, const StepDriver& driver) {
-  return runHeadless(options, registerScreens, driver, [&](App& app, OffscreenCanvas& canvas) {
+                 const ScreenRegistrar& registerScreens) {
+  return runHeadless(options, registerScreens, [&](App& app, OffscreenCanvas& canvas) {
     for (Scene* scene : drawnScenes(app)) {
       const SceneObject* obj = scene->findAnywhere(objectName);
       if (!obj || !obj->isActiveInHierarchy()) continue;
