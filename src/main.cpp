@@ -8,6 +8,8 @@
 #if __has_include("screens/game_screens.h")
 #include "screens/game_screens.h"
 #define FT_HAS_GAME_SCREENS 1
+#else
+#include "sim/sim_run.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -15,6 +17,8 @@ int main(int argc, char** argv) {
   ft::WindowHooks window;
 #ifdef FT_HAS_GAME_SCREENS
   window.mRegisterScreens = ft::registerGameScreens;
+#else
+  window.mRegisterScreens = ft::registerSimScreens;  // the table alone, until the title screen joins
 #endif
   ft::CliHooks hooks;
   hooks.mRunWindow = [&window](const ft::GlobalOptions& o) { return ft::runWindowCommand(o, window); };

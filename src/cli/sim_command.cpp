@@ -13,8 +13,6 @@ namespace ft {
 
 namespace {
 
-// The player's choices get a generator of their own, apart from the shuffles'.
-constexpr std::uint64_t PLAYER_SEED_SALT = 0x9e3779b97f4a7c15ULL;
 
 int runSimCommand(const CommandContext& context) {
   SimOptions options;
@@ -34,7 +32,7 @@ int runSimCommand(const CommandContext& context) {
   }
   const std::uint64_t seed = context.mOptions.mSeed ? *context.mOptions.mSeed : clockSeed();
   sharedRandom().reseed(seed);
-  options.mPlayerSeed = seed ^ PLAYER_SEED_SALT;
+  options.mPlayerSeed = playerSeedFor(seed);
 
   HarnessOptions harnessOptions;
   if (context.mOptions.mConfigDir) harnessOptions.mConfigDir = *context.mOptions.mConfigDir;
