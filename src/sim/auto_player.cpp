@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "platform/components.h"
+#include "platform/app.h"
 #include "platform/headless/harness.h"
+#include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/screen.h"
@@ -48,7 +50,7 @@ SceneObject* buttonOf(SceneObject* panel, const char* name) {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(Harness& harness, std::uint64_t seed) : mHarness(harness), mRandom(seed) {}
+AutoPlayer::AutoPlayer(App& app, std::uint64_t seed) : mApp(app), mRandom(seed) {}
 
 AutoPlayer::Move AutoPlayer::findMove(const GamePlayScript& table) const {
   if (table.mCribDialog && table.mCribDialog->isShowing) return Move::OkCribDialog;
@@ -94,10 +96,10 @@ bool AutoPlayer::act() {
   if (move != mPending) {
     mPending = move;
     mReadyAt.reset();
-    if (move != Move::None) mReadyAt = mHarness.now() + seconds(thinkingSeconds(move));
+    if (move != Move::None) mReadyAt = mApp.now() + seconds(thinkingSeconds(move));
     return false;
   }
-  if (move == Move::None || !mReadyAt || mHarness.now() < *mReadyAt) return false;
+  if (move == Move::None || !mReadyAt || mApp.now() < *mReadyAt) return false;
   const bool tapped = perform(move, *table);
   // Look again after the tap has had its effect; the same move may still be open.
   mPending = Move::None;
@@ -139,13 +141,19 @@ bool AutoPlayer::tapCard(SceneObject* card) {
   if (!card || !table || !isResting(*table, card)) return false;
   const std::optional<Vec2> point = visiblePoint(*card);
   if (!point) return false;
-  mHarness.tapAt(*point);
+  tapAt(*point);
   return true;
+}
+
+void AutoPlayer::tapAt(Vec2 ui) {
+  Input& input = mApp.input();
+  input.press(0, input.uiToScreen(ui));
+  input.release(0, input.uiToScreen(ui));
 }
 
 bool AutoPlayer::tapButton(SceneObject* button) {
   if (!button || !button->isActiveInHierarchy()) return false;
-  mHarness.tap(*button);
+  tapAt(Harness::aimAt(*button));
   return true;
 }
 
@@ -153,7 +161,9 @@ std::optional<Vec2> AutoPlayer::visiblePoint(const SceneObject& obj) const {
   const HitArea* area = hitAreaOf(obj);
   if (!area) return std::nullopt;
   const Box box = area->worldBounds();
-  Scene& scene = const_cast<Harness&>(mHarness).scene();
+  Screen* screen = mApp.currentScreen();
+  if (!screen) return std::nullopt;
+  Scene& scene = screen->scene();
   // Centre first, then a grid: the part of a fanned card left uncovered is often a strip.
   const Vec3 c = box.center();
   if (isSelfOrInside(scene.hitTest({c.x, c.y}), obj)) return Vec2{c.x, c.y};

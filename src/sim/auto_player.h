@@ -2,8 +2,10 @@
 //
 // It looks at the table after every loop step and, when a move of the person is open, waits a
 // short thinking time and then taps: a cut card, a hand card for the crib, the confirm button,
-// a dialog's OK, a card for the play. Every tap lands on the object's place on screen and goes
-// through hit testing, exactly as a finger would. Its choices come from its own seeded generator.
+// a dialog's OK, a card for the play. Every tap is a press and a release queued on the app's
+// input at the object's place on screen, so it goes through hit testing exactly as a finger
+// would, at the next loop step. Its choices come from its own seeded generator. It needs only
+// the App, so it can also drive a headless screenshot (a StepDriver).
 // To teach it a new move: add a Move value, a case in findMove and one in perform.
 #pragma once
 
@@ -16,16 +18,16 @@
 
 namespace ft {
 
-class Harness;
+class App;
 class SceneObject;
 class GamePlayScript;
 
 class AutoPlayer {
  public:
-  AutoPlayer(Harness& harness, std::uint64_t seed);
+  AutoPlayer(App& app, std::uint64_t seed);
 
   // Looks at the table once; taps when a move is open and its thinking time is over.
-  // True when it tapped.
+  // True when it queued a tap (delivered at the next loop step).
   bool act();
   // When act() next wants to look, so the run can step to it; none while nothing is open.
   std::optional<GameTime> nextLook() const { return mReadyAt; }
@@ -38,12 +40,13 @@ class AutoPlayer {
 
   Move findMove(const GamePlayScript& table) const;
   bool perform(Move move, GamePlayScript& table);
+  void tapAt(Vec2 ui);
   bool tapCard(SceneObject* card);
   bool tapButton(SceneObject* button);
   SceneObject* randomDraggable(const GamePlayScript& table);
   double thinkingSeconds(Move move);
 
-  Harness& mHarness;
+  App& mApp;
   Random mRandom;
   Move mPending = Move::None;
   std::optional<GameTime> mReadyAt;

@@ -37,7 +37,7 @@ bool reached(const SimOptions& options, SimResult& result) {
 SimResult runSim(Harness& harness, const SimOptions& options) {
   SimResult result;
   harness.load(GAME_SCENE);
-  AutoPlayer player(harness, options.mPlayerSeed);
+  AutoPlayer player(harness.app(), options.mPlayerSeed);
   const GameTime limit = harness.now() + options.mTimeLimit;
   while (harness.now() < limit) {
     if (reached(options, result)) {
@@ -47,6 +47,7 @@ SimResult runSim(Harness& harness, const SimOptions& options) {
     if (!GamePlayScript::mInstance) break;
     if (player.act()) {
       ++result.mTaps;
+      harness.step();  // the tap lands now
       continue;
     }
     harness.advanceTo(nextStepTime(harness, player));

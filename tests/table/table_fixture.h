@@ -48,7 +48,7 @@ class TableTest : public ::testing::Test {
   // A tap where the card shows, through hit testing, as a finger would.
   void tapCard(SceneObject* card) {
     ASSERT_NE(card, nullptr);
-    AutoPlayer eyes(h(), 0);
+    AutoPlayer eyes(h().app(), 0);
     const std::optional<Vec2> point = eyes.visiblePoint(*card);
     ASSERT_TRUE(point.has_value()) << "card not visible";
     h().tapAt(*point);
