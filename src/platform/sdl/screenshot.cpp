@@ -47,10 +47,13 @@ int runHeadless(const ScreenshotOptions& options, const ScreenRegistrar& registe
     return 2;
   }
   harness.load(options.mScene);
-  AutoPlayer player(harness, playerSeedFor(options.mSeed));
+  AutoPlayer player(harness.app(), playerSeedFor(options.mSeed));
   const GameTime target = std::max(GameTime{0}, options.mAt);
   while (harness.now() < target && !harness.app().isQuitRequested()) {
-    if (player.act()) continue;
+    if (player.act()) {
+      harness.step();  // the tap lands now
+      continue;
+    }
     GameTime next = harness.now() + FRAME_PERIOD;
     if (const auto due = harness.app().nextDue(); due && *due < next) next = std::max(*due, harness.now());
     if (const auto look = player.nextLook(); look && *look < next) next = std::max(*look, harness.now());
