@@ -1,4 +1,5 @@
 // The first hand's timelines, from the cut to the start of the play, driven through taps.
+#include "presentation/scene_text.h"
 #include "table_fixture.h"
 
 namespace ft::test {
@@ -98,6 +99,11 @@ TEST_F(HandTimeline, ConfirmationToThePlayWithNibsForThePlayersCrib) {
                       {14.10, "call addNibsPoints"},
                       {14.10, "score YOU 2 nibs total 2"}}));
   EXPECT_EQ(table().mPlayerScore, 2);
+  // Nibs comes in the play, so it shows in the play's popup, in capitals, in the dealer's colour.
+  EXPECT_EQ(labelText(table().mPegPointReason), "NIBS");
+  EXPECT_EQ(labelText(table().mPegPointScoreLabel), "2");
+  EXPECT_EQ(spriteName(table().mPegPointPanel), "playerScoreBG");
+  EXPECT_EQ(labelText(table().mPlayerScoreLabel), "2");
   EXPECT_EQ(table().mCribCards.size(), 4u);
   EXPECT_EQ(table().mPlayerCards.size(), 4u);
   EXPECT_EQ(table().mAICards.size(), 4u);
@@ -118,6 +124,7 @@ TEST_F(HandTimeline, TheAIsCribGivesThePlayerTheLeadAndTheAINibs) {
   EXPECT_EQ(count(lines, "score AI 2 nibs total 2"), 1);
   EXPECT_EQ(table().mAIScore, 2);
   EXPECT_EQ(table().mPlayerScore, 0);
+  EXPECT_EQ(spriteName(table().mPegPointPanel), "aiscoreBg");
 }
 
 TEST_F(HandTimeline, OnlyAJackStarterScores) {
