@@ -22,6 +22,7 @@
 #include "platform/sdl/sprite_cache.h"
 #include "platform/sdl/text_renderer.h"
 #include "platform/sound_synthesis.h"
+#include "platform/trace.h"
 
 namespace ft {
 namespace {
@@ -118,6 +119,7 @@ WindowGame::WindowGame(const WindowOptions& options, const ScreenRegistrar& regi
   const auto configDir = chooseConfigDir(options.mConfigDir, prefs);
   mSettings = configDir ? std::make_unique<Settings>(*configDir) : std::make_unique<Settings>();
 
+  trace().setKeeping(false);  // a window may stay open for days; --trace still echoes every line
   AppServices services;
   services.mClock = &mClock;
   services.mRealClock = &mClock;
