@@ -213,6 +213,27 @@ TEST_F(TableRules, ANewHandClearsTheTableButKeepsThePicks) {
   EXPECT_EQ(count(linesSince(0, {"call"}), "call dealCards"), 2);
 }
 
+TEST_F(TableRules, TheStoredSoundSettingIsReadWhenTheTableStarts) {
+  EXPECT_TRUE(table().mIsSoundEnabled);  // absent reads as on
+  h().settings().setInt("sound", 0);
+  h().load(GAME_SCENE);
+  EXPECT_FALSE(table().mIsSoundEnabled);
+  h().settings().setInt("sound", 3);
+  h().load(GAME_SCENE);
+  EXPECT_TRUE(table().mIsSoundEnabled);
+}
+
+TEST_F(TableRules, ASecondControllerRemovesItsOwnObject) {
+  GamePlayScript* first = &table();
+  SceneObject& other = h().scene().create("SecondTable", h().scene().root());
+  other.addComponent<GamePlayScript>();
+  EXPECT_EQ(GamePlayScript::mInstance, first);
+  EXPECT_TRUE(other.isDestroyed());
+  at(1.0);
+  EXPECT_EQ(GamePlayScript::mInstance, first);
+  EXPECT_EQ(h().find("SecondTable"), nullptr);
+}
+
 TEST_F(TableRules, SoundFollowsTheSettingAndIgnoresSlotsOutOfRange) {
   h().audio().clear();
   table().mIsSoundEnabled = true;
