@@ -274,6 +274,21 @@ class GamePlayScript : public Behaviour {
   void onHandScoreDialogClosed();
   void testIsShowCorrect();
 
+  // --- The match result and the scores of a laid card (table/match_result.cpp,
+  //     table/pegging_scoring.cpp) ---
+  static constexpr std::int32_t WINNING_SCORE = 121;
+  // The side whose score reached 121 first, NONE until one does: late scores (a card's second
+  // score, a last-card point, nibs) can take the side not on turn there first.
+  std::int32_t mFirstToWinningScore = NONE;
+  // The declared winner, NONE while the match goes on.
+  std::int32_t mMatchWinner = NONE;
+  // Where the match may end (a turn change of the play, the close of a count): declares the
+  // side that reached 121 first. True once the match is over.
+  bool declareWinnerIfReached();
+  // A laid card's score, shown by the play's popup at the pile as the card left it, whatever
+  // the phase when it lands; it never enters the show's reasons map or hand total.
+  void updatePlayScore(std::int32_t player, std::int32_t points, const std::string& reason, std::size_t pileSize);
+
   // --- Component lifecycle ---
   void onAwake() override;
   void onStart() override;
@@ -295,6 +310,11 @@ class GamePlayScript : public Behaviour {
 
   void placePlayerCard(CardObjects& list, std::size_t i, int depth, float spacing, bool draggable,
                        double durationSeconds);
+
+  // The play and the show: every score adds here, which notes who reached 121 first.
+  void addToScore(std::int32_t player, std::int32_t points, const std::string& reason);
+  void noteScoreReached(std::int32_t player);
+  void showPegScoreAt(std::int32_t player, std::int32_t points, const std::string& reason, std::size_t pileSize);
 };
 
 }  // namespace ft

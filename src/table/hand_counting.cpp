@@ -1,49 +1,152 @@
-// GamePlayScript: the count of one hand or the crib in the show.
-#include <cctype>
+// GamePlayScript: the count of one hand or the crib with the starter in the show, score by score.
 #include <string>
+#include <vector>
 
+#include "cards/deck.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
 #include "platform/screen.h"
+#include "platform/trace.h"
 #include "platform/tweens.h"
+#include "presentation/card_object.h"
 #include "presentation/scene_text.h"
 #include "screens/hand_score_dialog.h"
 #include "table/game_play_script.h"
+#include "table/rules/show_scoring.h"
+#include "table/table_trace.h"
 
 namespace ft {
 
 namespace {
 
 constexpr double HAND_OPENING_WAIT = 0.8;
+constexpr double BETWEEN_SCORES = 0.5;
 constexpr float SHOW_POPUP_OFFSET = 150;
 constexpr double POPUP_RISE_SECONDS = 0.4;
 constexpr double POPUP_FADE_IN_SECONDS = 0.01;
+constexpr double POPUP_HIDE_DELAY = 0.5;
+constexpr std::size_t HAND_FLUSH_CARDS = 4;
+
+std::string upperCase(std::string text) {
+  for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return text;
+}
+
+std::string showLine(std::int32_t player, bool cribCards, const CardList& hand, const Card* starter) {
+  std::string line = sideName(player) + (cribCards ? " crib" : " hand");
+  for (const Card* card : hand) line += " " + cardText(card);
+  return line + " starter " + cardText(starter);
+}
 
 }  // namespace
 
-// The opening wait and the closing dialog; the scores in between come with the show.
+// Scores in their fixed order (fifteens, runs, sets, the flush, nobs), 0.5 s apart. A hand
+// (not the crib) without a flush of five always spends 0.5 s on its flush-of-four step,
+// found or not.
 Sequence GamePlayScript::countPlayerHands(std::int32_t player, bool cribCards) {
+  const CardObjects& handObjects = player == YOU ? mPlayerCards : mAICards;
+  trace().event("show", showLine(player, cribCards, getCardComponents(handObjects), getCardComponent(mOpenCard)));
   if (!cribCards) co_await waitSeconds(HAND_OPENING_WAIT);
   logLine("countPlayerHands: " + std::to_string(player));
+
+  CardObjects playerCardObjs = player == YOU ? mPlayerCards : mAICards;
+  const CardList hand = getCardComponents(playerCardObjs);
+  const Card* starter = getCardComponent(mOpenCard);
+  std::vector<Award> awards;
+  if (starter) {
+    playerCardObjs.push_back(mOpenCard);
+    awards = countShow(hand, *starter, cribCards);
+  }
+
+  fifteenMelds.clear();
+  bool flushOfFive = false;
+  for (const Award& award : awards) {
+    if (award.mReason == SHOW_FIFTEEN_REASON) fifteenMelds.emplace_back(award.mCards);
+    if (award.mReason == SHOW_FLUSH_REASON && award.mCards.size() > HAND_FLUSH_CARDS) flushOfFive = true;
+  }
+  bool flushStepOwed = !cribCards && !flushOfFive;
+
+  for (const Award& award : awards) {
+    const bool nobs = award.mReason == SHOW_NOBS_REASON;
+    if (nobs && flushStepOwed) {
+      co_await waitSeconds(BETWEEN_SCORES);
+      flushStepOwed = false;
+    }
+    if (award.mReason == SHOW_FLUSH_REASON) flushStepOwed = false;
+    FT_START(showMeld, getCardObjects(award.mCards, playerCardObjs));
+    updateScore(player, award.mPoints, award.mReason);
+    if (!nobs) playSound(POINT_SCORE);
+    co_await waitSeconds(BETWEEN_SCORES);
+  }
+  if (flushStepOwed) co_await waitSeconds(BETWEEN_SCORES);
+
   playerCardsCounted += 1;
+  logLine(std::string(player == AI ? "Player: AI, score: " : "Player: YOU, score: ") + std::to_string(mHandPoints));
   if (mHandScoreDialog) mHandScoreDialog->show(player, mHandPoints, mPlayerPointMap, cribCards);
   setShown(mDialogBG, true);
 }
 
 void GamePlayScript::showPlayerHandScore(std::int32_t player, std::int32_t points, const std::string& reason) {
   if (!mPegPointPanel || !mPegPanel) return;
+  // Every score of the show at one place, whatever lies on the pile.
   const Vec3 p = mPegPanel->localPosition();
   mPegPointPanel->setLocalPosition({p.x + SHOW_POPUP_OFFSET, p.y, p.z});
   setSpriteName(mPegPointPanel, player != AI ? "playerScoreBG" : "aiscoreBg");
   screen().tweens().fadeTo(*mPegPointPanel, 1.0f, seconds(POPUP_FADE_IN_SECONDS));
   setShown(mPegPointPanel, true);
   setLabelText(mPegPointScoreLabel, std::to_string(points));
-  std::string caps = reason;
-  for (char& ch : caps) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  setLabelText(mPegPointReason, caps);
+  setLabelText(mPegPointReason, upperCase(reason));
   moveObject(mPegPointPanel, Vec3{p.x + SHOW_POPUP_OFFSET, p.y + SHOW_POPUP_OFFSET, p.z}, POPUP_RISE_SECONDS);
   playSound(POINT_SCORE);
-  FT_INVOKE(hideHint, 0.5);
+  FT_INVOKE(hideHint, POPUP_HIDE_DELAY);
+}
+
+void GamePlayScript::populateFifteenCards(const CardList& cards, std::int32_t fromIndex, std::int32_t count) {
+  FifteenFinder finder;
+  finder.fifteenMelds = std::move(fifteenMelds);
+  finder.stack.assign(stack.begin(), stack.end());
+  finder.sumInStack = sumInStack;
+  finder.populateFifteenCards(cards, fromIndex, count);
+  fifteenMelds = std::move(finder.fifteenMelds);
+  stack = CardList(finder.stack.begin(), finder.stack.end());
+  sumInStack = finder.sumInStack;
+}
+
+std::vector<Meld> GamePlayScript::getAllSequences(CardList& cards) { return ft::getAllSequences(cards); }
+
+std::vector<Meld> GamePlayScript::getAllTuples(CardList& cards) { return ft::getAllTuples(cards); }
+
+std::optional<Meld> GamePlayScript::getFlush(const CardList& cards) { return ft::getFlush(cards); }
+
+// A diagnostic of the show with the 29 hand; nothing in a match calls it, since it replaces
+// the AI's hand in place.
+void GamePlayScript::testIsShowCorrect() {
+  logLine("test IShowCorrect");
+  Card* starter = getCardComponent(mOpenCard);
+  if (!mDeck || !starter) return;
+  const auto setRecord = [](Card& record, CardSymbols suit, FaceCards face) {
+    const Card made = makeCard(suit, face, record.mDeck);
+    record.mSymbol = made.mSymbol;
+    record.mFaceCard = made.mFaceCard;
+    record.mValue = made.mValue;
+    record.mFaceValue = made.mFaceValue;
+    record.mRank = made.mRank;
+  };
+  setRecord(*starter, CardSymbols::Heart, FaceCards::Five);
+  CardObjects hand;
+  const CardSymbols suits[] = {CardSymbols::Spade, CardSymbols::Diamond, CardSymbols::Heart, CardSymbols::Club};
+  const FaceCards faces[] = {FaceCards::Five, FaceCards::Five, FaceCards::Jack, FaceCards::Five};
+  for (int i = 0; i < 4; ++i) {
+    SceneObject* card = mDeck->getCard();
+    Card* record = getCardComponent(card);
+    if (!record) return;
+    setRecord(*record, suits[i], faces[i]);
+    card->setActive(false);
+    hand.push_back(card);
+  }
+  setGameState(GameState::SHOWMODE);
+  mAICards = hand;
+  FT_START(countPlayerHands, AI, false);
 }
 
 }  // namespace ft

@@ -1,10 +1,69 @@
-// GamePlayScript: the AI's turn in the play.
+// GamePlayScript: the AI's turn in the play; the choice itself is the pure rule of pegging_choice.
+#include <algorithm>
+#include <string>
+
 #include "platform/log.h"
 #include "table/game_play_script.h"
+#include "table/pegging_choice.h"
+#include "table/table_trace.h"
 
 namespace ft {
 
-// The AI's choice and laying of a card come with the play.
-void GamePlayScript::playAIPeg() { logLine("playAIPeg"); }
+namespace {
+
+constexpr double TURN_CHANGE_DELAY = 0.9;
+constexpr double NOTHING_LAID_DELAY = 0.5;
+
+}  // namespace
+
+void GamePlayScript::playAIPeg() {
+  logLine("playAIPeg");
+  SceneObject* card = chooseAppropriateCard();
+  if (!card) {
+    FT_INVOKE(changeTurn, NOTHING_LAID_DELAY);
+    return;
+  }
+  playPegCard(card);
+  mAIPegCards.push_back(card);
+  mLastCard = AI;
+  FT_START(onCardPeg, card);
+  FT_INVOKE(changeTurn, TURN_CHANGE_DELAY);
+}
+
+SceneObject* GamePlayScript::chooseAppropriateCard() {
+  logLine("chooseAppropCard");
+  const std::optional<PegChoice> choice = choosePegCard(getCardComponents(mAICards), mPegCards, mPegCount);
+  if (!choice) {
+    logLine("Null Card Object: " + std::to_string(mAICards.size()));
+    return nullptr;
+  }
+  SceneObject* card = getCardObject(choice->mCard, mAICards);
+  if (!card) return nullptr;
+  logLine(std::string("AI lays ") + cardText(choice->mCard) + " (" + pegChoiceRuleName(choice->mRule) + ")");
+  mAICards.erase(std::find(mAICards.begin(), mAICards.end(), card));
+  return card;
+}
+
+const Card* GamePlayScript::getTupleCard(std::int32_t kindCount) {
+  logLine("getTupleCard: kindCount: " + std::to_string(kindCount));
+  return ft::getTupleCard(getCardComponents(mAICards), mPegCards, kindCount);
+}
+
+const Card* GamePlayScript::getRunCard(CardList& sequence) {
+  logLine("getRunCard");
+  return ft::getRunCard(getCardComponents(mAICards), mPegCards, &sequence);
+}
+
+CardList GamePlayScript::isRunPossible(const Card* card) {
+  return card ? ft::isRunPossible(*card, mPegCards) : CardList{};
+}
+
+bool GamePlayScript::isPureSequence(const Meld& meld) { return ft::isPureSequence(meld); }
+
+const Card* GamePlayScript::getFifteenCard() { return ft::getFifteenCard(getCardComponents(mAICards), mPegCount); }
+
+const Card* GamePlayScript::getThirtyOneCard() {
+  return ft::getThirtyOneCard(getCardComponents(mAICards), mPegCount);
+}
 
 }  // namespace ft

@@ -1,25 +1,35 @@
-// GamePlayScript: the one score update of the game and the play's score popup.
+// GamePlayScript: the scores of a laid card, the one score update of the game and the play's popup.
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
+#include "platform/log.h"
 #include "platform/scene_object.h"
 #include "platform/screen.h"
 #include "platform/trace.h"
 #include "platform/tweens.h"
 #include "presentation/scene_text.h"
 #include "table/game_play_script.h"
+#include "table/rules/play_scoring.h"
 #include "table/table_trace.h"
 
 namespace ft {
 
 namespace {
 
+constexpr double FIRST_SCORE_DELAY = 0.5;
+constexpr double BETWEEN_SCORES = 0.45;
 constexpr float PILE_SPACING = 85;
 constexpr float POPUP_RISE = 120;
 constexpr double POPUP_RISE_SECONDS = 0.4;
 constexpr double POPUP_FADE_IN_SECONDS = 0.01;
 constexpr double POPUP_FADE_OUT_SECONDS = 0.5;
+constexpr double POPUP_HIDE_DELAY = 0.5;
+constexpr float MELD_LIFT = 100;
+constexpr double MELD_LIFT_SECONDS = 0.1;
+constexpr double MELD_RAISED_WAIT = 0.15;
+constexpr double MELD_LOWERED_WAIT = 0.2;
 
 std::string upperCase(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -34,11 +44,37 @@ std::string trimmed(const std::string& text) {
 
 }  // namespace
 
-void GamePlayScript::updateScore(std::int32_t player, std::int32_t points, const std::string& reason) {
+// The awards, their side and their cards are taken at once, while the pile is as this card
+// left it: a card laid quickly after the turn comes back must not change them. They are
+// shown at their times (0.5 s and 0.95 s after the card), always as scores of the play.
+Sequence GamePlayScript::onCardPeg(SceneObject* cardObject) {
+  const std::int32_t side = mLastCard;
+  const std::size_t pileSize = mPegCards.size();
+  std::vector<Award> awards = scorePlay(mPegCards);
+  std::vector<CardObjects> scoringObjects;
+  for (const Award& award : awards) scoringObjects.push_back(getCardObjects(award.mCards, mPegObjects));
+  const std::string laid = cardText(getCardComponent(cardObject));
+
+  co_await waitSeconds(FIRST_SCORE_DELAY);
+  logLine("OnCardPeg: " + laid);
+  for (std::size_t i = 0; i < awards.size(); ++i) {
+    FT_START(showMeld, scoringObjects[i]);
+    updatePlayScore(side, awards[i].mPoints, awards[i].mReason, pileSize);
+    co_await waitSeconds(BETWEEN_SCORES);
+  }
+  co_await waitSeconds(BETWEEN_SCORES);
+}
+
+void GamePlayScript::addToScore(std::int32_t player, std::int32_t points, const std::string& reason) {
   std::int32_t& score = player == YOU ? mPlayerScore : mAIScore;
   score += points;
+  noteScoreReached(player);
   trace().event("score", sideName(player == YOU ? YOU : AI) + " " + std::to_string(points) + " " +
                              trimmed(reason) + " total " + std::to_string(score));
+}
+
+void GamePlayScript::updateScore(std::int32_t player, std::int32_t points, const std::string& reason) {
+  addToScore(player, points, reason);
   if (mGameState == GameState::SHOWMODE) {
     showPlayerHandScore(player, points, reason);
     mPlayerPointMap[reason] = points;
@@ -46,13 +82,30 @@ void GamePlayScript::updateScore(std::int32_t player, std::int32_t points, const
   } else if (mGameState == GameState::PEGMODE) {
     showPlayerPegScore(player == YOU ? YOU : AI, points, reason);
   }
-  setLabelText(player == YOU ? mPlayerScoreLabel : mAIScoreLabel, std::to_string(score));
+  setLabelText(player == YOU ? mPlayerScoreLabel : mAIScoreLabel,
+               std::to_string(player == YOU ? mPlayerScore : mAIScore));
+}
+
+// A laid card's score belongs to the play even when the play has ended before it lands:
+// it never enters the show's reasons map or hand total.
+void GamePlayScript::updatePlayScore(std::int32_t player, std::int32_t points, const std::string& reason,
+                                     std::size_t pileSize) {
+  addToScore(player, points, reason);
+  showPegScoreAt(player == YOU ? YOU : AI, points, reason, pileSize);
+  setLabelText(player == YOU ? mPlayerScoreLabel : mAIScoreLabel,
+               std::to_string(player == YOU ? mPlayerScore : mAIScore));
 }
 
 void GamePlayScript::showPlayerPegScore(std::int32_t player, std::int32_t points, const std::string& reason) {
+  showPegScoreAt(player, points, reason, mPegCards.size());
+}
+
+// Just right of the pile's last card, rising.
+void GamePlayScript::showPegScoreAt(std::int32_t player, std::int32_t points, const std::string& reason,
+                                    std::size_t pileSize) {
   if (!mPegPointPanel || !mPegPanel) return;
   const Vec3 p = mPegPanel->localPosition();
-  const float x = p.x + PILE_SPACING * static_cast<float>(mPegCards.size());
+  const float x = p.x + PILE_SPACING * static_cast<float>(pileSize);
   mPegPointPanel->setLocalPosition({x, p.y, p.z});
   setSpriteName(mPegPointPanel, player != AI ? "playerScoreBG" : "aiscoreBg");
   screen().tweens().fadeTo(*mPegPointPanel, 1.0f, seconds(POPUP_FADE_IN_SECONDS));
@@ -61,11 +114,43 @@ void GamePlayScript::showPlayerPegScore(std::int32_t player, std::int32_t points
   setLabelText(mPegPointReason, upperCase(reason));
   moveObject(mPegPointPanel, Vec3{x, p.y + POPUP_RISE, p.z}, POPUP_RISE_SECONDS);
   playSound(POINT_SCORE);
-  FT_INVOKE(hideHint, 0.5);
+  FT_INVOKE(hideHint, POPUP_HIDE_DELAY);
 }
 
 void GamePlayScript::hideHint() {
   if (mPegPointPanel) screen().tweens().fadeTo(*mPegPointPanel, 0.0f, seconds(POPUP_FADE_OUT_SECONDS));
+}
+
+CardList GamePlayScript::isFifteenPossible() { return ft::isFifteenPossible(mPegCards, mPegCount); }
+
+CardList GamePlayScript::isThirtyOnePossible() { return ft::isThirtyOnePossible(mPegCards, mPegCount); }
+
+CardList GamePlayScript::isRunHit() { return ft::isRunHit(mPegCards); }
+
+bool GamePlayScript::isSequence(Meld& meld) { return ft::isSequence(meld); }
+
+CardList GamePlayScript::isTuplePossible(const Card* card) {
+  return card ? ft::isTuplePossible(*card, mPegCards) : CardList{};
+}
+
+// Up by 100 and down again; the objects are the sequence's own copy of the list.
+Sequence GamePlayScript::showMeld(CardObjects cardObjects) {
+  if (cardObjects.empty()) {
+    co_await nextFrame();
+    co_return;
+  }
+  for (SceneObject* card : cardObjects) {
+    if (!card) continue;
+    const Vec3 at = card->localPosition();
+    moveObject(card, Vec3{at.x, at.y + MELD_LIFT, at.z}, MELD_LIFT_SECONDS);
+  }
+  co_await waitSeconds(MELD_RAISED_WAIT);
+  for (SceneObject* card : cardObjects) {
+    if (!card || card->isDestroyed()) continue;
+    const Vec3 at = card->localPosition();
+    moveObject(card, Vec3{at.x, at.y - MELD_LIFT, at.z}, MELD_LIFT_SECONDS);
+  }
+  co_await waitSeconds(MELD_LOWERED_WAIT);
 }
 
 }  // namespace ft

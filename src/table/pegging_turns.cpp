@@ -1,14 +1,34 @@
-// GamePlayScript: the turn, the count display and the start of the play.
+// GamePlayScript: the turn, the count, laying a card on the pile, the turn change and Go.
+#include <algorithm>
 #include <string>
 
 #include "platform/log.h"
+#include "platform/scene_object.h"
+#include "platform/screen.h"
 #include "platform/trace.h"
+#include "platform/tweens.h"
 #include "presentation/card_object.h"
 #include "presentation/scene_text.h"
 #include "table/game_play_script.h"
+#include "table/pegging_choice.h"
 #include "table/table_trace.h"
 
 namespace ft {
+
+namespace {
+
+constexpr float PILE_SPACING = 85;  // cards on the pile lie this far apart
+constexpr int PILE_DEPTH = 150;
+constexpr double LAY_MOVE_SECONDS = 0.2;
+constexpr double COUNT_DISPLAY_DELAY = 0.8;
+constexpr double TURN_CHANGE_DELAY = 0.9;
+constexpr double AI_LAYS_DELAY = 0.5;
+constexpr double COUNT_OVER_DELAY = 0.5;
+constexpr double SHOW_DELAY = 0.5;
+constexpr std::int32_t GO_SAID_ONCE = 2;
+constexpr std::int32_t GO_SAID_TWICE = 4;  // both sides: the count is over
+
+}  // namespace
 
 void GamePlayScript::setTurn(std::int32_t player) {
   mWhoseTurn = player;
@@ -33,12 +53,18 @@ void GamePlayScript::hideTurnHint() { setShown(mTurnHint, false); }
 void GamePlayScript::disableIneligibleCards() {
   for (SceneObject* card : mPlayerCards) {
     Card* record = getCardComponent(card);
-    const bool fits = record && record->mValue + mPegCount <= THIRTYONE;
+    const bool fits = record && fitsCount(*record, mPegCount);
     setCardInteractable(card, fits);
     if (record) record->mIsDraggable = fits;
   }
   logLine("disableIneligibleCards");
 }
+
+bool GamePlayScript::checkIfPeggingPossible() {
+  return isPeggingPossible(getCardComponents(mPlayerCards), mPegCount);
+}
+
+bool GamePlayScript::isAIPeggingPossible() { return isPeggingPossible(getCardComponents(mAICards), mPegCount); }
 
 void GamePlayScript::setPegMode() { setGameState(GameState::PEGMODE); }
 
@@ -53,11 +79,140 @@ void GamePlayScript::setPegCount() {
   setLabelText(mPegCountLabel, std::to_string(mPegCount));
 }
 
-// The player's way into the play; the laying itself comes with the play.
 void GamePlayScript::addCardToPeg(SceneObject* cardObject) {
   const Card* record = getCardComponent(cardObject);
   if (mWhoseTurn != YOU || !record || !record->mIsDraggable) return;
-  logLine("addCardToPeg: " + cardText(record));
+  // Only a card of the hand can be laid, whatever flag a stray object carries.
+  const auto held = std::find(mPlayerCards.begin(), mPlayerCards.end(), cardObject);
+  if (held == mPlayerCards.end() || !fitsCount(*record, mPegCount)) return;
+
+  mPlayerPegCards.push_back(cardObject);
+  mPlayerCards.erase(held);
+  playPegCard(cardObject);
+  mLastCard = YOU;
+  disableAllCards(mPlayerCards);
+  FT_START(onCardPeg, cardObject);
+  FT_INVOKE(changeTurn, TURN_CHANGE_DELAY);
+}
+
+void GamePlayScript::playPegCard(SceneObject* cardObject) {
+  Card* record = getCardComponent(cardObject);
+  if (!cardObject || !record) return;
+  playSound(CARD_DRAW_SOUND);
+  cardObject->setParent(*mPegPanel, true);
+  cardObject->setScale(CARD_ZOOM_LEVEL);
+  const std::size_t n = mPegObjects.size();
+  cardObject->setDepth(PILE_DEPTH + static_cast<int>(n));
+  const Vec3 p = mPegPanel->localPosition();
+  // The player's cards are face up already; the AI's turn up once they lie on the pile.
+  screen().tweens().moveTo(*cardObject, {p.x + PILE_SPACING * static_cast<float>(n), p.y, p.z},
+                           seconds(LAY_MOVE_SECONDS), Ease::OutQuad, [this, cardObject] {
+                             if (mWhoseTurn == AI) rotateCard(cardObject);
+                           });
+
+  record->mIsDraggable = false;
+  mPegCount += record->mValue;
+  mPegCards.push_back(record);
+  mPegObjects.push_back(cardObject);
+  trace().event("lay", sideName(mWhoseTurn) + " " + cardText(record) + " count " + std::to_string(mPegCount));
+  FT_INVOKE(setPegCount, COUNT_DISPLAY_DELAY);
+}
+
+// What follows a laid card; the first rule that applies decides.
+void GamePlayScript::changeTurn() {
+  logLine("changeTurn: " + std::to_string(mAICards.size()) + ", you: " + std::to_string(mPlayerCards.size()));
+  const std::int32_t side = mWhoseTurn;
+  if (declareWinnerIfReached()) return;
+
+  const bool aiHolds = !mAICards.empty();
+  const bool youHold = !mPlayerCards.empty();
+  if (!aiHolds && !youHold) {
+    if (mPegCount != THIRTYONE) updateScore(mLastCard, 1, "last card");
+    setShown(mPegCountPanel, false);
+    setShown(mPegCountLabel, false);
+    setGameState(GameState::SHOWMODE);
+    hideTurnHint();
+    setTurn(NONE);
+    FT_INVOKE(dealPegCardsBackToPlayers, SHOW_DELAY);
+    return;
+  }
+  if (mGoCount == GO_SAID_TWICE || mPegCount == THIRTYONE) {
+    FT_INVOKE(movePegCardsAside, COUNT_OVER_DELAY);
+    return;
+  }
+
+  if (side == YOU) {
+    logLine("changeTurn: YOU, aiCards count: " + std::to_string(mAICards.size()));
+    if (aiHolds) {
+      if (isAIPeggingPossible()) {
+        logLine("AI's turn");
+        setTurn(AI);
+        FT_INVOKE(playAIPeg, AI_LAYS_DELAY);
+        return;
+      }
+      showAIGoLabel();
+    }
+    if (youHold) {
+      if (checkIfPeggingPossible()) {
+        setTurn(YOU);
+        return;
+      }
+      if (mGoCount != GO_SAID_TWICE) showGoLabel();
+    }
+    showLastCardPointAndMoveOn();
+    return;
+  }
+
+  if (side == AI) {
+    logLine("changeTurn: AI");
+    if (youHold) {
+      logLine("more player cards: goCount: " + std::to_string(mGoCount));
+      if (checkIfPeggingPossible()) {
+        setTurn(YOU);
+        return;
+      }
+      // The player's Go after the AI's card ends the count at once: the second pass says
+      // Go again and brings the count of Go to both sides.
+      if (mGoCount != GO_SAID_TWICE) {
+        showGoLabel();
+        if (mGoCount != GO_SAID_TWICE) {
+          changeTurn();
+          return;
+        }
+      }
+    } else {
+      logLine("No Player cards");
+      if (isAIPeggingPossible()) {
+        setTurn(AI);
+        FT_INVOKE(playAIPeg, AI_LAYS_DELAY);
+        return;
+      }
+      if (mFirstGo != AI && mGoCount != GO_SAID_TWICE) showAIGoLabel();
+    }
+    showLastCardPointAndMoveOn();
+  }
+}
+
+void GamePlayScript::showGoLabel() {
+  // The label shows from the side's first Go of the count until the pile is cleared.
+  const bool firstSaid = !mPlayerGoLabel || !mPlayerGoLabel->activeSelf();
+  setShown(mPlayerGoLabel, true);
+  setLabelText(mPlayerGoLabel, "You say Go");
+  if (firstSaid) trace().event("go", sideName(YOU));
+  if (mFirstGo == -1) mFirstGo = YOU;
+  mGoCount += GO_SAID_ONCE;
+}
+
+// A later Go of the AI in the same count changes nothing.
+void GamePlayScript::showAIGoLabel() {
+  const bool firstSaid = !mGoLabel || !mGoLabel->activeSelf();
+  setShown(mGoLabel, true);
+  setLabelText(mGoLabel, "Opponent says Go");
+  if (firstSaid) trace().event("go", sideName(AI));
+  if (mFirstGo == -1) {
+    mGoCount += GO_SAID_ONCE;
+    mFirstGo = AI;
+  }
 }
 
 }  // namespace ft

@@ -1,0 +1,72 @@
+// GamePlayScript: the end of a count with its point, the pile cleared aside, and the hand-over to the show.
+#include <string>
+
+#include "platform/log.h"
+#include "platform/scene_object.h"
+#include "platform/trace.h"
+#include "presentation/scene_text.h"
+#include "screens/crib_dialog.h"
+#include "table/game_play_script.h"
+
+namespace ft {
+
+namespace {
+
+constexpr double CLEAR_AFTER_GO_DELAY = 0.65;
+constexpr float CLEARED_LEFT_OF_EXIT = 300;  // finished counts lie left of the crib's place aside
+constexpr double TURN_AFTER_THIRTYONE_DELAY = 0.8;
+constexpr double AI_LEADS_DELAY = 0.6;
+
+}  // namespace
+
+void GamePlayScript::showLastCardPointAndMoveOn() {
+  if (mPegCount != THIRTYONE) updateScore(mLastCard, 1, "last card");
+  FT_INVOKE(movePegCardsAside, CLEAR_AFTER_GO_DELAY);
+}
+
+void GamePlayScript::movePegCardsAside() {
+  logLine("movePegCardsAside: " + std::to_string(mPegObjects.size()));
+  // The exit target's coordinates are taken in its own frame and applied in the pile's.
+  const SceneObject* exit = mCribDialog ? mCribDialog->mExitTarget : nullptr;
+  if (exit) {
+    const Vec3 e = exit->localPosition();
+    for (SceneObject* card : mPegObjects) moveObject(card, Vec3{e.x - CLEARED_LEFT_OF_EXIT, e.y, e.z});
+  }
+
+  mPegCount = 0;
+  mGoCount = 0;
+  mPegCards.clear();
+  mPegObjects.clear();
+  trace().event("pile", "clear");
+  setPegCount();
+
+  if (mFirstGo == -1) {
+    // A count that ended at 31: the turn change decides, with the side that laid the 31.
+    FT_INVOKE(changeTurn, TURN_AFTER_THIRTYONE_DELAY);
+  } else {
+    setTurn(mFirstGo);
+    if (mFirstGo == AI) FT_INVOKE(playAIPeg, AI_LEADS_DELAY);
+    mFirstGo = -1;
+  }
+  setShown(mPlayerGoLabel, false);
+  setShown(mGoLabel, false);
+}
+
+void GamePlayScript::dealPegCardsBackToPlayers() {
+  dealAIPegCards();
+  dealPlayerPegCards();
+  FT_START(countPlayerHands, mCrib == YOU ? AI : YOU, false);
+}
+
+void GamePlayScript::dealAIPegCards() {
+  mAICards = mAIPegCards;
+  FT_START(readjustAICards);
+}
+
+void GamePlayScript::dealPlayerPegCards() {
+  mPlayerCards = mPlayerPegCards;
+  FT_START(readjustCards, &mPlayerCards);
+  disableAllCards(mPlayerCards);
+}
+
+}  // namespace ft
