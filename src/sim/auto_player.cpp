@@ -14,7 +14,9 @@
 #include "presentation/card_object.h"
 #include "screens/crib_dialog.h"
 #include "screens/hand_score_dialog.h"
+#include "screens/victory_dialog.h"
 #include "table/game_play_script.h"
+#include "table/pegging_choice.h"
 
 namespace ft {
 
@@ -26,6 +28,7 @@ constexpr double MIN_THINK_SECONDS = 0.3;
 constexpr int THINK_SPREAD_MS = 500;
 constexpr int SAMPLES_X = 9;
 constexpr int SAMPLES_Y = 5;
+constexpr int RANDOM_PAUSE_MS = 2500;
 
 bool isResting(GamePlayScript& table, const SceneObject* card) {
   return card && !table.screen().tweens().isMoving(*card);
@@ -50,11 +53,19 @@ SceneObject* buttonOf(SceneObject* panel, const char* name) {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(App& app, std::uint64_t seed) : mApp(app), mRandom(seed) {}
+std::optional<PlayerPolicy> parsePlayerPolicy(std::string_view name) {
+  if (name == "auto") return PlayerPolicy::Auto;
+  if (name == "random") return PlayerPolicy::Random;
+  return std::nullopt;
+}
+
+AutoPlayer::AutoPlayer(App& app, std::uint64_t seed, PlayerPolicy policy)
+    : mApp(app), mRandom(seed), mPolicy(policy) {}
 
 AutoPlayer::Move AutoPlayer::findMove(const GamePlayScript& table) const {
   if (table.mCribDialog && table.mCribDialog->isShowing) return Move::OkCribDialog;
   if (table.mHandScoreDialog && table.mHandScoreDialog->isShowing) return Move::OkHandScore;
+  if (table.mVictoryDialog && table.mVictoryDialog->isShowing) return Move::OkVictory;
   switch (table.mGameState) {
     case GameState::PICKMODE:
       if (table.mWhoseTurn == GamePlayScript::YOU && !table.mCutToDealCards.empty() && table.mHintLabel &&
@@ -80,8 +91,9 @@ AutoPlayer::Move AutoPlayer::findMove(const GamePlayScript& table) const {
 }
 
 double AutoPlayer::thinkingSeconds(Move move) {
+  if (mPolicy == PlayerPolicy::Random) return mRandom.below(RANDOM_PAUSE_MS) / 1000.0;
   const double spread = mRandom.below(THINK_SPREAD_MS) / 1000.0;
-  const bool dialog = move == Move::OkCribDialog || move == Move::OkHandScore;
+  const bool dialog = move == Move::OkCribDialog || move == Move::OkHandScore || move == Move::OkVictory;
   return (dialog ? DIALOG_READ_SECONDS : MIN_THINK_SECONDS) + spread;
 }
 
@@ -117,9 +129,12 @@ bool AutoPlayer::perform(Move move, GamePlayScript& table) {
       return tapButton(buttonOf(table.mCribDialog->panel(), "OkButton"));
     case Move::OkHandScore:
       return tapButton(buttonOf(table.mHandScoreDialog->panel(), "OkButton"));
+    case Move::OkVictory:
+      return tapButton(buttonOf(table.mVictoryDialog->panel(), "OkButton"));
     case Move::Discard:
-    case Move::LayCard:
       return tapCard(randomDraggable(table));
+    case Move::LayCard:
+      return tapCard(mPolicy == PlayerPolicy::Auto ? chosenDraggable(table) : randomDraggable(table));
     case Move::Confirm:
       return tapButton(table.mConfirmButton);
     case Move::None:
@@ -134,6 +149,23 @@ SceneObject* AutoPlayer::randomDraggable(const GamePlayScript& table) {
     if (const Card* record = cardRecord(card); record && record->mIsDraggable) open.push_back(card);
   if (open.empty()) return nullptr;
   return open[static_cast<std::size_t>(mRandom.below(static_cast<int>(open.size())))];
+}
+
+// The computer's own rule of the play, applied to the enabled cards in hand order.
+SceneObject* AutoPlayer::chosenDraggable(const GamePlayScript& table) {
+  CardList open;
+  std::vector<SceneObject*> objects;
+  for (SceneObject* card : table.mPlayerCards) {
+    if (const Card* record = cardRecord(card); record && record->mIsDraggable) {
+      open.push_back(record);
+      objects.push_back(card);
+    }
+  }
+  const std::optional<PegChoice> choice = choosePegCard(open, table.mPegCards, table.mPegCount);
+  if (!choice) return nullptr;
+  for (std::size_t i = 0; i < open.size(); ++i)
+    if (open[i] == choice->mCard) return objects[i];
+  return nullptr;
 }
 
 bool AutoPlayer::tapCard(SceneObject* card) {

@@ -7,10 +7,15 @@
 // would, at the next loop step. Its choices come from its own seeded generator. It needs only
 // the App, so it can also drive a headless screenshot (a StepDriver).
 // To teach it a new move: add a Move value, a case in findMove and one in perform.
+//
+// Its policy: `auto` lays by the computer's own choice among its enabled cards and taps after
+// short thinking times; `random` taps any enabled card and presses dialog buttons after a
+// random pause (from none at all, so it also taps the moment a move opens).
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "platform/game_time.h"
 #include "platform/random.h"
@@ -22,9 +27,13 @@ class App;
 class SceneObject;
 class GamePlayScript;
 
+enum class PlayerPolicy { Auto, Random };
+// "auto" or "random"; none for anything else.
+std::optional<PlayerPolicy> parsePlayerPolicy(std::string_view name);
+
 class AutoPlayer {
  public:
-  AutoPlayer(App& app, std::uint64_t seed);
+  AutoPlayer(App& app, std::uint64_t seed, PlayerPolicy policy = PlayerPolicy::Auto);
 
   // Looks at the table once; taps when a move is open and its thinking time is over.
   // True when it queued a tap (delivered at the next loop step).
@@ -36,7 +45,7 @@ class AutoPlayer {
   std::optional<Vec2> visiblePoint(const SceneObject& obj) const;
 
  private:
-  enum class Move { None, PickCut, OkCribDialog, Discard, Confirm, OkHandScore, LayCard };
+  enum class Move { None, PickCut, OkCribDialog, Discard, Confirm, OkHandScore, LayCard, OkVictory };
 
   Move findMove(const GamePlayScript& table) const;
   bool perform(Move move, GamePlayScript& table);
@@ -44,10 +53,12 @@ class AutoPlayer {
   bool tapCard(SceneObject* card);
   bool tapButton(SceneObject* button);
   SceneObject* randomDraggable(const GamePlayScript& table);
+  SceneObject* chosenDraggable(const GamePlayScript& table);
   double thinkingSeconds(Move move);
 
   App& mApp;
   Random mRandom;
+  PlayerPolicy mPolicy;
   Move mPending = Move::None;
   std::optional<GameTime> mReadyAt;
 };

@@ -1,0 +1,123 @@
+// Whole matches headless, one loop step at a time, with the invariants and the watchdog after each.
+#include "sim/match_run.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/app.h"
+#include "platform/headless/harness.h"
+#include "platform/input.h"
+#include "platform/screen.h"
+#include "platform/trace.h"
+#include "sim/table_invariants.h"
+#include "table/game_play_script.h"
+#include "table/game_scene.h"
+#include "table/table_trace.h"
+
+namespace ft {
+
+namespace {
+
+std::optional<GameTime> earlier(std::optional<GameTime> a, std::optional<GameTime> b) {
+  if (!a) return b;
+  if (!b) return a;
+  return std::min(*a, *b);
+}
+
+// None when nothing is left to happen and the player has nothing to do.
+std::optional<GameTime> nextStepTime(Harness& harness, const AutoPlayer& player) {
+  App& app = harness.app();
+  std::optional<GameTime> next = earlier(app.nextDue(), player.nextLook());
+  const bool wantsFrame = (app.currentScreen() && app.currentScreen()->scheduler().wantsFrames()) ||
+                          app.keptScreen().scheduler().wantsFrames() || app.input().hasQueued();
+  if (wantsFrame) next = earlier(next, harness.now() + FRAME_PERIOD);
+  if (next) next = std::max(*next, harness.now());
+  return next;
+}
+
+std::string seconds2(GameTime t) { return Trace::formatTime(t); }
+
+}  // namespace
+
+std::string matchLine(int index, const MatchRecord& match) {
+  return "match " + std::to_string(index) + " winner " + sideName(match.mWinner) + " score " +
+         std::to_string(match.mPlayerScore) + "-" + std::to_string(match.mAIScore) + " hands " +
+         std::to_string(match.mHands) + " seconds " + seconds2(match.mDuration);
+}
+
+std::string summaryLine(const MatchesResult& result, double matchesPerSecond) {
+  int you = 0;
+  int ai = 0;
+  for (const MatchRecord& match : result.mMatches) (match.mWinner == GamePlayScript::YOU ? you : ai) += 1;
+  char rate[32];
+  std::snprintf(rate, sizeof rate, "%.1f", matchesPerSecond);
+  return "matches " + std::to_string(result.mMatches.size()) + " you " + std::to_string(you) + " ai " +
+         std::to_string(ai) + " violations " + std::to_string(result.mViolation ? 1 : 0) + " matches/s " + rate;
+}
+
+MatchesResult runMatches(Harness& harness, const MatchOptions& options) {
+  MatchesResult result;
+  harness.load(GAME_SCENE);
+  AutoPlayer player(harness.app(), options.mPlayerSeed, options.mPolicy);
+  TableInvariants invariants;
+
+  const GamePlayScript* current = nullptr;
+  MatchRecord match;
+  GameTime matchStart{0};
+  GameState phase = GameState::PICKMODE;
+  GameTime phaseSince{0};
+  bool declared = false;
+  auto violation = [&](std::string what) {
+    result.mViolation = std::move(what);
+    return result;
+  };
+
+  for (;;) {
+    const GamePlayScript* table = GamePlayScript::mInstance;
+    if (!table) return violation("the table is gone");
+    if (table != current) {
+      // A new match: the victory dialog's OK has reloaded the table.
+      current = table;
+      match = MatchRecord();
+      matchStart = harness.now();
+      phase = table->mGameState;
+      phaseSince = harness.now();
+      declared = false;
+      trace().clear();
+    }
+    if (std::optional<std::string> broken = invariants.check(*table)) return violation(*broken);
+
+    if (table->mGameState != phase) {
+      phase = table->mGameState;
+      phaseSince = harness.now();
+      if (phase == GameState::CRIBMODE) ++match.mHands;
+    }
+    if (!declared && table->mMatchWinner != GamePlayScript::NONE) {
+      declared = true;
+      match.mWinner = table->mMatchWinner;
+      match.mPlayerScore = table->mPlayerScore;
+      match.mAIScore = table->mAIScore;
+      match.mDuration = harness.now() - matchStart;
+      result.mMatches.push_back(match);
+      if (options.mOnMatch) options.mOnMatch(matchLine(static_cast<int>(result.mMatches.size()), match));
+      if (static_cast<int>(result.mMatches.size()) >= options.mMatches) return result;
+    }
+    if (!declared && harness.now() - phaseSince > options.mPhaseLimit)
+      return violation("the phase " + std::string(gameStateName(phase)) + " has lasted " +
+                       seconds2(harness.now() - phaseSince) + " s");
+
+    if (player.act()) {
+      ++result.mTaps;
+      harness.step();  // the tap lands now
+      continue;
+    }
+    const std::optional<GameTime> next = nextStepTime(harness, player);
+    if (!next)
+      return violation("nothing is left to happen and the player has no move in " +
+                       std::string(gameStateName(table->mGameState)));
+    harness.clock().set(*next);
+    harness.step();
+  }
+}
+
+}  // namespace ft

@@ -1,0 +1,209 @@
+// The table's invariants after every step: cards in one place each, the count, scores, the winner.
+#include "sim/table_invariants.h"
+
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "cards/card_code.h"
+#include "cards/deck.h"
+#include "platform/scene_object.h"
+#include "presentation/card_object.h"
+#include "table/game_play_script.h"
+#include "table/table_trace.h"
+
+namespace ft {
+
+namespace {
+
+using Table = GamePlayScript;
+
+// Where a card object is listed.
+enum Place : unsigned {
+  YOUR_HAND = 1,
+  AI_HAND = 2,
+  CRIB = 4,
+  STARTER = 8,
+  YOUR_LAID = 16,
+  AI_LAID = 32,
+};
+
+using Identity = std::tuple<CardSymbols, std::int32_t, std::int32_t>;
+
+Identity identityOf(const Card& card) { return {card.mSymbol, card.mFaceValue, card.mDeck}; }
+
+std::string placeNames(unsigned places) {
+  static const std::pair<unsigned, const char*> NAMES[] = {{YOUR_HAND, "your hand"}, {AI_HAND, "the AI's hand"},
+                                                           {CRIB, "the crib"},       {STARTER, "the starter"},
+                                                           {YOUR_LAID, "your laid cards"}, {AI_LAID, "the AI's laid cards"}};
+  std::string text;
+  for (const auto& [bit, name] : NAMES) {
+    if (!(places & bit)) continue;
+    if (!text.empty()) text += " and ";
+    text += name;
+  }
+  return text.empty() ? "no place" : text;
+}
+
+bool isOnePlace(unsigned places) { return places != 0 && (places & (places - 1)) == 0; }
+
+// In the show a hand comes back through its laid cards, and the crib through the dealer's
+// laid cards and hand; counted cards are dealt back to the deck.
+bool isShowPlace(unsigned places) {
+  switch (places) {
+    case YOUR_LAID:
+    case AI_LAID:
+    case CRIB:
+    case STARTER:
+    case YOUR_HAND | YOUR_LAID:
+    case AI_HAND | AI_LAID:
+    case CRIB | YOUR_LAID | YOUR_HAND:
+    case CRIB | AI_LAID | AI_HAND:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::vector<SceneObject*> anchorsOf(const Table& table) {
+  std::vector<SceneObject*> anchors;
+  for (SceneObject* anchor : {table.mPlayArea, table.mDealerArea, table.mCribPanel, table.mPegPanel,
+                              table.mDeckPosition, table.mDeckTarget, table.mDeck ? table.mDeck->mDeckParent : nullptr}) {
+    if (!anchor) continue;
+    bool known = false;
+    for (SceneObject* a : anchors) known = known || a == anchor;
+    if (!known) anchors.push_back(anchor);
+  }
+  return anchors;
+}
+
+}  // namespace
+
+std::optional<std::string> TableInvariants::check(const GamePlayScript& table) {
+  if (mTable != &table) {
+    *this = TableInvariants();
+    mTable = &table;
+  }
+  if (auto broken = checkPile(table)) return broken;
+  if (auto broken = checkScores(table)) return broken;
+  return checkPlaces(table);
+}
+
+std::optional<std::string> TableInvariants::checkPile(const GamePlayScript& table) const {
+  if (table.mPegCards.size() != table.mPegObjects.size())
+    return "the pile holds " + std::to_string(table.mPegCards.size()) + " records but " +
+           std::to_string(table.mPegObjects.size()) + " card objects";
+  std::int32_t sum = 0;
+  for (std::size_t i = 0; i < table.mPegCards.size(); ++i) {
+    const Card* record = table.mPegCards[i];
+    if (cardRecord(table.mPegObjects[i]) != record)
+      return "the pile's record " + std::to_string(i) + " (" + cardText(record) + ") is not its object's";
+    sum += record->mValue;
+  }
+  if (sum != table.mPegCount)
+    return "the count is " + std::to_string(table.mPegCount) + " but the pile adds up to " + std::to_string(sum);
+  if (table.mPegCount > Table::THIRTYONE) return "the count passed 31: " + std::to_string(table.mPegCount);
+  return std::nullopt;
+}
+
+std::optional<std::string> TableInvariants::checkScores(const GamePlayScript& table) {
+  if (table.mPlayerScore < mPlayerScore || table.mAIScore < mAIScore)
+    return "a score fell: " + std::to_string(mPlayerScore) + "-" + std::to_string(mAIScore) + " to " +
+           std::to_string(table.mPlayerScore) + "-" + std::to_string(table.mAIScore);
+  const bool youThere = mPlayerScore < Table::WINNING_SCORE && table.mPlayerScore >= Table::WINNING_SCORE;
+  const bool aiThere = mAIScore < Table::WINNING_SCORE && table.mAIScore >= Table::WINNING_SCORE;
+  if (mFirstSeenAtTarget == Table::NONE && (youThere || aiThere)) {
+    mFirstSeenAtTarget = youThere ? Table::YOU : Table::AI;
+    mBothSeenAtOnce = youThere && aiThere;
+  }
+  mPlayerScore = table.mPlayerScore;
+  mAIScore = table.mAIScore;
+
+  if (table.mMatchWinner == Table::NONE) return std::nullopt;
+  const std::int32_t winnerScore = table.mMatchWinner == Table::YOU ? table.mPlayerScore : table.mAIScore;
+  if (winnerScore < Table::WINNING_SCORE)
+    return "the winner " + sideName(table.mMatchWinner) + " has only " + std::to_string(winnerScore);
+  if (!mBothSeenAtOnce && mFirstSeenAtTarget != table.mMatchWinner)
+    return "the winner is " + sideName(table.mMatchWinner) + " but " + sideName(mFirstSeenAtTarget) +
+           " reached 121 first";
+  return std::nullopt;
+}
+
+bool TableInvariants::isStale(const SceneObject* card) const {
+  const auto it = mStale.find(card);
+  if (it == mStale.end()) return false;
+  const std::weak_ptr<const void> guard = card->lifeGuard();
+  // Same address, same life: the very object marked. Otherwise a new object took its place.
+  return !it->second.expired() && !it->second.owner_before(guard) && !guard.owner_before(it->second);
+}
+
+// A new pack starts a new hand: every card object still lying about belongs to an earlier one.
+void TableInvariants::notePack(const GamePlayScript& table) {
+  if (!table.mDeck) return;
+  const std::int32_t top = table.mDeck->mDeckTopPtr;
+  const std::string first = table.mDeck->mDeck.empty() ? std::string() : table.mDeck->mDeck.front();
+  const bool newPack = mDeckTop >= 0 && (top < mDeckTop || first != mFirstCode);
+  mDeckTop = top;
+  mFirstCode = first;
+  if (!newPack) return;
+  for (auto it = mStale.begin(); it != mStale.end();) it = it->second.expired() ? mStale.erase(it) : std::next(it);
+  for (SceneObject* anchor : anchorsOf(table))
+    for (SceneObject* child : anchor->children())
+      if (cardRecord(child) && !child->isDestroyed()) mStale[child] = child->lifeGuard();
+}
+
+std::optional<std::string> TableInvariants::checkPlaces(const GamePlayScript& table) {
+  notePack(table);
+  if (!table.mDeck || table.mGameState == GameState::PICKMODE) return std::nullopt;
+  const bool tableClear = table.mPlayerCards.empty() && table.mAICards.empty() && table.mCribCards.empty() &&
+                          table.mPlayerPegCards.empty() && table.mAIPegCards.empty() && !table.mOpenCard;
+  // Between the end of a hand and the next deal the table is clear and the pack is the old one.
+  if (tableClear) return std::nullopt;
+
+  std::map<const SceneObject*, unsigned> places;
+  const std::pair<const CardObjects*, Place> lists[] = {
+      {&table.mPlayerCards, YOUR_HAND}, {&table.mAICards, AI_HAND},        {&table.mCribCards, CRIB},
+      {&table.mPlayerPegCards, YOUR_LAID}, {&table.mAIPegCards, AI_LAID}};
+  for (const auto& [list, place] : lists) {
+    for (const SceneObject* card : *list) {
+      if (!card || card->isDestroyed()) return placeNames(place) + " holds a destroyed card object";
+      if (isStale(card)) return placeNames(place) + " holds " + cardText(cardRecord(card)) + " of an earlier pack";
+      if (places[card] & place) return placeNames(place) + " holds " + cardText(cardRecord(card)) + " twice";
+      places[card] |= place;
+    }
+  }
+  if (table.mOpenCard) places[table.mOpenCard] |= STARTER;
+  for (SceneObject* anchor : anchorsOf(table))
+    for (SceneObject* child : anchor->children())
+      if (cardRecord(child) && !child->isDestroyed() && !isStale(child)) places.emplace(child, 0u);
+
+  // In the show the last count's pile stays while its cards go back to the deck.
+  const bool show = table.mGameState == GameState::SHOWMODE;
+  for (const SceneObject* card : table.mPegObjects)
+    if (!show && !(places[card] & (YOUR_LAID | AI_LAID)))
+      return "the pile's " + cardText(cardRecord(card)) + " is not among the laid cards";
+
+  std::map<Identity, const SceneObject*> byIdentity;
+  for (const auto& [card, where] : places) {
+    const Card* record = cardRecord(card);
+    const bool dealtBack = where == 0 && show && card->parent() == table.mDeckPosition;
+    if (!dealtBack && !(show ? isShowPlace(where) : isOnePlace(where)))
+      return cardText(record) + " is in " + placeNames(where) + " in " + std::string(gameStateName(table.mGameState));
+    if (!byIdentity.emplace(identityOf(*record), card).second)
+      return "two card objects are " + cardText(record);
+  }
+
+  // Every code handed out so far has its object in one place; the rest are in the deck.
+  const std::vector<std::string>& codes = table.mDeck->mDeck;
+  const auto dealt = static_cast<std::size_t>(table.mDeck->mDeckTopPtr);
+  if (dealt != byIdentity.size())
+    return std::to_string(dealt) + " cards are dealt from the pack but " + std::to_string(byIdentity.size()) +
+           " lie on the table";
+  for (std::size_t i = 0; i < dealt && i < codes.size(); ++i) {
+    const std::optional<Card> card = cardFromCode(codes[i]);
+    if (card && !byIdentity.count(identityOf(*card))) return "the dealt card " + cardText(&*card) + " is nowhere";
+  }
+  return std::nullopt;
+}
+
+}  // namespace ft
