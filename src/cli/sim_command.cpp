@@ -1,4 +1,10 @@
 // `fifteen-two sim`: a headless table played by the automatic player, with its trace.
+//
+// With --until it stops at a phase of the first hand; otherwise it plays --matches whole
+// matches, checks the table's invariants after every step, prints one line per match and a
+// summary, and on a broken invariant prints the trace's tail and the invariant to standard
+// error and exits 1.
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -6,6 +12,8 @@
 #include "platform/headless/harness.h"
 #include "platform/random.h"
 #include "platform/trace.h"
+#include "sim/auto_player.h"
+#include "sim/match_run.h"
 #include "sim/sim_run.h"
 #include "table/game_state.h"
 
@@ -13,12 +21,52 @@ namespace ft {
 
 namespace {
 
+constexpr std::size_t TRACE_TAIL_LINES = 40;
+
+std::optional<int> parseCount(const std::string& text) {
+  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  const int n = std::stoi(text);
+  return n > 0 ? std::optional<int>(n) : std::nullopt;
+}
+
+int runMatchesCommand(const CommandContext& context, Harness& harness, MatchOptions matchOptions) {
+  std::FILE* out = context.mOut;
+  matchOptions.mOnMatch = [out](const std::string& line) { std::fprintf(out, "%s\n", line.c_str()); };
+  const auto started = std::chrono::steady_clock::now();
+  const MatchesResult result = runMatches(harness, matchOptions);
+  const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  const double rate = wallSeconds > 0 ? static_cast<double>(result.mMatches.size()) / wallSeconds : 0.0;
+  std::fprintf(out, "%s\n", summaryLine(result, rate).c_str());
+  std::fflush(out);
+  if (!result.mViolation) return 0;
+  const std::vector<std::string>& lines = harness.trace().lines();
+  const std::size_t from = lines.size() > TRACE_TAIL_LINES ? lines.size() - TRACE_TAIL_LINES : 0;
+  for (std::size_t i = from; i < lines.size(); ++i) std::fprintf(context.mErr, "%s\n", lines[i].c_str());
+  std::fprintf(context.mErr, "fifteen-two sim: invariant broken: %s\n", result.mViolation->c_str());
+  return 1;
+}
 
 int runSimCommand(const CommandContext& context) {
   SimOptions options;
+  MatchOptions matchOptions;
   const std::vector<std::string>& args = context.mOptions.mArgs;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--until" && i + 1 < args.size()) {
+    if (args[i] == "--matches" && i + 1 < args.size()) {
+      const std::optional<int> n = parseCount(args[++i]);
+      if (!n) {
+        std::fprintf(context.mErr, "fifteen-two sim: --matches needs a positive number, not \"%s\"\n", args[i].c_str());
+        return 2;
+      }
+      matchOptions.mMatches = *n;
+    } else if (args[i] == "--player" && i + 1 < args.size()) {
+      const std::optional<PlayerPolicy> policy = parsePlayerPolicy(args[++i]);
+      if (!policy) {
+        std::fprintf(context.mErr, "fifteen-two sim: unknown player \"%s\" (auto, random)\n", args[i].c_str());
+        return 2;
+      }
+      matchOptions.mPolicy = *policy;
+      options.mPolicy = *policy;
+    } else if (args[i] == "--until" && i + 1 < args.size()) {
       options.mUntil = parseGameState(args[++i]);
       if (!options.mUntil) {
         std::fprintf(context.mErr, "fifteen-two sim: unknown phase \"%s\" (PICKMODE, CRIBMODE, PEGMODE, SHOWMODE)\n",
@@ -33,10 +81,12 @@ int runSimCommand(const CommandContext& context) {
   const std::uint64_t seed = context.mOptions.mSeed ? *context.mOptions.mSeed : clockSeed();
   sharedRandom().reseed(seed);
   options.mPlayerSeed = playerSeedFor(seed);
+  matchOptions.mPlayerSeed = options.mPlayerSeed;
 
   HarnessOptions harnessOptions;
   if (context.mOptions.mConfigDir) harnessOptions.mConfigDir = *context.mOptions.mConfigDir;
   Harness harness(registerSimScreens, harnessOptions);
+  if (!options.mUntil) return runMatchesCommand(context, harness, matchOptions);
   const SimResult result = runSim(harness, options);
   if (options.mUntil && !result.mReachedUntil) {
     std::fprintf(context.mErr, "fifteen-two sim: %s not reached\n", std::string(gameStateName(*options.mUntil)).c_str());
@@ -48,8 +98,9 @@ int runSimCommand(const CommandContext& context) {
 }  // namespace
 
 Command simCommand() {
-  return Command{"sim", "[--until PHASE]",
-                 "play headless with an automatic player (--seed S for the deal and its choices, --trace to print)",
+  return Command{"sim", "[--matches N] [--player auto|random] [--until PHASE]",
+                 "play whole matches headless with an automatic player, checking the table after every step "
+                 "(--seed S for the deal and its choices, --trace to print)",
                  runSimCommand};
 }
 

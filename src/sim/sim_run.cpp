@@ -37,7 +37,7 @@ bool reached(const SimOptions& options, SimResult& result) {
 SimResult runSim(Harness& harness, const SimOptions& options) {
   SimResult result;
   harness.load(GAME_SCENE);
-  AutoPlayer player(harness.app(), options.mPlayerSeed);
+  AutoPlayer player(harness.app(), options.mPlayerSeed, options.mPolicy);
   const GameTime limit = harness.now() + options.mTimeLimit;
   while (harness.now() < limit) {
     if (reached(options, result)) {

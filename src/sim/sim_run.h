@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/game_time.h"
+#include "sim/auto_player.h"
 #include "table/game_state.h"
 
 namespace ft {
@@ -14,6 +15,7 @@ class Harness;
 
 struct SimOptions {
   std::uint64_t mPlayerSeed = 0;          // the automatic player's choices
+  PlayerPolicy mPolicy = PlayerPolicy::Auto;
   std::optional<GameState> mUntil;        // stop as soon as the table enters this phase
   GameTime mTimeLimit = seconds(3600.0);  // stop a run that makes no headway
 };

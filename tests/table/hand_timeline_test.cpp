@@ -96,6 +96,7 @@ TEST_F(HandTimeline, ConfirmationToThePlayWithNibsForThePlayersCrib) {
                       {13.70, "call setPegMode"},
                       {13.70, "phase PEGMODE"},
                       {14.00, "call playAIPeg"},
+                      {14.00, "seq onCardPeg start"},
                       {14.10, "call addNibsPoints"},
                       {14.10, "score YOU 2 nibs total 2"}}));
   EXPECT_EQ(table().mPlayerScore, 2);
@@ -106,7 +107,8 @@ TEST_F(HandTimeline, ConfirmationToThePlayWithNibsForThePlayersCrib) {
   EXPECT_EQ(labelText(table().mPlayerScoreLabel), "2");
   EXPECT_EQ(table().mCribCards.size(), 4u);
   EXPECT_EQ(table().mPlayerCards.size(), 4u);
-  EXPECT_EQ(table().mAICards.size(), 4u);
+  // The AI, the non-dealer, has led its first card of the play.
+  EXPECT_EQ(table().mAICards.size(), 3u);
 }
 
 TEST_F(HandTimeline, TheAIsCribGivesThePlayerTheLeadAndTheAINibs) {
