@@ -61,7 +61,8 @@ MatchesResult runMatches(Harness& harness, const MatchOptions& options) {
   AutoPlayer player(harness.app(), options.mPlayerSeed, options.mPolicy);
   TableInvariants invariants;
 
-  const GamePlayScript* current = nullptr;
+  // The table of the match being played; a reloaded table may take the old one's address.
+  std::weak_ptr<const void> current;
   MatchRecord match;
   GameTime matchStart{0};
   GameState phase = GameState::PICKMODE;
@@ -75,9 +76,9 @@ MatchesResult runMatches(Harness& harness, const MatchOptions& options) {
   for (;;) {
     const GamePlayScript* table = GamePlayScript::mInstance;
     if (!table) return violation("the table is gone");
-    if (table != current) {
+    if (current.expired()) {
       // A new match: the victory dialog's OK has reloaded the table.
-      current = table;
+      current = table->owner().lifeGuard();
       match = MatchRecord();
       matchStart = harness.now();
       phase = table->mGameState;

@@ -8,6 +8,7 @@
 #include "cards/card_code.h"
 #include "cards/deck.h"
 #include "platform/scene_object.h"
+#include "platform/component.h"
 #include "presentation/card_object.h"
 #include "table/game_play_script.h"
 #include "table/table_trace.h"
@@ -80,9 +81,9 @@ std::vector<SceneObject*> anchorsOf(const Table& table) {
 }  // namespace
 
 std::optional<std::string> TableInvariants::check(const GamePlayScript& table) {
-  if (mTable != &table) {
+  if (mTable.expired()) {
     *this = TableInvariants();
-    mTable = &table;
+    mTable = table.owner().lifeGuard();
   }
   if (auto broken = checkPile(table)) return broken;
   if (auto broken = checkScores(table)) return broken;

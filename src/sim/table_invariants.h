@@ -38,7 +38,8 @@ class TableInvariants {
   void notePack(const GamePlayScript& table);
   bool isStale(const SceneObject* card) const;
 
-  const GamePlayScript* mTable = nullptr;
+  // The table checked so far; a reloaded table may take the old one's address.
+  std::weak_ptr<const void> mTable;
   std::int32_t mPlayerScore = 0;
   std::int32_t mAIScore = 0;
   std::int32_t mFirstSeenAtTarget = -1;  // the side seen first at 121 or more
