@@ -1,0 +1,12 @@
+// Every screen of the game, registered on an app; the game starts on the title screen.
+#pragma once
+
+namespace ft {
+
+class App;
+
+inline constexpr const char* FIRST_SCREEN = "TitleScene";
+
+void registerGameScreens(App& app);
+
+}  // namespace ft

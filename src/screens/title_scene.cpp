@@ -1,0 +1,28 @@
+// The title screen's layout types and registration.
+#include "screens/title_scene.h"
+
+#include "ads/ad_helper.h"
+#include "platform/app.h"
+#include "platform/layout.h"
+#include "platform/log.h"
+#include "screens/title_scene_script.h"
+#include "screens/tutorial_dialog.h"
+
+namespace ft {
+
+void addTitleSceneTypes(LayoutTypes& types) {
+  TitleSceneScript::registerLayoutType(types);
+  TutorialDialog::registerLayoutType(types);
+  addAdLayoutTypes(types);
+}
+
+void registerTitleScene(App& app) {
+  app.registerScreen(TITLE_SCENE, [](Screen& screen) {
+    LayoutTypes types;
+    addTitleSceneTypes(types);
+    LayoutReport report = loadLayout(screen.scene(), TITLE_SCENE, types);
+    if (!report.ok()) logLine(report.text());
+  });
+}
+
+}  // namespace ft

@@ -1,0 +1,68 @@
+// TitleSceneScript: the title screen's play, tutorial and sound buttons, the back key, the sound setting.
+#pragma once
+
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/sound.h"
+
+namespace ft {
+
+class LayoutTypes;
+class SceneObject;
+class TutorialDialog;
+
+class TitleSceneScript : public Behaviour {
+ public:
+  static constexpr const char* PREFERENCE_SOUND = "sound";
+
+  // The same slots as the table's; the title plays only BUTTON_TAP_SOUND.
+  static constexpr int CARD_DEAL_SOUND = 0;
+  static constexpr int CARD_DRAW_SOUND = 1;
+  static constexpr int CARD_DROP_SOUND = 2;
+  static constexpr int CARD_SHOVE_SOUND = 3;
+  static constexpr int CARD_SWOOSH_SOUND = 4;
+  static constexpr int CARD_SHUFFLE_SOUND = 5;
+  static constexpr int BUTTON_TAP_SOUND = 6;
+  static constexpr int VICTORY = 7;
+  static constexpr int POINT_SCORE = 8;
+
+  static constexpr const char* SOUND_ON_SPRITE = "unmute";
+  static constexpr const char* SOUND_OFF_SPRITE = "mute";
+
+  // The registered live title controller; empty between title screens.
+  static TitleSceneScript* mInstance;
+
+  ~TitleSceneScript() override;
+
+  SceneObject* mSoundSprite = nullptr;  // the sound button's icon
+  bool mIsSoundEnabled = true;
+  TutorialDialog* mTutorialDialog = nullptr;  // on the same object, found at start
+  std::vector<ClipId> mAudioClips;            // by sound slot
+  SceneObject* mDialogBG = nullptr;           // the backdrop behind the tutorial
+
+  void onPlayGame();
+  void onShowTutorial();
+  void onSoundToggle();
+  void playSound(int whichSound);
+  void onBack();
+  void retrieveSoundSettings();
+  void setSoundSettings();
+  void changeSoundSettingsSprite(bool isSoundEnabled);
+  void saveSoundPreferences(bool isSoundEnabled);
+
+  bool isDuplicate() const { return mDuplicate; }
+
+  void onAwake() override;
+  void onStart() override;
+  void onFrame() override;
+
+  // The type name "TitleSceneScript", its fields and its three buttons.
+  static void registerLayoutType(LayoutTypes& types);
+
+ private:
+  int storedSound() const;
+  bool mDuplicate = false;
+};
+
+}  // namespace ft
