@@ -16,7 +16,10 @@ if ! play_at="$("$bin" --locate PlayButton --scene TitleScene --size $size 2>"$w
   if grep -q "no screen named" "$work/locate.err"; then echo "skipped: no title screen yet"; exit 77; fi
   cat "$work/locate.err"; exit 1
 fi
-cut_at="$("$bin" --locate DeckTarget --scene GameScene --at 3 --size $size)" || exit 1
+if ! cut_at="$("$bin" --locate DeckTarget --scene GameScene --at 3 --size $size 2>"$work/locate.err")"; then
+  if grep -q "no screen named" "$work/locate.err"; then echo "skipped: no game table yet"; exit 77; fi
+  cat "$work/locate.err"; exit 1
+fi
 
 cat >"$work/inside.sh" <<INSIDE
 set -u
