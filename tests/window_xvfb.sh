@@ -11,12 +11,13 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 export ASAN_OPTIONS=detect_leaks=0  # X and GL libraries keep allocations to the end
 
-# Where the buttons and cards are, from the same layout the window draws.
+# Where the buttons and cards are, from the same layout the window draws (at 3 s the first
+# card found is one of the cut's fan).
 if ! play_at="$("$bin" --locate PlayButton --scene TitleScene --size $size 2>"$work/locate.err")"; then
   if grep -q "no screen named" "$work/locate.err"; then echo "skipped: no title screen yet"; exit 77; fi
   cat "$work/locate.err"; exit 1
 fi
-if ! cut_at="$("$bin" --locate DeckTarget --scene GameScene --at 3 --size $size 2>"$work/locate.err")"; then
+if ! cut_at="$("$bin" --locate Card --scene GameScene --at 3 --size $size 2>"$work/locate.err")"; then
   if grep -q "no screen named" "$work/locate.err"; then echo "skipped: no game table yet"; exit 77; fi
   cat "$work/locate.err"; exit 1
 fi
