@@ -29,12 +29,19 @@ unset SDL_VIDEODRIVER SDL_AUDIODRIVER
 pid=\$!
 wid="\$(timeout 20 xdotool search --sync --name '^Fifteen-Two\$' | head -1)"
 [ -n "\$wid" ] || { echo "no window"; exit 1; }
-sleep 1.5
+# Waits (up to 30 s) for a trace line; a loaded machine may be slow, so never a fixed sleep.
+await() { for _ in \$(seq 300); do grep -q "\$1" "$work/trace.txt" && return 0; sleep 0.1; done; echo "never saw: \$1"; return 1; }
+# Clicks until the trace shows the click landed: a click before the screen is ready is lost.
+click_until() { for _ in \$(seq 30); do xdotool mousemove --window "\$wid" \$1 \$2 click 1; sleep 0.5
+                  grep -q "\$3" "$work/trace.txt" && return 0; done; echo "the click never gave: \$3"; return 1; }
+await "screen TitleScene" || exit 1
+sleep 0.5
 import -window root "$work/title.png"
-xdotool mousemove --window "\$wid" $play_at click 1
-sleep 3
-xdotool mousemove --window "\$wid" $cut_at click 1
-sleep 1.5
+click_until $play_at "screen GameScene" || exit 1
+await "seq dealToCutRoutine start" || exit 1
+sleep 1.5  # the fan spreads
+click_until $cut_at "call aiPick" || exit 1
+sleep 1
 import -window root "$work/table.png"
 kill -0 \$pid || { echo "the game died"; exit 1; }
 kill -TERM \$pid
