@@ -78,6 +78,8 @@ class WindowGame {
 
 WindowGame::WindowGame(const WindowOptions& options, const ScreenRegistrar& registerScreens)
     : mOptions(options), mRegister(registerScreens) {
+  // The first click on a window that is not focused still plays (a card, a button).
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     logLine(std::string("no video: ") + SDL_GetError());
     return;

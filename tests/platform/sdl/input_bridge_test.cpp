@@ -4,11 +4,23 @@
 #include <gtest/gtest.h>
 
 #include "platform/app.h"
+#include "platform/pointer_handler.h"
 #include "platform/components.h"
 #include "platform/sound.h"
 
 namespace ft {
 namespace {
+
+struct DragLog : PointerHandler {
+  int* mStarts;
+  int* mEnds;
+  float* mMovedUi;
+  DragLog(int* s, int* e, float* m) : mStarts(s), mEnds(e), mMovedUi(m) {}
+  std::unique_ptr<Component> clone() const override { return nullptr; }
+  void onDragStart(const PointerEvent&) override { ++*mStarts; }
+  void onDrag(const PointerEvent& e) override { *mMovedUi += e.mDelta.x; }
+  void onDragEnd(const PointerEvent&) override { ++*mEnds; }
+};
 
 // A 200 x 100 button at the design space's centre, in a window of 640 x 360 points
 // drawn on 1280 x 720 pixels (a high-density screen).
@@ -23,6 +35,7 @@ class InputBridgeTest : public testing::Test {
       SceneObject& b = screen.scene().create("button", screen.scene().root());
       b.addComponent<HitArea>(Vec3{0, 0, 0}, Vec3{200, 100, 1});
       b.addComponent<Button>([this] { ++mTaps; });
+      b.addComponent<DragLog>(&mDragStarts, &mDragEnds, &mDraggedUi);
     });
     mApp->loadScreen("T");
     mApp->step();
@@ -63,6 +76,8 @@ class InputBridgeTest : public testing::Test {
   std::unique_ptr<App> mApp;
   std::unique_ptr<InputBridge> mBridge;
   int mTaps = 0;
+  int mDragStarts = 0, mDragEnds = 0;
+  float mDraggedUi = 0;
 };
 
 TEST_F(InputBridgeTest, MouseClickInPointsTapsTheButtonUnderIt) {
@@ -86,6 +101,22 @@ TEST_F(InputBridgeTest, ATouchCountsOnceThoughSdlAlsoMakesAMouseClickOfIt) {
   EXPECT_EQ(mTaps, 1);
   // And the finger events SDL makes from the mouse are dropped the same way.
   EXPECT_FALSE(mBridge->handle(finger(SDL_FINGERDOWN, 0.5f, 0.5f, 0, SDL_MOUSE_TOUCHID)));
+}
+
+TEST_F(InputBridgeTest, AMouseDragMovesInDesignUnitsAndIsNoTap) {
+  mBridge->handle(mouse(SDL_MOUSEBUTTONDOWN, 320, 180));
+  step();
+  for (int x = 330; x <= 370; x += 10) {
+    EXPECT_TRUE(mBridge->handle(mouse(SDL_MOUSEMOTION, x, 180)));
+    step();
+  }
+  mBridge->handle(mouse(SDL_MOUSEBUTTONUP, 370, 180));
+  step();
+  EXPECT_EQ(mDragStarts, 1);
+  EXPECT_EQ(mDragEnds, 1);
+  EXPECT_EQ(mTaps, 0);
+  // 50 points are 100 pixels, 150 design units in this window.
+  EXPECT_NEAR(mDraggedUi, 150.0f, 0.5f);
 }
 
 TEST_F(InputBridgeTest, MotionWithoutAPressAndStrayReleasesAreNotInput) {
