@@ -3,12 +3,14 @@
 
 #include "cards/card_component.h"
 #include "cards/deck.h"
+#include "input/ui_drag_drop_item_ex.h"
 #include "platform/layout.h"
 
 namespace ft {
 
 void addCardLayoutTypes(LayoutTypes& types) {
   types.add<CardComponent>("CardComponent");
+  UIDragDropItemEx::registerLayoutType(types);
   types.add<Deck>("Deck", [](Deck& deck, LayoutBinder& b) {
     b.objects("mCardTemplates", deck.mCardTemplates);
     b.object("mDeckParent", deck.mDeckParent);

@@ -5,7 +5,7 @@ namespace ft {
 
 class LayoutTypes;
 
-// "CardComponent" (on the card template) and "Deck" with its fields mCardTemplates,
+// "CardComponent" and "UIDragDropItemEx" (on the card template) and "Deck" with its fields mCardTemplates,
 // mDeckParent, CARD_THEME and NUM_OF_DECK.
 void addCardLayoutTypes(LayoutTypes& types);
 
