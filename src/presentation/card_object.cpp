@@ -2,13 +2,10 @@
 #include "presentation/card_object.h"
 
 #include "cards/card_component.h"
+#include "input/ui_drag_drop_item_ex.h"
 #include "platform/components.h"
 #include "platform/scene_object.h"
 
-#if __has_include("input/ui_drag_drop_item_ex.h")
-#include "input/ui_drag_drop_item_ex.h"
-#define FT_HAS_DRAG_DROP 1
-#endif
 
 namespace ft {
 
@@ -26,22 +23,13 @@ Card* cardRecord(const SceneObject* cardObject) {
 }
 
 void setCardInteractable(SceneObject* cardObject, bool interactable) {
-#ifdef FT_HAS_DRAG_DROP
   if (cardObject)
     if (auto* drag = cardObject->get<UIDragDropItemEx>()) drag->interactable = interactable;
-#else
-  (void)cardObject;
-  (void)interactable;
-#endif
 }
 
 bool isCardInteractable(const SceneObject* cardObject) {
-#ifdef FT_HAS_DRAG_DROP
   if (cardObject)
     if (auto* drag = cardObject->get<UIDragDropItemEx>()) return drag->interactable;
-#else
-  (void)cardObject;
-#endif
   return true;
 }
 
