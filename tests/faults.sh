@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real game under faults of its surroundings: no sound device, a mixer that cannot open,
-# settings that cannot be read or written. Each run must start, keep running, explain the
-# fault in its log and end cleanly on SIGTERM.
+# settings that cannot be read or written, art that is missing or broken. Each run must start,
+# keep running, explain the fault in its log and end cleanly on SIGTERM.
 set -u
 bin="$(realpath "$1")"
 work="$(mktemp -d)"
@@ -43,4 +43,19 @@ for i in "${!cases[@]}"; do
   [ $rc -eq 0 ] || { echo "FAIL: $name: exit $rc after SIGTERM"; fail=1; cat "$work/log$i"; }
   grep -qF -- "$words" "$work/log$i" || { echo "FAIL: $name: the log does not say \"$words\""; fail=1; cat "$work/log$i"; }
 done
+# Art: a missing card back, a garbled card face, an empty felt. The table is drawn without them.
+cp -r "$(dirname "$0")/../assets" "$work/assets"
+rm "$work/assets/art/card-back.svg"
+head -c 3000 /dev/urandom >"$work/assets/art/card-face.svg"
+: >"$work/assets/art/table-felt.svg"
+if FIFTEEN_TWO_ASSETS_DIR="$work/assets" SDL_AUDIODRIVER=dummy "$bin" --verbose --seed 5 \
+     --screenshot "$work/broken-art.png" --scene GameScene --at 4 2>"$work/art.log"; then
+  [ -s "$work/broken-art.png" ] || { echo "FAIL: broken art: no screenshot"; fail=1; }
+  for sprite in card-back card-face table-felt; do
+    grep -q "sprite missing: $sprite\|sprite $sprite could not" "$work/art.log" ||
+      { echo "FAIL: broken art: the log does not name $sprite"; fail=1; }
+  done
+else
+  echo "FAIL: broken art: the screenshot run failed"; fail=1; cat "$work/art.log"
+fi
 exit $fail
