@@ -86,7 +86,9 @@ int locateObject(const ScreenshotOptions& options, const std::string& objectName
                  const ScreenRegistrar& registerScreens) {
   return runHeadless(options, registerScreens, [&](App& app, OffscreenCanvas& canvas) {
     for (Scene* scene : drawnScenes(app)) {
-      const SceneObject* obj = scene->findAnywhere(objectName);
+      // A path ("Dialogs/CribDialogRoot/CribDialogPanel/OkButton") picks one of several of a name.
+      const SceneObject* obj = objectName.find('/') != std::string::npos ? scene->root().find(objectName)
+                                                                         : scene->findAnywhere(objectName);
       if (!obj || !obj->isActiveInHierarchy()) continue;
       Vec3 p = obj->worldPosition();
       if (const HitArea* h = obj->get<HitArea>()) p = h->worldBounds().center();

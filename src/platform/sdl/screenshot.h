@@ -32,7 +32,8 @@ struct ScreenshotOptions {
 int takeScreenshot(const ScreenshotOptions& options, const ScreenRegistrar& registerScreens);
 
 // Prints "X Y": the window pixel at which the named object (its hit area's centre, else its
-// position) lies at that moment, for tests that click the real window. Exit codes as above,
+// position) lies at that moment, for tests that click the real window. A name with "/" is a
+// path from the scene's root, for names that several objects share. Exit codes as above,
 // 3 for no such object.
 int locateObject(const ScreenshotOptions& options, const std::string& objectName,
                  const ScreenRegistrar& registerScreens);

@@ -3,7 +3,8 @@
 // Limits: one window; one renderer (accelerated with vsync when there is one, else
 // software). The loop steps and draws only when an event came, something fell due or
 // something moves; otherwise it blocks in SDL_WaitEventTimeout until the next due item.
-// While the window is minimised game time stands still and nothing is drawn.
+// While the window is minimised game time stands still and nothing is drawn. Full screen
+// (F11) on X11 needs a window manager to grant it; without one the window keeps its size.
 #pragma once
 
 #include <functional>

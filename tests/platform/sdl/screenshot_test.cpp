@@ -26,6 +26,7 @@ void registerSlideScreen(App& app) {
     SceneObject& card = scene.create("card", scene.root());
     card.addComponent<Sprite>("card-face", 250.0f, 350.0f);
     card.setLocalPosition({-600, 0, 0});
+    screen.scene().create("pip", card).setLocalPosition({0, 100, 0});
     screen.tweens().moveTo(card, {600, 0, 0}, seconds(1.0), Ease::Linear);
     screen.scheduler().callAfter(seconds(0.5), "turnDown", [&card] {
       card.get<Sprite>()->name = "card-back";
@@ -116,6 +117,9 @@ TEST(Locate, PrintsTheWindowPixelOfAnObjectAtThatMoment) {
   EXPECT_EQ(locateObject(o, "card", registerSlideScreen), 0);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "630 270\n");
   EXPECT_EQ(locateObject(o, "nothing", registerSlideScreen), 3);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(locateObject(o, "card/pip", registerSlideScreen), 0);  // a path: 100 units up is 50 pixels
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "630 220\n");
 }
 
 TEST(WindowCommandLine, ParsesWhatTheReadmeShows) {
