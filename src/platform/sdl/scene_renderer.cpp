@@ -14,6 +14,15 @@ namespace {
 constexpr SDL_Color BAR_COLOUR{8, 26, 15, 255};
 // Below this share of its size an object stands edge-on and draws nothing.
 constexpr float EDGE_ON = 0.01f;
+
+// Unrotated quads take the plain copy: the software renderer's rotating path is far slower.
+void copy(SDL_Renderer* r, SDL_Texture* tex, const SDL_FRect& dst, double angle) {
+  if (std::abs(angle) < 0.01)
+    SDL_RenderCopyF(r, tex, nullptr, &dst);
+  else
+    SDL_RenderCopyExF(r, tex, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextRenderer& text)
@@ -89,7 +98,7 @@ void SceneRenderer::drawObject(const SceneObject& obj) {
       const float w = sprite->width * at.mScaleX, h = sprite->height * at.mScaleY;
       const SDL_FRect dst{at.mCentreX - w / 2, at.mCentreY - h / 2, w, h};
       SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(alpha * 255)));
-      SDL_RenderCopyExF(mRenderer, tex, nullptr, &dst, at.mAngleDegrees, nullptr, SDL_FLIP_NONE);
+      copy(mRenderer, tex, dst, at.mAngleDegrees);
       ++mDrawn;
     }
   }
@@ -104,7 +113,7 @@ void SceneRenderer::drawObject(const SceneObject& obj) {
       const SDL_FRect dst{at.mCentreX - w / 2, at.mCentreY - h / 2, w, h};
       SDL_SetTextureColorMod(t.mTexture, label->color.r, label->color.g, label->color.b);
       SDL_SetTextureAlphaMod(t.mTexture, static_cast<Uint8>(std::lround(alpha * label->color.a)));
-      SDL_RenderCopyExF(mRenderer, t.mTexture, nullptr, &dst, at.mAngleDegrees, nullptr, SDL_FLIP_NONE);
+      copy(mRenderer, t.mTexture, dst, at.mAngleDegrees);
       ++mDrawn;
     }
   }

@@ -13,6 +13,7 @@
 namespace ft {
 namespace {
 constexpr int MAX_TEXTURE_SIDE = 4096;
+constexpr int MAX_EXACT_SIZES = 6;
 }
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path artDir)
@@ -46,8 +47,15 @@ bool SpriteCache::exists(const std::string& name) { return svgText(name) != null
 
 SDL_Texture* SpriteCache::texture(const std::string& name, float pixelWidth, float pixelHeight) {
   if (pixelWidth < 0.5f || pixelHeight < 0.5f) return nullptr;
-  const int w = bucket(pixelWidth);
-  const int h = bucket(pixelHeight);
+  // The exact size first: drawn 1:1 it is crisp and the cheapest copy. A sprite asked at
+  // many sizes (a scale tween) falls back to the rounded steps.
+  int w = std::clamp(static_cast<int>(std::ceil(pixelWidth - 0.01f)), 1, MAX_TEXTURE_SIDE);
+  int h = std::clamp(static_cast<int>(std::ceil(pixelHeight - 0.01f)), 1, MAX_TEXTURE_SIDE);
+  if (auto it = mTextures.find(std::make_tuple(name, w, h)); it != mTextures.end()) return it->second;
+  if (mSizesOf[name] >= MAX_EXACT_SIZES) {
+    w = bucket(pixelWidth);
+    h = bucket(pixelHeight);
+  }
   const auto key = std::make_tuple(name, w, h);
   if (auto it = mTextures.find(key); it != mTextures.end()) return it->second;
   const std::string* svg = svgText(name);
@@ -68,6 +76,7 @@ SDL_Texture* SpriteCache::texture(const std::string& name, float pixelWidth, flo
   }
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   ++mRasterizations;
+  ++mSizesOf[name];
   mTextures.emplace(key, tex);
   return tex;
 }
@@ -75,6 +84,7 @@ SDL_Texture* SpriteCache::texture(const std::string& name, float pixelWidth, flo
 void SpriteCache::clear() {
   for (auto& [key, tex] : mTextures) SDL_DestroyTexture(tex);
   mTextures.clear();
+  mSizesOf.clear();
 }
 
 }  // namespace ft

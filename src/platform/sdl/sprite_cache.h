@@ -1,8 +1,9 @@
 // Rasterizes the SVG sprites of assets/art into textures at the size they are drawn, and keeps them.
 //
 // Limits: SDL_image's SVG rasterizer drops <text>, <use>, clip paths and filters (the art
-// avoids them). Sizes are rounded up to steps of about 1/8, so a sprite drawn at many sizes
-// (a scale tween) costs a handful of rasterizations, each a few milliseconds for a card.
+// avoids them). A sprite is rasterized at the exact size it is drawn at for its first few
+// sizes; past those, sizes are rounded up to steps of about 1/8, so a sprite drawn at many
+// sizes (a scale tween) costs a handful of rasterizations, each a few milliseconds for a card.
 // clear() after a resize or a change of pixel density, which change every drawn size.
 #pragma once
 
@@ -32,7 +33,7 @@ class SpriteCache {
   std::size_t rasterizations() const { return mRasterizations; }
   std::size_t cachedTextures() const { return mTextures.size(); }
 
-  // The rounded size a request rasterizes at: never smaller than asked.
+  // The rounded size a request rasterizes at once a sprite has its exact sizes: never smaller.
   static int bucket(float pixels);
 
  private:
@@ -42,6 +43,7 @@ class SpriteCache {
   std::filesystem::path mArtDir;
   std::unordered_map<std::string, std::string> mSvg;  // empty text: missing sprite
   std::map<std::tuple<std::string, int, int>, SDL_Texture*> mTextures;
+  std::unordered_map<std::string, int> mSizesOf;  // rasterized sizes per sprite
   std::size_t mRasterizations = 0;
 };
 

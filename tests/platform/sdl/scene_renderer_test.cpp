@@ -91,11 +91,12 @@ TEST_F(SceneDrawing, HigherDepthDrawsOnTop) {
   SceneObject& back = card("card-back", {0, 0, 0});
   face.setDepth(5);
   back.setDepth(2);
+  // Probes at (-40, 0): plain paper on the face, the medallion's plain blue on the back.
   draw();
-  EXPECT_TRUE(isPaper(at(0, -100)));
+  EXPECT_TRUE(isPaper(at(-40, 0)));
   face.setDepth(1);
   draw();
-  EXPECT_TRUE(isBackBlue(at(0, -100)));
+  EXPECT_TRUE(isBackBlue(at(-40, 0)));
 }
 
 TEST_F(SceneDrawing, OpacityAndHiddenParentsReachTheChildren) {

@@ -58,6 +58,23 @@ TEST_F(SpriteCacheTest, RasterizesOncePerSizeAndAgainAfterClear) {
   EXPECT_EQ(cache.rasterizations(), 3u);
 }
 
+TEST_F(SpriteCacheTest, ExactSizesFirstThenRoundedStepsForAScaleTween) {
+  SpriteCache cache(mRenderer, ASSETS / "art");
+  auto widthOf = [](SDL_Texture* t) {
+    int w = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, nullptr);
+    return w;
+  };
+  EXPECT_EQ(widthOf(cache.texture("Heart", 100, 100)), 100) << "drawn 1:1, crisp";
+  for (int px = 101; px <= 105; ++px) cache.texture("Heart", static_cast<float>(px), static_cast<float>(px));
+  EXPECT_EQ(cache.rasterizations(), 6u);
+  // A tween through many more sizes now reuses rounded rasters.
+  for (int px = 106; px <= 130; ++px) cache.texture("Heart", static_cast<float>(px), static_cast<float>(px));
+  EXPECT_LE(cache.rasterizations(), 10u);
+  EXPECT_GE(widthOf(cache.texture("Heart", 117, 117)), 117);
+  EXPECT_EQ(widthOf(cache.texture("Spade", 117, 117)), 117) << "each sprite has its own exact sizes";
+}
+
 TEST_F(SpriteCacheTest, MissingOrZeroSizedSpritesDrawNothing) {
   SpriteCache cache(mRenderer, ASSETS / "art");
   EXPECT_EQ(cache.texture("no-such-sprite", 100, 100), nullptr);
