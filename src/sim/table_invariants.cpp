@@ -1,6 +1,7 @@
 // The table's invariants after every step: cards in one place each, the count, scores, the winner.
 #include "sim/table_invariants.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -138,7 +139,8 @@ bool TableInvariants::isStale(const SceneObject* card) const {
   return !it->second.expired() && !it->second.owner_before(guard) && !guard.owner_before(it->second);
 }
 
-// A new pack starts a new hand: every card object still lying about belongs to an earlier one.
+// A new pack starts a new hand: every card object still lying about that no list of the hand
+// holds belongs to an earlier one (the hand's first cards may already be dealt when this runs).
 void TableInvariants::notePack(const GamePlayScript& table) {
   if (!table.mDeck) return;
   const std::int32_t top = table.mDeck->mDeckTopPtr;
@@ -148,9 +150,15 @@ void TableInvariants::notePack(const GamePlayScript& table) {
   mFirstCode = first;
   if (!newPack) return;
   for (auto it = mStale.begin(); it != mStale.end();) it = it->second.expired() ? mStale.erase(it) : std::next(it);
+  auto listed = [&table](const SceneObject* card) {
+    for (const CardObjects* list : {&table.mPlayerCards, &table.mAICards, &table.mCribCards, &table.mPlayerPegCards,
+                                    &table.mAIPegCards})
+      if (std::find(list->begin(), list->end(), card) != list->end()) return true;
+    return card == table.mOpenCard;
+  };
   for (SceneObject* anchor : anchorsOf(table))
     for (SceneObject* child : anchor->children())
-      if (cardRecord(child) && !child->isDestroyed()) mStale[child] = child->lifeGuard();
+      if (cardRecord(child) && !child->isDestroyed() && !listed(child)) mStale[child] = child->lifeGuard();
 }
 
 std::optional<std::string> TableInvariants::checkPlaces(const GamePlayScript& table) {

@@ -1,0 +1,165 @@
+// Whole seeded matches headless: the tripwire of one match, the invariants' own faults, the watchdog.
+#include "sim/match_run.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/headless/harness.h"
+#include "platform/random.h"
+#include "platform/trace.h"
+#include "sim/sim_run.h"
+#include "sim/table_invariants.h"
+#include "table/game_play_script.h"
+#include "table/game_scene.h"
+
+namespace ft {
+namespace {
+
+struct SeededRun {
+  MatchesResult mResult;
+  std::vector<std::string> mTrace;
+};
+
+SeededRun runSeeded(std::uint64_t seed, int matches, PlayerPolicy policy = PlayerPolicy::Auto) {
+  sharedRandom().reseed(seed);
+  Harness harness(registerSimScreens);
+  MatchOptions options;
+  options.mMatches = matches;
+  options.mPlayerSeed = playerSeedFor(seed);
+  options.mPolicy = policy;
+  SeededRun run;
+  run.mResult = runMatches(harness, options);
+  run.mTrace = harness.trace().lines();
+  return run;
+}
+
+// The tripwire: the same seed gives the same match, event by event. Its result changes only
+// when the game's behaviour does, and then on purpose.
+TEST(SimMatch, ASeededMatchIsTheSameTwice) {
+  const SeededRun first = runSeeded(1, 1);
+  const SeededRun second = runSeeded(1, 1);
+  ASSERT_FALSE(first.mResult.mViolation.has_value()) << *first.mResult.mViolation;
+  ASSERT_EQ(first.mResult.mMatches.size(), 1u);
+  EXPECT_EQ(matchLine(1, first.mResult.mMatches[0]), "match 1 winner YOU score 121-101 hands 11 seconds 366.12");
+  EXPECT_GT(first.mTrace.size(), 1000u);
+  EXPECT_EQ(first.mTrace, second.mTrace);
+  EXPECT_EQ(first.mTrace.back().substr(first.mTrace.back().find(' ') + 1), "dialog VictoryDialog show Congratulations! \\n You Won.");
+}
+
+// After the victory dialog's OK the table starts afresh: a second match from its own cut.
+TEST(SimMatch, TheVictoryDialogsOkStartsTheNextMatch) {
+  const SeededRun run = runSeeded(4, 2, PlayerPolicy::Random);
+  ASSERT_FALSE(run.mResult.mViolation.has_value()) << *run.mResult.mViolation;
+  ASSERT_EQ(run.mResult.mMatches.size(), 2u);
+  for (const MatchRecord& match : run.mResult.mMatches) {
+    const std::int32_t winnerScore = match.mWinner == GamePlayScript::YOU ? match.mPlayerScore : match.mAIScore;
+    EXPECT_GE(winnerScore, GamePlayScript::WINNING_SCORE);
+    EXPECT_GE(match.mHands, 3);
+  }
+}
+
+TEST(SimMatch, APhaseThatLastsTooLongIsAStall) {
+  sharedRandom().reseed(1);
+  Harness harness(registerSimScreens);
+  MatchOptions options;
+  options.mPhaseLimit = seconds(0.5);
+  const MatchesResult result = runMatches(harness, options);
+  ASSERT_TRUE(result.mViolation.has_value());
+  EXPECT_EQ(result.mViolation->rfind("the phase PICKMODE has lasted 0.", 0), 0u) << *result.mViolation;
+}
+
+TEST(SimMatch, SummaryLine) {
+  MatchesResult result;
+  result.mMatches = {MatchRecord{GamePlayScript::YOU, 121, 90, 9, seconds(300)},
+                     MatchRecord{GamePlayScript::AI, 100, 123, 10, seconds(320)},
+                     MatchRecord{GamePlayScript::AI, 110, 121, 11, seconds(340)}};
+  EXPECT_EQ(summaryLine(result, 12.345), "matches 3 you 1 ai 2 violations 0 matches/s 12.3");
+  result.mViolation = "the count passed 31: 32";
+  EXPECT_EQ(summaryLine(result, 0), "matches 3 you 1 ai 2 violations 1 matches/s 0.0");
+}
+
+// The invariants themselves: a table broken on purpose is caught, with the rule it breaks.
+class BrokenTable : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sharedRandom().reseed(7);
+    mHarness = std::make_unique<Harness>(registerGameScene);
+    mHarness->load(GAME_SCENE);
+    runToThePlay();
+  }
+  // Through the real game with the automatic player until the play has begun.
+  void runToThePlay() {
+    AutoPlayer player(mHarness->app(), 9);
+    while (table().mGameState != GameState::PEGMODE || table().mPegCards.empty()) {
+      if (player.act()) {
+        mHarness->step();
+        continue;
+      }
+      mHarness->advance(FRAME_PERIOD);
+      ASSERT_LT(toSeconds(mHarness->now()), 120.0);
+      const std::optional<std::string> broken = mInvariants.check(table());
+      ASSERT_FALSE(broken.has_value()) << *broken << " at " << toSeconds(mHarness->now());
+    }
+  }
+  GamePlayScript& table() { return *GamePlayScript::mInstance; }
+  std::string broken() { return mInvariants.check(table()).value_or("nothing"); }
+
+  std::unique_ptr<Harness> mHarness;
+  TableInvariants mInvariants;
+};
+
+TEST_F(BrokenTable, ACardInTwoHands) {
+  table().mAICards.push_back(table().mPlayerCards.front());
+  EXPECT_NE(broken().find("is in your hand and the AI's hand"), std::string::npos) << broken();
+}
+
+TEST_F(BrokenTable, ALostCard) {
+  table().mAICards.pop_back();
+  EXPECT_NE(broken().find("is in no place"), std::string::npos) << broken();
+}
+
+TEST_F(BrokenTable, ACountOffThePile) {
+  table().mPegCount += 1;
+  EXPECT_NE(broken().find("but the pile adds up to"), std::string::npos) << broken();
+}
+
+TEST_F(BrokenTable, APileOutOfStep) {
+  table().mPegObjects.pop_back();
+  EXPECT_NE(broken().find("records but"), std::string::npos) << broken();
+}
+
+TEST_F(BrokenTable, AFallingScore) {
+  table().mPlayerScore += 5;
+  ASSERT_EQ(broken(), "nothing");
+  table().mPlayerScore -= 1;
+  EXPECT_NE(broken().find("a score fell"), std::string::npos) << broken();
+}
+
+TEST_F(BrokenTable, AWinnerWhoWasNotFirst) {
+  table().mAIScore = 121;
+  ASSERT_EQ(broken(), "nothing");
+  table().mPlayerScore = 125;
+  table().mMatchWinner = GamePlayScript::YOU;
+  EXPECT_EQ(broken(), "the winner is YOU but AI reached 121 first");
+}
+
+// Seeded matches keep every invariant, and every match is won at 121: 1000 of the automatic
+// player, and of the random one, which also taps the moment a move opens.
+TEST(SimSlow, SeededMatchesKeepEveryInvariant) {
+  for (const auto& [policy, matches] : {std::pair{PlayerPolicy::Auto, 1000}, std::pair{PlayerPolicy::Random, 300}}) {
+    const SeededRun run = runSeeded(1, matches, policy);
+    ASSERT_FALSE(run.mResult.mViolation.has_value()) << *run.mResult.mViolation;
+    ASSERT_EQ(run.mResult.mMatches.size(), static_cast<std::size_t>(matches));
+    for (const MatchRecord& match : run.mResult.mMatches) {
+      const std::int32_t winnerScore = match.mWinner == GamePlayScript::YOU ? match.mPlayerScore : match.mAIScore;
+      EXPECT_GE(winnerScore, GamePlayScript::WINNING_SCORE);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ft
