@@ -150,6 +150,9 @@ TEST_F(BrokenTable, AWinnerWhoWasNotFirst) {
 // Seeded matches keep every invariant, and every match is won at 121: 1000 of the automatic
 // player, and of the random one, which also taps the moment a move opens.
 TEST(SimSlow, SeededMatchesKeepEveryInvariant) {
+#ifndef NDEBUG
+  GTEST_SKIP() << "plays 1300 whole matches: run from the release build";
+#endif
   for (const auto& [policy, matches] : {std::pair{PlayerPolicy::Auto, 1000}, std::pair{PlayerPolicy::Random, 300}}) {
     const SeededRun run = runSeeded(1, matches, policy);
     ASSERT_FALSE(run.mResult.mViolation.has_value()) << *run.mResult.mViolation;
