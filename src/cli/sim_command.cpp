@@ -61,11 +61,14 @@ int runSimCommand(const CommandContext& context) {
     } else if (args[i] == "--player" && i + 1 < args.size()) {
       const std::optional<PlayerPolicy> policy = parsePlayerPolicy(args[++i]);
       if (!policy) {
-        std::fprintf(context.mErr, "fifteen-two sim: unknown player \"%s\" (auto, random)\n", args[i].c_str());
+        std::fprintf(context.mErr, "fifteen-two sim: unknown player \"%s\" (auto, random, drag)\n", args[i].c_str());
         return 2;
       }
       matchOptions.mPolicy = *policy;
       options.mPolicy = *policy;
+    } else if (args[i] == "--from-title") {
+      options.mFromTitle = true;
+      matchOptions.mFromTitle = true;
     } else if (args[i] == "--until" && i + 1 < args.size()) {
       options.mUntil = parseGameState(args[++i]);
       if (!options.mUntil) {
@@ -98,9 +101,10 @@ int runSimCommand(const CommandContext& context) {
 }  // namespace
 
 Command simCommand() {
-  return Command{"sim", "[--matches N] [--player auto|random] [--until PHASE]",
+  return Command{"sim", "[--matches N] [--player auto|random|drag] [--from-title] [--until PHASE]",
                  "play whole matches headless with an automatic player, checking the table after every step "
-                 "(--seed S for the deal and its choices, --trace to print)",
+                 "(--from-title: start on the title screen and press play; --seed S for the deal and its "
+                 "choices, --trace to print)",
                  runSimCommand};
 }
 

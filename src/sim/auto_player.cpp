@@ -6,6 +6,7 @@
 #include "platform/components.h"
 #include "platform/app.h"
 #include "platform/headless/harness.h"
+#include "platform/house_ad_stage.h"
 #include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
@@ -14,8 +15,10 @@
 #include "presentation/card_object.h"
 #include "screens/crib_dialog.h"
 #include "screens/hand_score_dialog.h"
+#include "screens/title_scene_script.h"
 #include "screens/victory_dialog.h"
 #include "table/game_play_script.h"
+#include "sim/drag_gesture.h"
 #include "table/pegging_choice.h"
 
 namespace ft {
@@ -29,6 +32,8 @@ constexpr int THINK_SPREAD_MS = 500;
 constexpr int SAMPLES_X = 9;
 constexpr int SAMPLES_Y = 5;
 constexpr int RANDOM_PAUSE_MS = 2500;
+// One drag in DROP_BACK_ODDS first goes back into the hand zone.
+constexpr int DROP_BACK_ODDS = 4;
 
 bool isResting(GamePlayScript& table, const SceneObject* card) {
   return card && !table.screen().tweens().isMoving(*card);
@@ -56,11 +61,22 @@ SceneObject* buttonOf(SceneObject* panel, const char* name) {
 std::optional<PlayerPolicy> parsePlayerPolicy(std::string_view name) {
   if (name == "auto") return PlayerPolicy::Auto;
   if (name == "random") return PlayerPolicy::Random;
+  if (name == "drag") return PlayerPolicy::Drag;
   return std::nullopt;
 }
 
 AutoPlayer::AutoPlayer(App& app, std::uint64_t seed, PlayerPolicy policy)
     : mApp(app), mRandom(seed), mPolicy(policy) {}
+
+AutoPlayer::Move AutoPlayer::findOpenMove() const {
+  if (EngineAdStage* ads = mApp.houseAdStage(); ads && ads->closeControl()) return Move::CloseAd;
+  if (const GamePlayScript* table = GamePlayScript::mInstance) return findMove(*table);
+  if (TitleSceneScript* title = TitleSceneScript::mInstance) {
+    SceneObject* play = title->scene().findAnywhere("PlayButton");
+    if (play && play->isActiveInHierarchy()) return Move::PressPlay;
+  }
+  return Move::None;
+}
 
 AutoPlayer::Move AutoPlayer::findMove(const GamePlayScript& table) const {
   if (table.mCribDialog && table.mCribDialog->isShowing) return Move::OkCribDialog;
@@ -99,12 +115,7 @@ double AutoPlayer::thinkingSeconds(Move move) {
 
 bool AutoPlayer::act() {
   GamePlayScript* table = GamePlayScript::mInstance;
-  if (!table) {
-    mPending = Move::None;
-    mReadyAt.reset();
-    return false;
-  }
-  const Move move = findMove(*table);
+  const Move move = findOpenMove();
   if (move != mPending) {
     mPending = move;
     mReadyAt.reset();
@@ -112,14 +123,24 @@ bool AutoPlayer::act() {
     return false;
   }
   if (move == Move::None || !mReadyAt || mApp.now() < *mReadyAt) return false;
-  const bool tapped = perform(move, *table);
+  const bool tapped = perform(move, table);
   // Look again after the tap has had its effect; the same move may still be open.
   mPending = Move::None;
   mReadyAt.reset();
   return tapped;
 }
 
-bool AutoPlayer::perform(Move move, GamePlayScript& table) {
+bool AutoPlayer::perform(Move move, GamePlayScript* tablePtr) {
+  if (move == Move::CloseAd) {
+    EngineAdStage* ads = mApp.houseAdStage();
+    return tapButton(ads ? ads->closeControl() : nullptr);
+  }
+  if (move == Move::PressPlay) {
+    TitleSceneScript* title = TitleSceneScript::mInstance;
+    return tapButton(title ? title->scene().findAnywhere("PlayButton") : nullptr);
+  }
+  if (!tablePtr) return false;
+  GamePlayScript& table = *tablePtr;
   switch (move) {
     case Move::PickCut: {
       const auto& cut = table.mCutToDealCards;
@@ -132,15 +153,38 @@ bool AutoPlayer::perform(Move move, GamePlayScript& table) {
     case Move::OkVictory:
       return tapButton(buttonOf(table.mVictoryDialog->panel(), "OkButton"));
     case Move::Discard:
+      if (mPolicy == PlayerPolicy::Drag) return dragOrTap(randomDraggable(table), table.mCribPanel);
       return tapCard(randomDraggable(table));
     case Move::LayCard:
+      if (mPolicy == PlayerPolicy::Drag) return dragOrTap(chosenDraggable(table), table.mPegPanel);
       return tapCard(mPolicy == PlayerPolicy::Auto ? chosenDraggable(table) : randomDraggable(table));
     case Move::Confirm:
       return tapButton(table.mConfirmButton);
+    case Move::CloseAd:
+    case Move::PressPlay:
     case Move::None:
       return false;
   }
   return false;
+}
+
+bool AutoPlayer::dragOrTap(SceneObject* card, const SceneObject* towards) {
+  if (!card) return false;
+  if (mRandom.below(DROP_BACK_ODDS) == 0) {
+    // Picked up and put back: the card goes home, and the move stays open for the next look.
+    if (std::optional<Vec2> back = centreBackInHandZone(*card)) return dragCard(card, *back);
+  }
+  const Vec3 target = towards ? towards->worldPosition() : card->worldPosition();
+  return dragCard(card, centreClearOfHandZone(*card, Vec2{target.x, target.y}));
+}
+
+bool AutoPlayer::dragCard(SceneObject* card, Vec2 centre) {
+  GamePlayScript* table = GamePlayScript::mInstance;
+  if (!card || !table || !isResting(*table, card)) return false;
+  const std::optional<Vec2> grip = visiblePoint(*card);
+  if (!grip) return false;
+  queueDrag(mApp.input(), *grip, releasePointFor(*card, *grip, centre));
+  return true;
 }
 
 SceneObject* AutoPlayer::randomDraggable(const GamePlayScript& table) {

@@ -10,7 +10,11 @@
 //
 // Its policy: `auto` lays by the computer's own choice among its enabled cards and taps after
 // short thinking times; `random` taps any enabled card and presses dialog buttons after a
-// random pause (from none at all, so it also taps the moment a move opens).
+// random pause (from none at all, so it also taps the moment a move opens); `drag` chooses as
+// `auto` does but drags its cards: a discard is let go over the crib, a laid card over the pile,
+// and now and then a card is first dropped back inside the hand zone.
+// Whatever its policy, it presses the title screen's play button and closes a full-screen
+// advertisement with its close control.
 #pragma once
 
 #include <cstdint>
@@ -27,8 +31,8 @@ class App;
 class SceneObject;
 class GamePlayScript;
 
-enum class PlayerPolicy { Auto, Random };
-// "auto" or "random"; none for anything else.
+enum class PlayerPolicy { Auto, Random, Drag };
+// "auto", "random" or "drag"; none for anything else.
 std::optional<PlayerPolicy> parsePlayerPolicy(std::string_view name);
 
 class AutoPlayer {
@@ -45,10 +49,15 @@ class AutoPlayer {
   std::optional<Vec2> visiblePoint(const SceneObject& obj) const;
 
  private:
-  enum class Move { None, PickCut, OkCribDialog, Discard, Confirm, OkHandScore, LayCard, OkVictory };
+  enum class Move { None, PickCut, OkCribDialog, Discard, Confirm, OkHandScore, LayCard, OkVictory, CloseAd, PressPlay };
 
+  // The advertisement's cover and the title screen come before the table's own moves.
+  Move findOpenMove() const;
   Move findMove(const GamePlayScript& table) const;
-  bool perform(Move move, GamePlayScript& table);
+  bool perform(Move move, GamePlayScript* table);
+  // Drags the card and lets it go with its centre at `centre` (drag policy).
+  bool dragCard(SceneObject* card, Vec2 centre);
+  bool dragOrTap(SceneObject* card, const SceneObject* towards);
   void tapAt(Vec2 ui);
   bool tapCard(SceneObject* card);
   bool tapButton(SceneObject* button);

@@ -10,6 +10,7 @@
 #include "platform/screen.h"
 #include "platform/trace.h"
 #include "sim/table_invariants.h"
+#include "sim/title_start.h"
 #include "table/game_play_script.h"
 #include "table/game_scene.h"
 #include "table/table_trace.h"
@@ -57,8 +58,13 @@ std::string summaryLine(const MatchesResult& result, double matchesPerSecond) {
 
 MatchesResult runMatches(Harness& harness, const MatchOptions& options) {
   MatchesResult result;
-  harness.load(GAME_SCENE);
   AutoPlayer player(harness.app(), options.mPlayerSeed, options.mPolicy);
+  if (!options.mFromTitle) {
+    harness.load(GAME_SCENE);
+  } else if (!startFromTitle(harness, player, options.mPhaseLimit)) {
+    result.mViolation = "the title screen's play button never led to the table";
+    return result;
+  }
   TableInvariants invariants;
 
   // The table of the match being played; a reloaded table may take the old one's address.

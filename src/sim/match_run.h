@@ -25,6 +25,7 @@ struct MatchOptions {
   int mMatches = 1;
   std::uint64_t mPlayerSeed = 0;
   PlayerPolicy mPolicy = PlayerPolicy::Auto;
+  bool mFromTitle = false;  // start on the title screen and press play, as the application does
   GameTime mPhaseLimit = seconds(900.0);
   // Called with each finished match's line as it ends; may be empty.
   std::function<void(const std::string&)> mOnMatch;

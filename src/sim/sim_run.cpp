@@ -5,13 +5,15 @@
 
 #include "platform/app.h"
 #include "platform/headless/harness.h"
+#include "screens/game_screens.h"
 #include "sim/auto_player.h"
+#include "sim/title_start.h"
 #include "table/game_play_script.h"
 #include "table/game_scene.h"
 
 namespace ft {
 
-void registerSimScreens(App& app) { registerGameScene(app); }
+void registerSimScreens(App& app) { registerGameScreens(app); }
 
 namespace {
 
@@ -36,8 +38,9 @@ bool reached(const SimOptions& options, SimResult& result) {
 
 SimResult runSim(Harness& harness, const SimOptions& options) {
   SimResult result;
-  harness.load(GAME_SCENE);
   AutoPlayer player(harness.app(), options.mPlayerSeed, options.mPolicy);
+  if (!options.mFromTitle) harness.load(GAME_SCENE);
+  else if (!startFromTitle(harness, player, options.mTimeLimit)) return result;
   const GameTime limit = harness.now() + options.mTimeLimit;
   while (harness.now() < limit) {
     if (reached(options, result)) {

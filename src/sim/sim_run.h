@@ -18,6 +18,7 @@ struct SimOptions {
   PlayerPolicy mPolicy = PlayerPolicy::Auto;
   std::optional<GameState> mUntil;        // stop as soon as the table enters this phase
   GameTime mTimeLimit = seconds(3600.0);  // stop a run that makes no headway
+  bool mFromTitle = false;                // start on the title screen and press play
 };
 
 struct SimResult {
