@@ -1,11 +1,9 @@
-// Every screen of the game, registered on an app; the game starts on the title screen.
+// Every screen of the game, registered on an app (the window opens on "TitleScene").
 #pragma once
 
 namespace ft {
 
 class App;
-
-inline constexpr const char* FIRST_SCREEN = "TitleScene";
 
 void registerGameScreens(App& app);
 

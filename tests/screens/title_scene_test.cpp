@@ -10,10 +10,12 @@
 #include "platform/headless/harness.h"
 #include "platform/layout.h"
 #include "platform/settings.h"
+#include "screens/game_screens.h"
 #include "screens/title_scene_script.h"
 #include "screens/tutorial_dialog.h"
 #include "support/blank_screen.h"
 #include "support/temp_dir.h"
+#include "table/game_play_script.h"
 
 namespace ft {
 namespace {
@@ -201,6 +203,28 @@ TEST(TitleScene, TheTutorialPagesThroughAndOkClosesItSilently) {
   h.tap(*h.find("TutorialButton"));
   EXPECT_TRUE(tutorial.mPages[0]->activeSelf());
   EXPECT_FLOAT_EQ(h.find("TutorialPanel")->localPosition().y, h.find("TutorialOrigin")->localPosition().y);
+}
+
+TEST(TitleScene, TheTableReadsTheSettingTheTitleStored) {
+  test::TempDir dir;
+  for (bool turnOff : {true, false}) {
+    Harness h(registerGameScreens, HarnessOptions{dir.path()});
+    h.load("TitleScene");
+    h.step();
+    if (turnOff) h.tap(*h.find("SoundButton"));
+    h.tap(*h.find("PlayButton"));
+    h.step();
+    ASSERT_NE(GamePlayScript::mInstance, nullptr);
+    EXPECT_EQ(GamePlayScript::mInstance->mIsSoundEnabled, !turnOff);
+    h.audio().clear();
+    h.advance(seconds(3));  // the cut is spread with its deal sounds
+    EXPECT_EQ(h.audio().clips().empty(), turnOff);
+    if (turnOff) {
+      h.load("TitleScene");
+      h.step();
+      h.tap(*h.find("SoundButton"));  // on again for the next round
+    }
+  }
 }
 
 }  // namespace
