@@ -2,7 +2,9 @@
 #include "platform/components.h"
 
 #include <algorithm>
+#include <array>
 
+#include "platform/rotation.h"
 #include "platform/scene.h"
 
 namespace ft {
@@ -23,13 +25,28 @@ float worldOpacity(const SceneObject& obj) {
 }
 
 Box HitArea::worldBounds() const {
+  // The chain's rotations once, not once per corner: the same sums as toWorld, in its order.
+  constexpr std::size_t MAX_CHAIN = 24;
+  struct Frame {
+    Rotation mRotation;
+    float mScale;
+    Vec3 mPosition;
+  };
+  std::array<Frame, MAX_CHAIN> chain;
+  std::size_t levels = 0;
+  for (const SceneObject* o = &owner(); o && levels < MAX_CHAIN; o = o->parent())
+    chain[levels++] = Frame{Rotation::fromEuler(o->eulerAngles()), o->scale(), o->localPosition()};
+  const SceneObject* beyond = &owner();
+  for (std::size_t i = 0; i < levels && beyond; ++i) beyond = beyond->parent();
+
   Vec3 h = size * 0.5f;
   Box box{};
   bool first = true;
   for (int i = 0; i < 8; ++i) {
-    Vec3 corner{center.x + ((i & 1) ? h.x : -h.x), center.y + ((i & 2) ? h.y : -h.y),
-                center.z + ((i & 4) ? h.z : -h.z)};
-    Vec3 w = owner().toWorld(corner);
+    Vec3 w{center.x + ((i & 1) ? h.x : -h.x), center.y + ((i & 2) ? h.y : -h.y),
+           center.z + ((i & 4) ? h.z : -h.z)};
+    for (std::size_t l = 0; l < levels; ++l) w = chain[l].mRotation.apply(w * chain[l].mScale) + chain[l].mPosition;
+    if (beyond) w = beyond->toWorld(w);
     if (first) {
       box = Box{w, w};
       first = false;

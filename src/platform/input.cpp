@@ -14,8 +14,10 @@ namespace {
 
 template <class F>
 void forHandlers(SceneObject& obj, F f) {
-  for (Component* c : obj.components()) {
-    auto* h = dynamic_cast<PointerHandler*>(c);
+  // Components added by a handler wait for the next event.
+  const std::size_t count = obj.componentCount();
+  for (std::size_t i = 0; i < count; ++i) {
+    auto* h = dynamic_cast<PointerHandler*>(obj.componentAt(i));
     if (h && h->enabled()) f(*h);
   }
 }

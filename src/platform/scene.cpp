@@ -14,13 +14,34 @@ const FixedTextMeasurer& fixedMeasurer() {
   return m;
 }
 
-void collectActive(SceneObject& obj, std::vector<SceneObject*>& out) {
-  if (!obj.activeSelf() || obj.isDestroyed()) return;
-  out.push_back(&obj);
-  for (SceneObject* c : obj.children()) collectActive(*c, out);
+}  // namespace
+
+void Scene::collectActive(const SceneObject& obj, std::vector<SceneObject*>& out) {
+  if (!obj.mActive || obj.mDestroyed) return;
+  out.push_back(const_cast<SceneObject*>(&obj));
+  for (const auto& c : obj.mChildren) collectActive(*c, out);
 }
 
-}  // namespace
+const std::vector<SceneObject*>& Scene::activeObjects() const {
+  if (mActiveVersion != mVersion) {
+    mActive.clear();
+    for (const auto& c : mRoot->mChildren) collectActive(*c, mActive);
+    mActiveVersion = mVersion;
+  }
+  return mActive;
+}
+
+void Scene::refreshDrawOrder() const {
+  if (mDrawVersion == mVersion) return;
+  mDrawOrder = activeObjects();
+  std::stable_sort(mDrawOrder.begin(), mDrawOrder.end(), [](const SceneObject* a, const SceneObject* b) {
+    return a->worldDepth() < b->worldDepth();
+  });
+  mHitOrder.clear();
+  for (auto it = mDrawOrder.rbegin(); it != mDrawOrder.rend(); ++it)
+    if (const HitArea* area = (*it)->get<HitArea>()) mHitOrder.push_back(HitEntry{*it, area});
+  mDrawVersion = mVersion;
+}
 
 Scene::Scene(const TextMeasurer* measurer)
     : mRoot(std::make_unique<SceneObject>(*this, "")),
@@ -81,6 +102,7 @@ void Scene::destroy(SceneObject& obj) {
   if (obj.isDestroyed() || &obj == mRoot.get() || &obj == mTemplates.get()) return;
   markDestroyedTree(obj);
   mDoomed.push_back(&obj);
+  noteChange();
 }
 
 void Scene::markDestroyedTree(SceneObject& obj) {
@@ -105,26 +127,19 @@ void Scene::collectDestroyed() {
 }
 
 SceneObject* Scene::hitTest(Vec2 point) const {
-  std::vector<SceneObject*> order = drawOrder();
-  for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    const HitArea* area = (*it)->get<HitArea>();
-    if (area && area->enabled() && area->worldBounds().containsXY(point)) return *it;
-  }
+  refreshDrawOrder();
+  for (const HitEntry& e : mHitOrder)
+    if (e.mArea->enabled() && e.mArea->worldBounds().containsXY(point)) return e.mObject;
   return nullptr;
 }
 
 std::vector<SceneObject*> Scene::drawOrder() const {
-  std::vector<SceneObject*> all;
-  for (SceneObject* c : mRoot->children()) collectActive(*c, all);
-  std::stable_sort(all.begin(), all.end(), [](const SceneObject* a, const SceneObject* b) {
-    return a->worldDepth() < b->worldDepth();
-  });
-  return all;
+  refreshDrawOrder();
+  return mDrawOrder;
 }
 
 void Scene::startAll() {
-  std::vector<SceneObject*> active;
-  for (SceneObject* c : mRoot->children()) collectActive(*c, active);
+  const std::vector<SceneObject*> active = activeObjects();
   for (SceneObject* o : active)
     for (Component* c : o->components())
       if (!c->mStarted && !o->isDestroyed()) {
@@ -134,12 +149,16 @@ void Scene::startAll() {
 }
 
 void Scene::runFrames() {
-  std::vector<SceneObject*> active;
-  for (SceneObject* c : mRoot->children()) collectActive(*c, active);
-  for (SceneObject* o : active) {
-    for (Component* c : o->components()) {
+  // A copy: the walk's components may change the tree, and the cache with it. Objects and
+  // components added during the walk wait for the next step.
+  mFrameWalk = activeObjects();
+  const std::uint64_t walked = mVersion;
+  for (SceneObject* o : mFrameWalk) {
+    const std::size_t count = o->componentCount();
+    for (std::size_t i = 0; i < count; ++i) {
       // Earlier components of this walk may have hidden or destroyed the object.
-      if (o->isDestroyed() || !o->isActiveInHierarchy()) break;
+      if (mVersion != walked && (o->isDestroyed() || !o->isActiveInHierarchy())) break;
+      Component* c = o->componentAt(i);
       if (!c->mStarted) {
         c->mStarted = true;
         c->onStart();

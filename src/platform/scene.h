@@ -1,6 +1,7 @@
 // One screen's tree of scene objects, its templates, hit testing and deferred destroys.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 namespace ft {
 
 class Screen;
+struct HitArea;
 
 class Scene {
  public:
@@ -39,6 +41,9 @@ class Scene {
   SceneObject* hitTest(Vec2 point) const;
   // Active objects in drawing order: by world depth, then tree order. The renderer walks this.
   std::vector<SceneObject*> drawOrder() const;
+  // Counts the changes of the tree's shape, visibility, depths and components: the walks above
+  // are cached and made again only when it moved.
+  std::uint64_t version() const { return mVersion; }
 
   // Loop phases (App::step): starts and frames of components, then the safe point.
   void runFrames();
@@ -51,14 +56,32 @@ class Scene {
   void setScreen(Screen* s) { mScreen = s; }
 
  private:
+  friend class SceneObject;
+  struct HitEntry {
+    SceneObject* mObject;
+    const HitArea* mArea;
+  };
+  void noteChange() { ++mVersion; }
+  // The walks, made again when the version moved since they were made.
+  const std::vector<SceneObject*>& activeObjects() const;
+  void refreshDrawOrder() const;
+
   std::unique_ptr<SceneObject> copyTree(const SceneObject& from, std::vector<Component*>& made);
   static void markDestroyedTree(SceneObject& obj);
+  static void collectActive(const SceneObject& obj, std::vector<SceneObject*>& out);
 
   std::unique_ptr<SceneObject> mRoot;
   std::unique_ptr<SceneObject> mTemplates;
   std::vector<SceneObject*> mDoomed;
   const TextMeasurer* mMeasurer;
   Screen* mScreen = nullptr;
+  std::uint64_t mVersion = 1;
+  mutable std::uint64_t mActiveVersion = 0;
+  mutable std::vector<SceneObject*> mActive;  // tree order
+  mutable std::uint64_t mDrawVersion = 0;
+  mutable std::vector<SceneObject*> mDrawOrder;
+  mutable std::vector<HitEntry> mHitOrder;  // topmost first
+  std::vector<SceneObject*> mFrameWalk;      // runFrames' own copy: a walk may remake the caches
 };
 
 }  // namespace ft

@@ -47,6 +47,18 @@ SceneObject* SceneObject::findInTree(std::string_view name) {
   return nullptr;
 }
 
+void SceneObject::setActive(bool on) {
+  if (mActive == on) return;
+  mActive = on;
+  mScene->noteChange();
+}
+
+void SceneObject::setDepth(int d) {
+  if (mDepth == d) return;
+  mDepth = d;
+  mScene->noteChange();
+}
+
 bool SceneObject::isActiveInHierarchy() const {
   for (const SceneObject* o = this; o; o = o->mParent)
     if (!o->mActive) return false;
@@ -112,6 +124,8 @@ void SceneObject::attach(std::unique_ptr<Component> c, bool awake) {
   Component& ref = *c;
   ref.mOwner = this;
   mComponents.push_back(std::move(c));
+  mFound.fill(Found{});
+  mScene->noteChange();
   if (awake) ref.onAwake();
 }
 
@@ -121,6 +135,7 @@ std::unique_ptr<SceneObject> SceneObject::detachChild(SceneObject& c) {
   std::unique_ptr<SceneObject> out = std::move(*it);
   mChildren.erase(it);
   out->mParent = nullptr;
+  mScene->noteChange();
   return out;
 }
 
@@ -128,6 +143,7 @@ void SceneObject::adopt(std::unique_ptr<SceneObject> c) {
   c->mParent = this;
   if (c->mScene != mScene) c->setSceneRecursive(*mScene);
   mChildren.push_back(std::move(c));
+  mScene->noteChange();
 }
 
 void SceneObject::setSceneRecursive(Scene& s) {

@@ -1,10 +1,12 @@
 // A named object of a screen's scene tree: transform, visibility, depth and components.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -31,6 +33,8 @@ class SceneObject {
   // A snapshot: safe to keep iterating while children are added or reparented.
   std::vector<SceneObject*> children() const;
   std::size_t childCount() const { return mChildren.size(); }
+  // Without the snapshot's copy: for walks that change no tree.
+  SceneObject* childAt(std::size_t i) const { return mChildren[i].get(); }
   // The first direct child of that name; objects waiting to be destroyed are skipped.
   SceneObject* child(std::string_view name) const;
   // A path of child names below this object: "root/face/back".
@@ -38,7 +42,7 @@ class SceneObject {
   // This object or the first descendant of that name, depth first in child order.
   SceneObject* findInTree(std::string_view name);
 
-  void setActive(bool on) { mActive = on; }
+  void setActive(bool on);
   bool activeSelf() const { return mActive; }
   bool isActiveInHierarchy() const;
 
@@ -54,7 +58,7 @@ class SceneObject {
   // parent's, after it in child order (the parts of a card stay together).
   int depth() const { return mDepth.value_or(0); }
   bool hasOwnDepth() const { return mDepth.has_value(); }
-  void setDepth(int d) { mDepth = d; }
+  void setDepth(int d);
   int worldDepth() const;
 
   Vec3 worldPosition() const;
@@ -81,13 +85,23 @@ class SceneObject {
     attach(std::move(c), true);
     return ref;
   }
+  // The first component that is a C. The last few answers are kept per type (components
+  // are only ever added, and adding forgets them), since lookups repeat on every step.
   template <class C>
   C* get() const {
+    const std::type_info* type = &typeid(C);
+    for (const Found& f : mFound)
+      if (f.mType == type) return static_cast<C*>(f.mComponent);
+    C* hit = nullptr;
     for (const auto& c : mComponents)
-      if (auto* p = dynamic_cast<C*>(c.get())) return p;
-    return nullptr;
+      if ((hit = dynamic_cast<C*>(c.get()))) break;
+    remember(type, const_cast<void*>(static_cast<const void*>(hit)));
+    return hit;
   }
   std::vector<Component*> components() const;
+  // Without the snapshot's copy: for walks that call no code that may add components.
+  std::size_t componentCount() const { return mComponents.size(); }
+  Component* componentAt(std::size_t i) const { return mComponents[i].get(); }
 
  private:
   friend class Scene;
@@ -95,6 +109,15 @@ class SceneObject {
   std::unique_ptr<SceneObject> detachChild(SceneObject& c);
   void adopt(std::unique_ptr<SceneObject> c);
   void setSceneRecursive(Scene& s);
+  void remember(const std::type_info* type, void* component) const {
+    mFound[mNextFound] = Found{type, component};
+    mNextFound = (mNextFound + 1) % mFound.size();
+  }
+
+  struct Found {
+    const std::type_info* mType = nullptr;
+    void* mComponent = nullptr;
+  };
 
   Scene* mScene;
   std::string mName;
@@ -108,6 +131,8 @@ class SceneObject {
   bool mActive = true;
   bool mDestroyed = false;
   std::shared_ptr<const int> mLife = std::make_shared<const int>(0);
+  mutable std::array<Found, 4> mFound{};
+  mutable std::size_t mNextFound = 0;
 };
 
 }  // namespace ft

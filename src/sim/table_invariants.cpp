@@ -2,12 +2,14 @@
 #include "sim/table_invariants.h"
 
 #include <algorithm>
-#include <map>
+#include <functional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "cards/card_code.h"
 #include "cards/deck.h"
+#include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/component.h"
 #include "presentation/card_object.h"
@@ -29,10 +31,6 @@ enum Place : unsigned {
   YOUR_LAID = 16,
   AI_LAID = 32,
 };
-
-using Identity = std::tuple<CardSymbols, std::int32_t, std::int32_t>;
-
-Identity identityOf(const Card& card) { return {card.mSymbol, card.mFaceValue, card.mDeck}; }
 
 std::string placeNames(unsigned places) {
   static const std::pair<unsigned, const char*> NAMES[] = {{YOUR_HAND, "your hand"}, {AI_HAND, "the AI's hand"},
@@ -81,14 +79,47 @@ std::vector<SceneObject*> anchorsOf(const Table& table) {
 
 }  // namespace
 
+TableInvariants::Identity TableInvariants::identityOf(const Card& card) {
+  return {card.mSymbol, card.mFaceValue, card.mDeck};
+}
+
 std::optional<std::string> TableInvariants::check(const GamePlayScript& table) {
   if (mTable.expired()) {
     *this = TableInvariants();
     mTable = table.owner().lifeGuard();
   }
+  if (readsAsBefore(table)) return std::nullopt;
   if (auto broken = checkPile(table)) return broken;
   if (auto broken = checkScores(table)) return broken;
-  return checkPlaces(table);
+  if (auto broken = checkPlaces(table)) return broken;
+  std::swap(mPassed, mReading);
+  mPassedCodes = table.mDeck ? table.mDeck->mDeck : std::vector<std::string>();
+  mHasPassed = true;
+  return std::nullopt;
+}
+
+bool TableInvariants::readsAsBefore(const GamePlayScript& table) {
+  std::vector<const void*>& p = mReading.mPointers;
+  std::vector<std::int64_t>& n = mReading.mNumbers;
+  p.clear();
+  n.clear();
+  for (const CardObjects* list : {&table.mPlayerCards, &table.mAICards, &table.mCribCards, &table.mPlayerPegCards,
+                                  &table.mAIPegCards, &table.mPegObjects}) {
+    n.push_back(static_cast<std::int64_t>(list->size()));
+    p.insert(p.end(), list->begin(), list->end());
+  }
+  n.push_back(static_cast<std::int64_t>(table.mPegCards.size()));
+  p.insert(p.end(), table.mPegCards.begin(), table.mPegCards.end());
+  for (const void* one : {static_cast<const void*>(table.mOpenCard), static_cast<const void*>(table.mDeck),
+                          static_cast<const void*>(table.mPlayArea), static_cast<const void*>(table.mDealerArea),
+                          static_cast<const void*>(table.mCribPanel), static_cast<const void*>(table.mPegPanel),
+                          static_cast<const void*>(table.mDeckPosition), static_cast<const void*>(table.mDeckTarget),
+                          static_cast<const void*>(table.mDeck ? table.mDeck->mDeckParent : nullptr)})
+    p.push_back(one);
+  n.insert(n.end(), {static_cast<std::int64_t>(table.owner().scene().version()), table.mPegCount, table.mPlayerScore,
+                     table.mAIScore, table.mMatchWinner, static_cast<std::int64_t>(table.mGameState),
+                     table.mDeck ? table.mDeck->mDeckTopPtr : -1});
+  return mHasPassed && mReading == mPassed && (table.mDeck ? table.mDeck->mDeck == mPassedCodes : mPassedCodes.empty());
 }
 
 std::optional<std::string> TableInvariants::checkPile(const GamePlayScript& table) const {
@@ -169,7 +200,14 @@ std::optional<std::string> TableInvariants::checkPlaces(const GamePlayScript& ta
   // Between the end of a hand and the next deal the table is clear and the pack is the old one.
   if (tableClear) return std::nullopt;
 
-  std::map<const SceneObject*, unsigned> places;
+  // A flat table in place of a map (this runs after most steps), walked in the map's order.
+  std::vector<std::pair<const SceneObject*, unsigned>>& places = mPlaces;
+  places.clear();
+  auto placeOf = [&places](const SceneObject* card) -> unsigned& {
+    for (auto& [object, where] : places)
+      if (object == card) return where;
+    return places.emplace_back(card, 0u).second;
+  };
   const std::pair<const CardObjects*, Place> lists[] = {
       {&table.mPlayerCards, YOUR_HAND}, {&table.mAICards, AI_HAND},        {&table.mCribCards, CRIB},
       {&table.mPlayerPegCards, YOUR_LAID}, {&table.mAIPegCards, AI_LAID}};
@@ -177,40 +215,56 @@ std::optional<std::string> TableInvariants::checkPlaces(const GamePlayScript& ta
     for (const SceneObject* card : *list) {
       if (!card || card->isDestroyed()) return placeNames(place) + " holds a destroyed card object";
       if (isStale(card)) return placeNames(place) + " holds " + cardText(cardRecord(card)) + " of an earlier pack";
-      if (places[card] & place) return placeNames(place) + " holds " + cardText(cardRecord(card)) + " twice";
-      places[card] |= place;
+      unsigned& where = placeOf(card);
+      if (where & place) return placeNames(place) + " holds " + cardText(cardRecord(card)) + " twice";
+      where |= place;
     }
   }
-  if (table.mOpenCard) places[table.mOpenCard] |= STARTER;
+  if (table.mOpenCard) placeOf(table.mOpenCard) |= STARTER;
   for (SceneObject* anchor : anchorsOf(table))
-    for (SceneObject* child : anchor->children())
-      if (cardRecord(child) && !child->isDestroyed() && !isStale(child)) places.emplace(child, 0u);
+    for (std::size_t i = 0; i < anchor->childCount(); ++i) {
+      const SceneObject* child = anchor->childAt(i);
+      if (cardRecord(child) && !child->isDestroyed() && !isStale(child)) placeOf(child);
+    }
 
   // In the show the last count's pile stays while its cards go back to the deck.
   const bool show = table.mGameState == GameState::SHOWMODE;
   for (const SceneObject* card : table.mPegObjects)
-    if (!show && !(places[card] & (YOUR_LAID | AI_LAID)))
+    if (!show && !(placeOf(card) & (YOUR_LAID | AI_LAID)))
       return "the pile's " + cardText(cardRecord(card)) + " is not among the laid cards";
 
-  std::map<Identity, const SceneObject*> byIdentity;
+  std::sort(places.begin(), places.end(), [](const auto& a, const auto& b) {
+    return std::less<const SceneObject*>()(a.first, b.first);
+  });
+  std::vector<Identity>& identities = mIdentities;
+  identities.clear();
+  auto isKnown = [&identities](const Identity& id) {
+    return std::find(identities.begin(), identities.end(), id) != identities.end();
+  };
   for (const auto& [card, where] : places) {
     const Card* record = cardRecord(card);
     const bool dealtBack = where == 0 && show && card->parent() == table.mDeckPosition;
     if (!dealtBack && !(show ? isShowPlace(where) : isOnePlace(where)))
       return cardText(record) + " is in " + placeNames(where) + " in " + std::string(gameStateName(table.mGameState));
-    if (!byIdentity.emplace(identityOf(*record), card).second)
-      return "two card objects are " + cardText(record);
+    if (isKnown(identityOf(*record))) return "two card objects are " + cardText(record);
+    identities.push_back(identityOf(*record));
   }
 
   // Every code handed out so far has its object in one place; the rest are in the deck.
   const std::vector<std::string>& codes = table.mDeck->mDeck;
   const auto dealt = static_cast<std::size_t>(table.mDeck->mDeckTopPtr);
-  if (dealt != byIdentity.size())
-    return std::to_string(dealt) + " cards are dealt from the pack but " + std::to_string(byIdentity.size()) +
+  if (dealt != identities.size())
+    return std::to_string(dealt) + " cards are dealt from the pack but " + std::to_string(identities.size()) +
            " lie on the table";
+  if (codes != mParsedCodes) {
+    // Parsed once per pack.
+    mParsedCodes = codes;
+    mParsedCards.clear();
+    for (const std::string& code : codes) mParsedCards.push_back(cardFromCode(code));
+  }
   for (std::size_t i = 0; i < dealt && i < codes.size(); ++i) {
-    const std::optional<Card> card = cardFromCode(codes[i]);
-    if (card && !byIdentity.count(identityOf(*card))) return "the dealt card " + cardText(&*card) + " is nowhere";
+    const std::optional<Card>& card = mParsedCards[i];
+    if (card && !isKnown(identityOf(*card))) return "the dealt card " + cardText(&*card) + " is nowhere";
   }
   return std::nullopt;
 }

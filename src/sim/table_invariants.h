@@ -10,14 +10,21 @@
 //   - a declared winner has 121 or more and is the side that got there first (as seen from
 //     outside, step by step).
 // The phase watchdog lives with the run (sim/match_run.h), which knows what is pending.
+// A table that reads as at the last check that passed (the same lists, pile, scores, phase and
+// pack, and a scene whose tree has not changed) passes again without the walk. Card records
+// are taken as set with their objects.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
+#include "cards/card.h"
 #include "platform/game_time.h"
 
 namespace ft {
@@ -37,6 +44,28 @@ class TableInvariants {
   std::optional<std::string> checkScores(const GamePlayScript& table);
   void notePack(const GamePlayScript& table);
   bool isStale(const SceneObject* card) const;
+  // Fills mReading from the table; true when it equals the reading of the last passed check.
+  bool readsAsBefore(const GamePlayScript& table);
+
+  // What the checks read, flattened: pointers of the lists, the pile and the anchors, then the
+  // numbers; the pack's codes apart.
+  struct Reading {
+    std::vector<const void*> mPointers;
+    std::vector<std::int64_t> mNumbers;
+    bool operator==(const Reading&) const = default;
+  };
+  // Scratch of checkPlaces, kept so that a check allocates nothing.
+  using Identity = std::tuple<CardSymbols, std::int32_t, std::int32_t>;
+  std::vector<std::pair<const SceneObject*, unsigned>> mPlaces;
+  std::vector<Identity> mIdentities;
+  std::vector<std::string> mParsedCodes;
+  std::vector<std::optional<Card>> mParsedCards;
+  static Identity identityOf(const Card& card);
+
+  Reading mReading;
+  Reading mPassed;
+  std::vector<std::string> mPassedCodes;
+  bool mHasPassed = false;
 
   // The table checked so far; a reloaded table may take the old one's address.
   std::weak_ptr<const void> mTable;

@@ -1,0 +1,162 @@
+// The scene's cached walks against walks made afresh, through every kind of change to the tree.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/components.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+
+namespace ft {
+namespace {
+
+void collect(SceneObject& obj, std::vector<SceneObject*>& out) {
+  if (!obj.activeSelf() || obj.isDestroyed()) return;
+  out.push_back(&obj);
+  for (SceneObject* c : obj.children()) collect(*c, out);
+}
+
+std::size_t subtreeSize(const SceneObject& obj) {
+  std::size_t n = 1;
+  for (SceneObject* c : obj.children()) n += subtreeSize(*c);
+  return n;
+}
+
+// What drawOrder() must be, walked and sorted now.
+std::vector<SceneObject*> freshDrawOrder(Scene& scene) {
+  std::vector<SceneObject*> all;
+  for (SceneObject* c : scene.root().children()) collect(*c, all);
+  std::stable_sort(all.begin(), all.end(),
+                   [](const SceneObject* a, const SceneObject* b) { return a->worldDepth() < b->worldDepth(); });
+  return all;
+}
+
+SceneObject* freshHit(Scene& scene, Vec2 p) {
+  std::vector<SceneObject*> order = freshDrawOrder(scene);
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    const HitArea* area = nullptr;
+    for (Component* c : (*it)->components())
+      if ((area = dynamic_cast<const HitArea*>(c))) break;
+    if (area && area->enabled() && area->worldBounds().containsXY(p)) return *it;
+  }
+  return nullptr;
+}
+
+// The bounds corner by corner through toWorld, as they were first written.
+Box cornerByCorner(const HitArea& area) {
+  const Vec3 h = area.size * 0.5f;
+  Box box{};
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 w = area.owner().toWorld({area.center.x + ((i & 1) ? h.x : -h.x), area.center.y + ((i & 2) ? h.y : -h.y),
+                                         area.center.z + ((i & 4) ? h.z : -h.z)});
+    box = i == 0 ? Box{w, w}
+                 : Box{{std::min(box.mMin.x, w.x), std::min(box.mMin.y, w.y), std::min(box.mMin.z, w.z)},
+                       {std::max(box.mMax.x, w.x), std::max(box.mMax.y, w.y), std::max(box.mMax.z, w.z)}};
+  }
+  return box;
+}
+
+// A seeded storm of changes: after each, the cached order and hits equal fresh ones.
+TEST(SceneCache, DrawOrderAndHitsFollowEveryChange) {
+  Scene scene;
+  Random random(11);
+  std::vector<SceneObject*> objects;
+  std::vector<Vec2> probes;
+  for (int i = 0; i < 12; ++i) probes.push_back({static_cast<float>(i * 37 % 200 - 100), static_cast<float>(i * 53 % 160 - 80)});
+  for (int i = 0; i < 6; ++i) objects.push_back(&scene.create("o" + std::to_string(i), scene.root()));
+  const std::vector<std::string> kinds = {"create", "instantiate", "hide", "show", "depth", "reparent",
+                                          "hit area", "disable area", "destroy", "collect"};
+  std::vector<int> seen(kinds.size(), 0);
+  for (int round = 0; round < 600; ++round) {
+    std::vector<SceneObject*> alive;
+    for (SceneObject* o : objects)
+      if (!o->isDestroyed()) alive.push_back(o);
+    if (alive.empty()) alive.push_back(objects.emplace_back(&scene.create("again", scene.root())));
+    SceneObject& some = *alive[static_cast<std::size_t>(random.below(static_cast<int>(alive.size())))];
+    SceneObject& other = *alive[static_cast<std::size_t>(random.below(static_cast<int>(alive.size())))];
+    const auto kind = static_cast<std::size_t>(random.below(static_cast<int>(kinds.size())));
+    ++seen[kind];
+    switch (kind) {
+      case 0:
+        objects.push_back(&scene.create("n" + std::to_string(round), some));
+        break;
+      case 1:
+        if (subtreeSize(some) <= 6) objects.push_back(&scene.instantiate(some, other));
+        break;
+      case 2:
+        some.setActive(false);
+        break;
+      case 3:
+        some.setActive(true);
+        break;
+      case 4:
+        some.setDepth(random.below(5));
+        break;
+      case 5:
+        some.setParent(other, random.below(2) == 0);
+        break;
+      case 6:
+        some.addComponent<HitArea>(Vec3{static_cast<float>(random.below(60)), 0, 0},
+                                   Vec3{static_cast<float>(40 + random.below(120)), 90, 1});
+        break;
+      case 7:
+        if (HitArea* area = some.get<HitArea>()) area->setEnabled(!area->enabled());
+        break;
+      case 8:
+        if (alive.size() > 3) scene.destroy(some);
+        break;
+      case 9: {
+        scene.collectDestroyed();
+        // Freed objects leave the list: what is left is what the tree still holds.
+        objects.clear();
+        std::vector<SceneObject*> stack = scene.root().children();
+        while (!stack.empty()) {
+          SceneObject* o = stack.back();
+          stack.pop_back();
+          objects.push_back(o);
+          for (SceneObject* c : o->children()) stack.push_back(c);
+        }
+        break;
+      }
+    }
+    ASSERT_EQ(scene.drawOrder(), freshDrawOrder(scene)) << "after " << kinds[kind] << " in round " << round;
+    for (Vec2 p : probes) ASSERT_EQ(scene.hitTest(p), freshHit(scene, p)) << "after " << kinds[kind] << " in round " << round;
+  }
+  for (std::size_t k = 0; k < kinds.size(); ++k) EXPECT_GT(seen[k], 10) << kinds[k];
+}
+
+// The bounds take each rotation once, yet come out exactly as corner by corner.
+TEST(SceneCache, HitAreaBoundsEqualTheCornerByCornerSums) {
+  Scene scene;
+  SceneObject* at = &scene.root();
+  for (int level = 0; level < 30; ++level) {
+    at = &scene.create("level", *at);
+    at->setLocalPosition({static_cast<float>(level * 3.7), static_cast<float>(-level * 1.3), 0.5f});
+    at->setEulerAngles({static_cast<float>(level % 7) * 4.5f, static_cast<float>(level % 3) * 11.0f, level * 13.3f});
+    at->setScale(level % 4 == 0 ? 1.05f : 0.98f);
+    const HitArea& area = at->addComponent<HitArea>(Vec3{5, -2, 0}, Vec3{120, 170, 2});
+    const Box fast = area.worldBounds(), slow = cornerByCorner(area);
+    ASSERT_EQ(fast.mMin, slow.mMin) << "level " << level;
+    ASSERT_EQ(fast.mMax, slow.mMax) << "level " << level;
+  }
+}
+
+// A component lookup that found nothing finds the component added after it.
+TEST(SceneCache, AComponentAddedAfterALookupIsFound) {
+  Scene scene;
+  SceneObject& o = scene.create("button", scene.root());
+  EXPECT_EQ(o.get<HitArea>(), nullptr);
+  EXPECT_EQ(o.get<Button>(), nullptr);
+  Button& b = o.addComponent<Button>();
+  EXPECT_EQ(o.get<Button>(), &b);
+  EXPECT_EQ(o.get<HitArea>(), nullptr);
+  HitArea& h = o.addComponent<HitArea>();
+  EXPECT_EQ(o.get<HitArea>(), &h);
+  EXPECT_EQ(o.get<const HitArea>(), &h);
+  EXPECT_EQ(o.get<Component>(), &b) << "the first component of the kind, in the order added";
+}
+
+}  // namespace
+}  // namespace ft
