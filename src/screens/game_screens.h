@@ -5,6 +5,8 @@ namespace ft {
 
 class App;
 
+inline constexpr const char* FIRST_SCREEN = "TitleScene";
+
 void registerGameScreens(App& app);
 
 }  // namespace ft
