@@ -21,7 +21,7 @@ constexpr float CLOSE_INSET = 90;
 constexpr const char* HEADLINE = "Every fifteen scores two. Can you find them all?";
 constexpr Color HEADLINE_COLOR{255, 255, 255, 255};
 constexpr int HEADLINE_SIZE = 56;
-constexpr float HEADLINE_Y = 60;
+constexpr float HEADLINE_Y = -340;  // below the card fan of the art
 
 bool isAlive(const std::weak_ptr<const void>& life, const SceneObject* obj) {
   return !life.expired() && obj && !obj->isDestroyed();

@@ -71,7 +71,7 @@ AutoPlayer::AutoPlayer(App& app, std::uint64_t seed, PlayerPolicy policy)
 AutoPlayer::Move AutoPlayer::findOpenMove() const {
   if (EngineAdStage* ads = mApp.houseAdStage(); ads && ads->closeControl()) return Move::CloseAd;
   if (const GamePlayScript* table = GamePlayScript::mInstance) return findMove(*table);
-  if (TitleSceneScript* title = TitleSceneScript::mInstance) {
+  if (TitleSceneScript* title = TitleSceneScript::mInstance; title && mPressesPlay) {
     SceneObject* play = title->scene().findAnywhere("PlayButton");
     if (play && play->isActiveInHierarchy()) return Move::PressPlay;
   }

@@ -13,8 +13,8 @@
 // random pause (from none at all, so it also taps the moment a move opens); `drag` chooses as
 // `auto` does but drags its cards: a discard is let go over the crib, a laid card over the pile,
 // and now and then a card is first dropped back inside the hand zone.
-// Whatever its policy, it presses the title screen's play button and closes a full-screen
-// advertisement with its close control.
+// Whatever its policy, it closes a full-screen advertisement with its close control, and when
+// told to (a run from the title) it presses the title screen's play button.
 #pragma once
 
 #include <cstdint>
@@ -45,6 +45,9 @@ class AutoPlayer {
   // When act() next wants to look, so the run can step to it; none while nothing is open.
   std::optional<GameTime> nextLook() const { return mReadyAt; }
 
+  // Whether it presses the title screen's play button; off, it leaves the title alone.
+  void setPressesPlay(bool on) { mPressesPlay = on; }
+
   // A point on obj where a tap reaches obj itself, not a card lying over it.
   std::optional<Vec2> visiblePoint(const SceneObject& obj) const;
 
@@ -68,6 +71,7 @@ class AutoPlayer {
   App& mApp;
   Random mRandom;
   PlayerPolicy mPolicy;
+  bool mPressesPlay = false;
   Move mPending = Move::None;
   std::optional<GameTime> mReadyAt;
 };

@@ -15,6 +15,7 @@ namespace ft {
 bool startFromTitle(Harness& harness, AutoPlayer& player, GameTime limit) {
   if (!harness.app().hasScreen(TITLE_SCENE)) return false;
   harness.load(TITLE_SCENE);
+  player.setPressesPlay(true);
   const GameTime until = harness.now() + limit;
   while (!GamePlayScript::mInstance) {
     if (harness.now() > until) return false;
