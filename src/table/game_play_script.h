@@ -5,11 +5,13 @@
 //   table/cut_for_crib.cpp        the cut for the first crib
 //   table/deal_and_crib.cpp       the deal and the discards to the crib
 //   table/crib_aside.cpp          the confirmation, the AI's discard, the crib set aside, the starter
-//   table/pegging_turns.cpp       the turn, the count, Go, the end of a count and of the play
-//   table/pegging_opponent.cpp    the AI's turn in the play
+//   table/pegging_turns.cpp       the turn, the count, laying a card, the turn change, Go
+//   table/pegging_count_end.cpp   the end of a count and of the play, the hand-over to the show
+//   table/pegging_opponent.cpp    the AI's turn in the play (its choice: table/pegging_choice.h)
 //   table/pegging_scoring.cpp     the score of a laid card, the score update and its popup
 //   table/hand_counting.cpp       the count of a hand or the crib
 //   table/counting_order.cpp      the order of the show and the end of a hand
+//   table/match_result.cpp        the first side to 121, the victory and defeat dialogs
 //   presentation/card_motion.cpp  moves, turns and locks of card objects
 //   presentation/hand_layout.cpp  sorting and spreading the hands
 //   presentation/deck_gathering.cpp  gathering the cut and dealing counted cards back
