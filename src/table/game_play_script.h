@@ -313,10 +313,15 @@ class GamePlayScript : public Behaviour {
   void placePlayerCard(CardObjects& list, std::size_t i, int depth, float spacing, bool draggable,
                        double durationSeconds);
 
-  // The play and the show: every score adds here, which notes who reached 121 first.
+  // The play and the show: cards on the pile lie this far apart; a laid card's turn change.
+  static constexpr float PILE_SPACING = 85;
+  static constexpr double TURN_CHANGE_DELAY = 0.9;
+  // Every score adds here, which notes who reached 121 first.
   void addToScore(std::int32_t player, std::int32_t points, const std::string& reason);
   void noteScoreReached(std::int32_t player);
   void showPegScoreAt(std::int32_t player, std::int32_t points, const std::string& reason, std::size_t pileSize);
+  // The score popup of the play and of the show: placed at `at`, rising by `rise`.
+  void showScorePopup(std::int32_t player, std::int32_t points, const std::string& reason, Vec3 at, float rise);
 };
 
 }  // namespace ft

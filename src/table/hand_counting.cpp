@@ -5,9 +5,7 @@
 #include "cards/deck.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
-#include "platform/screen.h"
 #include "platform/trace.h"
-#include "platform/tweens.h"
 #include "presentation/card_object.h"
 #include "presentation/scene_text.h"
 #include "screens/hand_score_dialog.h"
@@ -22,15 +20,7 @@ namespace {
 constexpr double HAND_OPENING_WAIT = 0.8;
 constexpr double BETWEEN_SCORES = 0.5;
 constexpr float SHOW_POPUP_OFFSET = 150;
-constexpr double POPUP_RISE_SECONDS = 0.4;
-constexpr double POPUP_FADE_IN_SECONDS = 0.01;
-constexpr double POPUP_HIDE_DELAY = 0.5;
 constexpr std::size_t HAND_FLUSH_CARDS = 4;
-
-std::string upperCase(std::string text) {
-  for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return text;
-}
 
 std::string showLine(std::int32_t player, bool cribCards, const CardList& hand, const Card* starter) {
   std::string line = sideName(player) + (cribCards ? " crib" : " hand");
@@ -86,19 +76,11 @@ Sequence GamePlayScript::countPlayerHands(std::int32_t player, bool cribCards) {
   setShown(mDialogBG, true);
 }
 
+// Every score of the show at one place, whatever lies on the pile.
 void GamePlayScript::showPlayerHandScore(std::int32_t player, std::int32_t points, const std::string& reason) {
-  if (!mPegPointPanel || !mPegPanel) return;
-  // Every score of the show at one place, whatever lies on the pile.
+  if (!mPegPanel) return;
   const Vec3 p = mPegPanel->localPosition();
-  mPegPointPanel->setLocalPosition({p.x + SHOW_POPUP_OFFSET, p.y, p.z});
-  setSpriteName(mPegPointPanel, player != AI ? "playerScoreBG" : "aiscoreBg");
-  screen().tweens().fadeTo(*mPegPointPanel, 1.0f, seconds(POPUP_FADE_IN_SECONDS));
-  setShown(mPegPointPanel, true);
-  setLabelText(mPegPointScoreLabel, std::to_string(points));
-  setLabelText(mPegPointReason, upperCase(reason));
-  moveObject(mPegPointPanel, Vec3{p.x + SHOW_POPUP_OFFSET, p.y + SHOW_POPUP_OFFSET, p.z}, POPUP_RISE_SECONDS);
-  playSound(POINT_SCORE);
-  FT_INVOKE(hideHint, POPUP_HIDE_DELAY);
+  showScorePopup(player, points, reason, {p.x + SHOW_POPUP_OFFSET, p.y, p.z}, SHOW_POPUP_OFFSET);
 }
 
 void GamePlayScript::populateFifteenCards(const CardList& cards, std::int32_t fromIndex, std::int32_t count) {

@@ -11,7 +11,6 @@ namespace ft {
 
 namespace {
 
-constexpr double TURN_CHANGE_DELAY = 0.9;
 constexpr double NOTHING_LAID_DELAY = 0.5;
 
 }  // namespace

@@ -20,7 +20,6 @@ namespace {
 
 constexpr double FIRST_SCORE_DELAY = 0.5;
 constexpr double BETWEEN_SCORES = 0.45;
-constexpr float PILE_SPACING = 85;
 constexpr float POPUP_RISE = 120;
 constexpr double POPUP_RISE_SECONDS = 0.4;
 constexpr double POPUP_FADE_IN_SECONDS = 0.01;
@@ -103,16 +102,22 @@ void GamePlayScript::showPlayerPegScore(std::int32_t player, std::int32_t points
 // Just right of the pile's last card, rising.
 void GamePlayScript::showPegScoreAt(std::int32_t player, std::int32_t points, const std::string& reason,
                                     std::size_t pileSize) {
-  if (!mPegPointPanel || !mPegPanel) return;
+  if (!mPegPanel) return;
   const Vec3 p = mPegPanel->localPosition();
-  const float x = p.x + PILE_SPACING * static_cast<float>(pileSize);
-  mPegPointPanel->setLocalPosition({x, p.y, p.z});
+  showScorePopup(player, points, reason, {p.x + PILE_SPACING * static_cast<float>(pileSize), p.y, p.z}, POPUP_RISE);
+}
+
+// One popup for every score: the next score places it again, so it is never hidden, only faded.
+void GamePlayScript::showScorePopup(std::int32_t player, std::int32_t points, const std::string& reason, Vec3 at,
+                                    float rise) {
+  if (!mPegPointPanel) return;
+  mPegPointPanel->setLocalPosition(at);
   setSpriteName(mPegPointPanel, player != AI ? "playerScoreBG" : "aiscoreBg");
   screen().tweens().fadeTo(*mPegPointPanel, 1.0f, seconds(POPUP_FADE_IN_SECONDS));
   setShown(mPegPointPanel, true);
   setLabelText(mPegPointScoreLabel, std::to_string(points));
   setLabelText(mPegPointReason, upperCase(reason));
-  moveObject(mPegPointPanel, Vec3{x, p.y + POPUP_RISE, p.z}, POPUP_RISE_SECONDS);
+  moveObject(mPegPointPanel, Vec3{at.x, at.y + rise, at.z}, POPUP_RISE_SECONDS);
   playSound(POINT_SCORE);
   FT_INVOKE(hideHint, POPUP_HIDE_DELAY);
 }

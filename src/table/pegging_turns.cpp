@@ -17,11 +17,9 @@ namespace ft {
 
 namespace {
 
-constexpr float PILE_SPACING = 85;  // cards on the pile lie this far apart
 constexpr int PILE_DEPTH = 150;
 constexpr double LAY_MOVE_SECONDS = 0.2;
 constexpr double COUNT_DISPLAY_DELAY = 0.8;
-constexpr double TURN_CHANGE_DELAY = 0.9;
 constexpr double AI_LAYS_DELAY = 0.5;
 constexpr double COUNT_OVER_DELAY = 0.5;
 constexpr double SHOW_DELAY = 0.5;
