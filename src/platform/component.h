@@ -29,7 +29,13 @@ class Component {
   bool isStarted() const { return mStarted; }
 
   // Expires when the component is destroyed: guards timed work that captured it.
-  std::weak_ptr<const void> lifeGuard() const { return mLife; }
+  std::weak_ptr<const void> lifeGuard() const {
+    if (!mLife) mLife = std::make_shared<const int>(0);  // made when first asked for
+    return mLife;
+  }
+  // False for plain data whose onStart and onFrame stay empty (the built-in components, which
+  // are final): the frame walk passes them by, and they are never started.
+  virtual bool usesFrames() const { return true; }
 
  protected:
   Component() = default;
@@ -42,7 +48,8 @@ class Component {
   SceneObject* mOwner = nullptr;
   bool mEnabled = true;
   bool mStarted = false;
-  std::shared_ptr<const int> mLife = std::make_shared<const int>(0);
+  bool mUsesFrames = true;  // usesFrames(), read once when attached
+  mutable std::shared_ptr<const int> mLife;
 };
 
 // Implements clone() by copy for a plain component: struct Sprite : Copyable<Sprite> { ... };

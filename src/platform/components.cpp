@@ -25,17 +25,17 @@ float worldOpacity(const SceneObject& obj) {
 }
 
 Box HitArea::worldBounds() const {
-  // The chain's rotations once, not once per corner: the same sums as toWorld, in its order.
+  // The chain once, not once per corner: the same sums as toWorld, in its order.
   constexpr std::size_t MAX_CHAIN = 24;
   struct Frame {
-    Rotation mRotation;
+    const Rotation* mRotation;
     float mScale;
     Vec3 mPosition;
   };
   std::array<Frame, MAX_CHAIN> chain;
   std::size_t levels = 0;
   for (const SceneObject* o = &owner(); o && levels < MAX_CHAIN; o = o->parent())
-    chain[levels++] = Frame{Rotation::fromEuler(o->eulerAngles()), o->scale(), o->localPosition()};
+    chain[levels++] = Frame{&o->localRotation(), o->scale(), o->localPosition()};
   const SceneObject* beyond = &owner();
   for (std::size_t i = 0; i < levels && beyond; ++i) beyond = beyond->parent();
 
@@ -45,7 +45,7 @@ Box HitArea::worldBounds() const {
   for (int i = 0; i < 8; ++i) {
     Vec3 w{center.x + ((i & 1) ? h.x : -h.x), center.y + ((i & 2) ? h.y : -h.y),
            center.z + ((i & 4) ? h.z : -h.z)};
-    for (std::size_t l = 0; l < levels; ++l) w = chain[l].mRotation.apply(w * chain[l].mScale) + chain[l].mPosition;
+    for (std::size_t l = 0; l < levels; ++l) w = chain[l].mRotation->apply(w * chain[l].mScale) + chain[l].mPosition;
     if (beyond) w = beyond->toWorld(w);
     if (first) {
       box = Box{w, w};

@@ -11,7 +11,8 @@
 namespace ft {
 
 // An image chosen by name, drawn centred on its object, width x height UI units at scale 1.
-struct Sprite : Copyable<Sprite> {
+struct Sprite final : Copyable<Sprite> {
+  bool usesFrames() const override { return false; }
   std::string name;
   float width = 0, height = 0;
 
@@ -19,7 +20,8 @@ struct Sprite : Copyable<Sprite> {
   Sprite(std::string n, float w, float h) : name(std::move(n)), width(w), height(h) {}
 };
 
-struct Label : Copyable<Label> {
+struct Label final : Copyable<Label> {
+  bool usesFrames() const override { return false; }
   std::string text;
   Color color{};
   int fontSize = 32;
@@ -32,7 +34,8 @@ struct Label : Copyable<Label> {
 };
 
 // Multiplied down the tree: a faded panel fades everything on it.
-struct Opacity : Copyable<Opacity> {
+struct Opacity final : Copyable<Opacity> {
+  bool usesFrames() const override { return false; }
   float alpha = 1;
 
   Opacity() = default;
@@ -41,7 +44,8 @@ struct Opacity : Copyable<Opacity> {
 float worldOpacity(const SceneObject& obj);
 
 // A 3D box in the object's local units; the pointer hits it when enabled.
-struct HitArea : Copyable<HitArea> {
+struct HitArea final : Copyable<HitArea> {
+  bool usesFrames() const override { return false; }
   Vec3 center{};
   Vec3 size{};
 
@@ -52,7 +56,8 @@ struct HitArea : Copyable<HitArea> {
 };
 
 // A tap on the object runs the action.
-struct Button : Copyable<Button> {
+struct Button final : Copyable<Button> {
+  bool usesFrames() const override { return false; }
   std::function<void()> action;
 
   Button() = default;
@@ -60,7 +65,8 @@ struct Button : Copyable<Button> {
 };
 
 // Receives the taps that tap notifiers aim at its object.
-struct TapReceiver : Copyable<TapReceiver> {
+struct TapReceiver final : Copyable<TapReceiver> {
+  bool usesFrames() const override { return false; }
   std::function<void(SceneObject& tapped)> onTap;
 
   TapReceiver() = default;
@@ -68,7 +74,8 @@ struct TapReceiver : Copyable<TapReceiver> {
 };
 
 // A tap on this object reaches the TapReceiver of target, with this object.
-struct TapNotifier : Copyable<TapNotifier> {
+struct TapNotifier final : Copyable<TapNotifier> {
+  bool usesFrames() const override { return false; }
   SceneObject* target = nullptr;
 
   TapNotifier() = default;

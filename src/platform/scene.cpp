@@ -26,6 +26,9 @@ const std::vector<SceneObject*>& Scene::activeObjects() const {
   if (mActiveVersion != mVersion) {
     mActive.clear();
     for (const auto& c : mRoot->mChildren) collectActive(*c, mActive);
+    mLive.clear();
+    for (std::size_t i = 0; i < mActive.size(); ++i)
+      if (mActive[i]->hasFrameComponents()) mLive.push_back(i);
     mActiveVersion = mVersion;
   }
   return mActive;
@@ -102,7 +105,7 @@ void Scene::destroy(SceneObject& obj) {
   if (obj.isDestroyed() || &obj == mRoot.get() || &obj == mTemplates.get()) return;
   markDestroyedTree(obj);
   mDoomed.push_back(&obj);
-  noteChange();
+  noteShapeChange();
 }
 
 void Scene::markDestroyedTree(SceneObject& obj) {
@@ -142,30 +145,54 @@ void Scene::startAll() {
   const std::vector<SceneObject*> active = activeObjects();
   for (SceneObject* o : active)
     for (Component* c : o->components())
-      if (!c->mStarted && !o->isDestroyed()) {
+      if (c->mUsesFrames && !c->mStarted && !o->isDestroyed()) {
         c->mStarted = true;
         c->onStart();
       }
 }
 
-void Scene::runFrames() {
-  // A copy: the walk's components may change the tree, and the cache with it. Objects and
-  // components added during the walk wait for the next step.
-  mFrameWalk = activeObjects();
-  const std::uint64_t walked = mVersion;
-  for (SceneObject* o : mFrameWalk) {
-    const std::size_t count = o->componentCount();
-    for (std::size_t i = 0; i < count; ++i) {
-      // Earlier components of this walk may have hidden or destroyed the object.
-      if (mVersion != walked && (o->isDestroyed() || !o->isActiveInHierarchy())) break;
-      Component* c = o->componentAt(i);
-      if (!c->mStarted) {
-        c->mStarted = true;
-        c->onStart();
-      }
-      if (c->enabled() && !o->isDestroyed()) c->onFrame();
+bool Scene::runFramesOf(SceneObject& o, std::uint64_t walked) {
+  // Components added to it by its own components wait for the next step.
+  const std::size_t count = o.componentCount();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = o.componentAt(i);
+    if (!c->mUsesFrames) continue;
+    // Earlier components of this walk may have hidden or destroyed the object.
+    if (mVersion != walked && (o.isDestroyed() || !o.isActiveInHierarchy())) break;
+    if (!c->mStarted) {
+      c->mStarted = true;
+      c->onStart();
     }
+    if (c->enabled() && !o.isDestroyed()) c->onFrame();
   }
+  return mVersion == walked;
+}
+
+void Scene::runFrames() {
+  // The walk takes the cached lists for itself: its components may change the tree, and a
+  // lookup during the walk then makes new lists. While nothing changes, only the objects
+  // with components that use frames are visited; after a change, every object of the walk
+  // from there on is looked at as it is then, so that new components on later objects run.
+  activeObjects();
+  mFrameWalk.swap(mActive);
+  mLiveWalk.swap(mLive);
+  mActiveVersion = 0;
+  const std::uint64_t walked = mVersion;
+  std::size_t next = 0;
+  bool unchanged = true;
+  for (std::size_t index : mLiveWalk) {
+    unchanged = runFramesOf(*mFrameWalk[index], walked);
+    next = index + 1;
+    if (!unchanged) break;
+  }
+  if (!unchanged) {
+    for (std::size_t i = next; i < mFrameWalk.size(); ++i)
+      if (mFrameWalk[i]->hasFrameComponents()) runFramesOf(*mFrameWalk[i], walked);
+    return;
+  }
+  mFrameWalk.swap(mActive);
+  mLiveWalk.swap(mLive);
+  mActiveVersion = walked;
 }
 
 }  // namespace ft

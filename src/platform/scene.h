@@ -44,6 +44,8 @@ class Scene {
   // Counts the changes of the tree's shape, visibility, depths and components: the walks above
   // are cached and made again only when it moved.
   std::uint64_t version() const { return mVersion; }
+  // Counts only the changes of shape: objects made, moved or destroyed, components added.
+  std::uint64_t shapeVersion() const { return mShapeVersion; }
 
   // Loop phases (App::step): starts and frames of components, then the safe point.
   void runFrames();
@@ -62,9 +64,15 @@ class Scene {
     const HitArea* mArea;
   };
   void noteChange() { ++mVersion; }
+  void noteShapeChange() {
+    ++mVersion;
+    ++mShapeVersion;
+  }
   // The walks, made again when the version moved since they were made.
   const std::vector<SceneObject*>& activeObjects() const;
   void refreshDrawOrder() const;
+  // One object's components in the frame walk; false once the tree has changed since walked.
+  bool runFramesOf(SceneObject& o, std::uint64_t walked);
 
   std::unique_ptr<SceneObject> copyTree(const SceneObject& from, std::vector<Component*>& made);
   static void markDestroyedTree(SceneObject& obj);
@@ -76,12 +84,16 @@ class Scene {
   const TextMeasurer* mMeasurer;
   Screen* mScreen = nullptr;
   std::uint64_t mVersion = 1;
+  std::uint64_t mShapeVersion = 1;
   mutable std::uint64_t mActiveVersion = 0;
   mutable std::vector<SceneObject*> mActive;  // tree order
+  mutable std::vector<std::size_t> mLive;     // indices in mActive of objects with frame components
   mutable std::uint64_t mDrawVersion = 0;
   mutable std::vector<SceneObject*> mDrawOrder;
   mutable std::vector<HitEntry> mHitOrder;  // topmost first
-  std::vector<SceneObject*> mFrameWalk;      // runFrames' own copy: a walk may remake the caches
+  // runFrames' own lists while it walks, since a walk may remake the caches.
+  std::vector<SceneObject*> mFrameWalk;
+  std::vector<std::size_t> mLiveWalk;
 };
 
 }  // namespace ft

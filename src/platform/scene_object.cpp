@@ -2,6 +2,7 @@
 #include "platform/scene_object.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/scene.h"
 
@@ -71,15 +72,25 @@ int SceneObject::worldDepth() const {
   return 0;
 }
 
+const Rotation& SceneObject::localRotation() const {
+  // Bits, not values: -0 and 0 make matrices that differ in the sign of a zero.
+  if (!mHasRotation || std::memcmp(&mRotationOf, &mEuler, sizeof(Vec3)) != 0) {
+    mRotation = Rotation::fromEuler(mEuler);
+    mRotationOf = mEuler;
+    mHasRotation = true;
+  }
+  return mRotation;
+}
+
 Rotation SceneObject::worldRotation() const {
-  Rotation local = Rotation::fromEuler(mEuler);
+  const Rotation& local = localRotation();
   return mParent ? mParent->worldRotation() * local : local;
 }
 
 float SceneObject::worldScale() const { return mParent ? mParent->worldScale() * mScale : mScale; }
 
 Vec3 SceneObject::toWorld(Vec3 local) const {
-  Vec3 p = Rotation::fromEuler(mEuler).apply(local * mScale) + mPosition;
+  Vec3 p = localRotation().apply(local * mScale) + mPosition;
   return mParent ? mParent->toWorld(p) : p;
 }
 
@@ -123,9 +134,11 @@ std::vector<Component*> SceneObject::components() const {
 void SceneObject::attach(std::unique_ptr<Component> c, bool awake) {
   Component& ref = *c;
   ref.mOwner = this;
+  ref.mUsesFrames = ref.usesFrames();
+  if (ref.mUsesFrames) ++mFrameComponents;
   mComponents.push_back(std::move(c));
   mFound.fill(Found{});
-  mScene->noteChange();
+  mScene->noteShapeChange();
   if (awake) ref.onAwake();
 }
 
@@ -135,7 +148,7 @@ std::unique_ptr<SceneObject> SceneObject::detachChild(SceneObject& c) {
   std::unique_ptr<SceneObject> out = std::move(*it);
   mChildren.erase(it);
   out->mParent = nullptr;
-  mScene->noteChange();
+  mScene->noteShapeChange();
   return out;
 }
 
@@ -143,7 +156,7 @@ void SceneObject::adopt(std::unique_ptr<SceneObject> c) {
   c->mParent = this;
   if (c->mScene != mScene) c->setSceneRecursive(*mScene);
   mChildren.push_back(std::move(c));
-  mScene->noteChange();
+  mScene->noteShapeChange();
 }
 
 void SceneObject::setSceneRecursive(Scene& s) {

@@ -63,6 +63,8 @@ class SceneObject {
 
   Vec3 worldPosition() const;
   Rotation worldRotation() const;
+  // The rotation of its own Euler angles.
+  const Rotation& localRotation() const;
   // Each angle in [0, 360).
   Vec3 worldEulerAngles() const { return worldRotation().toEuler(); }
   float worldScale() const;
@@ -76,7 +78,10 @@ class SceneObject {
 
   bool isDestroyed() const { return mDestroyed; }
   // Expires when the object is freed: lets holders of a pointer check it is still there.
-  std::weak_ptr<const void> lifeGuard() const { return mLife; }
+  std::weak_ptr<const void> lifeGuard() const {
+    if (!mLife) mLife = std::make_shared<const int>(0);  // made when first asked for
+    return mLife;
+  }
 
   template <class C, class... A>
   C& addComponent(A&&... args) {
@@ -101,6 +106,7 @@ class SceneObject {
   std::vector<Component*> components() const;
   // Without the snapshot's copy: for walks that call no code that may add components.
   std::size_t componentCount() const { return mComponents.size(); }
+  bool hasFrameComponents() const { return mFrameComponents != 0; }
   Component* componentAt(std::size_t i) const { return mComponents[i].get(); }
 
  private:
@@ -130,7 +136,12 @@ class SceneObject {
   std::optional<int> mDepth;
   bool mActive = true;
   bool mDestroyed = false;
-  std::shared_ptr<const int> mLife = std::make_shared<const int>(0);
+  mutable std::shared_ptr<const int> mLife;
+  std::size_t mFrameComponents = 0;  // components that use frames
+  // The rotation of mEuler, made again when the angles' bits change.
+  mutable Rotation mRotation;
+  mutable Vec3 mRotationOf{};
+  mutable bool mHasRotation = false;
   mutable std::array<Found, 4> mFound{};
   mutable std::size_t mNextFound = 0;
 };

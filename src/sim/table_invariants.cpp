@@ -93,7 +93,10 @@ std::optional<std::string> TableInvariants::check(const GamePlayScript& table) {
   if (auto broken = checkScores(table)) return broken;
   if (auto broken = checkPlaces(table)) return broken;
   std::swap(mPassed, mReading);
-  mPassedCodes = table.mDeck ? table.mDeck->mDeck : std::vector<std::string>();
+  mPassedCodes.clear();
+  if (table.mDeck)
+    mPassedCodes.assign(table.mDeck->mDeck.begin(),
+                        table.mDeck->mDeck.begin() + static_cast<std::ptrdiff_t>(codesRead(table)));
   mHasPassed = true;
   return std::nullopt;
 }
@@ -116,10 +119,21 @@ bool TableInvariants::readsAsBefore(const GamePlayScript& table) {
                           static_cast<const void*>(table.mDeckPosition), static_cast<const void*>(table.mDeckTarget),
                           static_cast<const void*>(table.mDeck ? table.mDeck->mDeckParent : nullptr)})
     p.push_back(one);
-  n.insert(n.end(), {static_cast<std::int64_t>(table.owner().scene().version()), table.mPegCount, table.mPlayerScore,
-                     table.mAIScore, table.mMatchWinner, static_cast<std::int64_t>(table.mGameState),
-                     table.mDeck ? table.mDeck->mDeckTopPtr : -1});
-  return mHasPassed && mReading == mPassed && (table.mDeck ? table.mDeck->mDeck == mPassedCodes : mPassedCodes.empty());
+  n.insert(n.end(), {static_cast<std::int64_t>(table.owner().scene().shapeVersion()), table.mPegCount,
+                     table.mPlayerScore, table.mAIScore, table.mMatchWinner, static_cast<std::int64_t>(table.mGameState),
+                     table.mDeck ? table.mDeck->mDeckTopPtr : -1,
+                     table.mDeck ? static_cast<std::int64_t>(table.mDeck->mDeck.size()) : -1});
+  if (!mHasPassed || !(mReading == mPassed)) return false;
+  const std::size_t read = codesRead(table);
+  return read == mPassedCodes.size() &&
+         std::equal(mPassedCodes.begin(), mPassedCodes.end(), table.mDeck ? table.mDeck->mDeck.begin() : mPassedCodes.end());
+}
+
+// The checks read the codes dealt so far, and the first (which tells a new pack).
+std::size_t TableInvariants::codesRead(const GamePlayScript& table) {
+  if (!table.mDeck) return 0;
+  const auto dealt = static_cast<std::size_t>(std::max(table.mDeck->mDeckTopPtr, 1));
+  return std::min(dealt, table.mDeck->mDeck.size());
 }
 
 std::optional<std::string> TableInvariants::checkPile(const GamePlayScript& table) const {

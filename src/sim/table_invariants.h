@@ -11,8 +11,8 @@
 //     outside, step by step).
 // The phase watchdog lives with the run (sim/match_run.h), which knows what is pending.
 // A table that reads as at the last check that passed (the same lists, pile, scores, phase and
-// pack, and a scene whose tree has not changed) passes again without the walk. Card records
-// are taken as set with their objects.
+// dealt codes, and a scene whose tree has not changed shape) passes again without the walk.
+// Card records are taken as set with their objects.
 #pragma once
 
 #include <cstdint>
@@ -46,6 +46,7 @@ class TableInvariants {
   bool isStale(const SceneObject* card) const;
   // Fills mReading from the table; true when it equals the reading of the last passed check.
   bool readsAsBefore(const GamePlayScript& table);
+  static std::size_t codesRead(const GamePlayScript& table);
 
   // What the checks read, flattened: pointers of the lists, the pile and the anchors, then the
   // numbers; the pack's codes apart.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,48 @@ TEST(SceneCache, AComponentAddedAfterALookupIsFound) {
   EXPECT_EQ(o.get<HitArea>(), &h);
   EXPECT_EQ(o.get<const HitArea>(), &h);
   EXPECT_EQ(o.get<Component>(), &b) << "the first component of the kind, in the order added";
+}
+
+// Logs its starts and frames; an optional hook runs in its first frame.
+struct Recorder : Component {
+  std::vector<std::string>* mLog = nullptr;
+  std::string mName;
+  std::function<void()> mHook;
+  Recorder(std::vector<std::string>* log, std::string name, std::function<void()> hook = {})
+      : mLog(log), mName(std::move(name)), mHook(std::move(hook)) {}
+  std::unique_ptr<Component> clone() const override { return nullptr; }
+  void onStart() override { mLog->push_back(mName + " start"); }
+  void onFrame() override {
+    mLog->push_back(mName + " frame");
+    if (std::function<void()> hook = std::exchange(mHook, {})) hook();
+  }
+};
+
+// Changes made by a component during the walk reach the rest of that same walk, as they would
+// in a walk over every object: a component added to a later object runs at once, a hidden one
+// gets no frame, and what is added to the object being walked or made new waits a step.
+TEST(SceneCache, TheFrameWalkSeesWhatItsComponentsChange) {
+  Scene scene;
+  std::vector<std::string> log;
+  SceneObject& a = scene.create("a", scene.root());
+  SceneObject& b = scene.create("b", scene.root());
+  b.addComponent<Sprite>("plain", 10, 10);  // only plain data: passed by
+  SceneObject& c = scene.create("c", scene.root());
+  c.addComponent<Recorder>(&log, "c");
+  a.addComponent<Recorder>(&log, "a", [&] {
+    b.addComponent<Recorder>(&log, "b");
+    a.addComponent<Recorder>(&log, "a2");
+    scene.create("d", scene.root()).addComponent<Recorder>(&log, "d");
+    c.setActive(false);
+  });
+  scene.runFrames();
+  EXPECT_EQ(log, (std::vector<std::string>{"a start", "a frame", "b start", "b frame"}));
+  log.clear();
+  c.setActive(true);
+  scene.runFrames();
+  EXPECT_EQ(log, (std::vector<std::string>{"a frame", "a2 start", "a2 frame", "b frame", "c start", "c frame",
+                                           "d start", "d frame"}));
+  EXPECT_FALSE(b.get<Sprite>()->isStarted()) << "plain components are never started";
 }
 
 }  // namespace
