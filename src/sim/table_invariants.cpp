@@ -186,28 +186,39 @@ bool TableInvariants::isStale(const SceneObject* card) const {
 
 // A new pack starts a new hand: every card object still lying about that no list of the hand
 // holds belongs to an earlier one (the hand's first cards may already be dealt when this runs).
-void TableInvariants::notePack(const GamePlayScript& table) {
-  if (!table.mDeck) return;
+// Only the cut may outlive its hand; any other such object was never destroyed.
+std::optional<std::string> TableInvariants::notePack(const GamePlayScript& table) {
+  if (!table.mDeck) return std::nullopt;
   const std::int32_t top = table.mDeck->mDeckTopPtr;
   const std::string first = table.mDeck->mDeck.empty() ? std::string() : table.mDeck->mDeck.front();
   const bool newPack = mDeckTop >= 0 && (top < mDeckTop || first != mFirstCode);
   mDeckTop = top;
   mFirstCode = first;
-  if (!newPack) return;
+  if (!newPack) return std::nullopt;
   for (auto it = mStale.begin(); it != mStale.end();) it = it->second.expired() ? mStale.erase(it) : std::next(it);
-  auto listed = [&table](const SceneObject* card) {
+  auto isIn = [](const CardObjects& list, const SceneObject* card) {
+    return std::find(list.begin(), list.end(), card) != list.end();
+  };
+  auto listed = [&](const SceneObject* card) {
     for (const CardObjects* list : {&table.mPlayerCards, &table.mAICards, &table.mCribCards, &table.mPlayerPegCards,
                                     &table.mAIPegCards})
-      if (std::find(list->begin(), list->end(), card) != list->end()) return true;
+      if (isIn(*list, card)) return true;
     return card == table.mOpenCard;
   };
+  auto isOfTheCut = [&](const SceneObject* card) {
+    return card == table.mPlayerPickedCard || card == table.mDealerPickedCard || isIn(table.mCutToDealCards, card);
+  };
   for (SceneObject* anchor : anchorsOf(table))
-    for (SceneObject* child : anchor->children())
-      if (cardRecord(child) && !child->isDestroyed() && !listed(child)) mStale[child] = child->lifeGuard();
+    for (SceneObject* child : anchor->children()) {
+      if (!cardRecord(child) || child->isDestroyed() || listed(child) || isStale(child)) continue;
+      if (!isOfTheCut(child)) return cardText(cardRecord(child)) + " of an earlier hand was never destroyed";
+      mStale[child] = child->lifeGuard();
+    }
+  return std::nullopt;
 }
 
 std::optional<std::string> TableInvariants::checkPlaces(const GamePlayScript& table) {
-  notePack(table);
+  if (auto leaked = notePack(table)) return leaked;
   if (!table.mDeck || table.mGameState == GameState::PICKMODE) return std::nullopt;
   const bool tableClear = table.mPlayerCards.empty() && table.mAICards.empty() && table.mCribCards.empty() &&
                           table.mPlayerPegCards.empty() && table.mAIPegCards.empty() && !table.mOpenCard;

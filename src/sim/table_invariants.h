@@ -42,7 +42,8 @@ class TableInvariants {
   std::optional<std::string> checkPile(const GamePlayScript& table) const;
   std::optional<std::string> checkPlaces(const GamePlayScript& table);
   std::optional<std::string> checkScores(const GamePlayScript& table);
-  void notePack(const GamePlayScript& table);
+  // At a new pack: the broken rule when a card object of an earlier hand outlived its hand.
+  std::optional<std::string> notePack(const GamePlayScript& table);
   bool isStale(const SceneObject* card) const;
   // Fills mReading from the table; true when it equals the reading of the last passed check.
   bool readsAsBefore(const GamePlayScript& table);
@@ -74,8 +75,8 @@ class TableInvariants {
   std::int32_t mAIScore = 0;
   std::int32_t mFirstSeenAtTarget = -1;  // the side seen first at 121 or more
   bool mBothSeenAtOnce = false;          // both got there within one step: either may be first
-  // Card objects of earlier packs (the cut, earlier hands) left on the table: they belong to
-  // no hand's pack. Kept with their life guards, since a freed object's address is reused.
+  // Card objects of earlier packs left on the table (the cut picks, and the cut until the
+  // second hand clears it): they belong to no hand's pack. Kept with their life guards, since a freed object's address is reused.
   std::unordered_map<const SceneObject*, std::weak_ptr<const void>> mStale;
   std::int32_t mDeckTop = -1;
   std::string mFirstCode;

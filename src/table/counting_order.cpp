@@ -47,6 +47,8 @@ void GamePlayScript::startCountingOtherHand() {
 void GamePlayScript::getCribCardsToCount() {
   logLine("getCribCardsToCount: " + std::to_string(mCribCards.size()) + ", crib is: " +
           (mCrib != AI ? "your's" : "AI's"));
+  const CardObjects& dealerHand = mCrib == YOU ? mPlayerCards : mAICards;
+  mCountedDealerCards.insert(mCountedDealerCards.end(), dealerHand.begin(), dealerHand.end());
   CardObjects& handBack = mCrib == YOU ? mPlayerPegCards : mAIPegCards;
   handBack = mCribCards;
   for (SceneObject* card : handBack) {

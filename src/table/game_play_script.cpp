@@ -117,7 +117,7 @@ void GamePlayScript::createNewGame() {
   showInterstitial();
 
   for (CardObjects* list : {&mAICards, &mPlayerCards, &mCribCards, &mCutToDealCards, &mAIPegCards,
-                            &mPlayerPegCards, &mPegObjects})
+                            &mPlayerPegCards, &mPegObjects, &mCountedDealerCards})
     for (SceneObject* card : *list)
       if (card && !card->isDestroyed()) scene().destroy(*card);
   if (mOpenCard && !mOpenCard->isDestroyed()) scene().destroy(*mOpenCard);
@@ -131,6 +131,7 @@ void GamePlayScript::createNewGame() {
   mPegObjects.clear();
   mCribCards.clear();
   mCutToDealCards.clear();
+  mCountedDealerCards.clear();
 
   setGameState(GameState::CRIBMODE);
   if (mCribPanel) mCribPanel->setLocalPosition(mCribOriginalPosition);

@@ -306,6 +306,9 @@ class GamePlayScript : public Behaviour {
 
   // Set by the confirm button, cleared by the deal: the crib of this hand is closed.
   bool mIsCribConfirmed = false;
+  // The dealer's own hand, counted and sent to the deck before the crib took its list:
+  // no other list holds it, so the next hand destroys it from here.
+  CardObjects mCountedDealerCards;
   // This controller lost the registration race and removed its own object.
   bool mIsDuplicate = false;
   bool mPhaseTraced = false;
