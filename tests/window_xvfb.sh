@@ -48,7 +48,7 @@ kill -TERM \$pid
 wait \$pid
 echo "exit \$?" >"$work/exit.txt"
 INSIDE
-timeout 120 xvfb-run -a -s "-screen 0 ${size}x24" bash "$work/inside.sh" || { cat "$work/stderr.txt"; exit 1; }
+timeout 120 xvfb-run -a -s "-screen 0 ${size}x24" bash "$work/inside.sh" || { echo "--- trace"; tail -30 "$work/trace.txt"; echo "--- stderr"; grep -v "^ALSA" "$work/stderr.txt" | tail -20; exit 1; }
 
 fail=0
 check() { if ! eval "$2"; then echo "FAIL: $1"; fail=1; fi; }
