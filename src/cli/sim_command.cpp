@@ -29,7 +29,7 @@ std::optional<int> parseCount(const std::string& text) {
   return n > 0 ? std::optional<int>(n) : std::nullopt;
 }
 
-int runMatchesCommand(const CommandContext& context, Harness& harness, MatchOptions matchOptions) {
+int runMatchesCommand(const CommandContext& context, Harness& harness, MatchOptions matchOptions, std::uint64_t seed) {
   std::FILE* out = context.mOut;
   matchOptions.mOnMatch = [out](const std::string& line) { std::fprintf(out, "%s\n", line.c_str()); };
   const auto started = std::chrono::steady_clock::now();
@@ -37,8 +37,11 @@ int runMatchesCommand(const CommandContext& context, Harness& harness, MatchOpti
   const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   const double rate = wallSeconds > 0 ? static_cast<double>(result.mMatches.size()) / wallSeconds : 0.0;
   std::fprintf(out, "%s\n", summaryLine(result, rate).c_str());
+  if (result.mFuzzCounts) std::fprintf(out, "%s\n", fuzzLine(*result.mFuzzCounts, result.mLeft).c_str());
   std::fflush(out);
   if (!result.mViolation) return 0;
+  std::fprintf(context.mErr, "fifteen-two sim: seed %llu, match %zu\n", static_cast<unsigned long long>(seed),
+               result.mMatches.size() + 1);
   const std::vector<std::string>& lines = harness.trace().lines();
   const std::size_t from = lines.size() > TRACE_TAIL_LINES ? lines.size() - TRACE_TAIL_LINES : 0;
   for (std::size_t i = from; i < lines.size(); ++i) std::fprintf(context.mErr, "%s\n", lines[i].c_str());
@@ -49,6 +52,7 @@ int runMatchesCommand(const CommandContext& context, Harness& harness, MatchOpti
 int runSimCommand(const CommandContext& context) {
   SimOptions options;
   MatchOptions matchOptions;
+  bool allowQuit = false;
   const std::vector<std::string>& args = context.mOptions.mArgs;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--matches" && i + 1 < args.size()) {
@@ -58,10 +62,23 @@ int runSimCommand(const CommandContext& context) {
         return 2;
       }
       matchOptions.mMatches = *n;
+    } else if (args[i] == "--player" && i + 1 < args.size() && args[i + 1] == "fuzz") {
+      ++i;
+      matchOptions.mFuzz = matchOptions.mFuzz.value_or(FuzzOptions{});
+    } else if (args[i] == "--allow-quit") {
+      allowQuit = true;
+    } else if (args[i] == "--phase-limit" && i + 1 < args.size()) {
+      const std::optional<int> limit = parseCount(args[++i]);
+      if (!limit) {
+        std::fprintf(context.mErr, "fifteen-two sim: --phase-limit needs a positive number of seconds, not \"%s\"\n",
+                     args[i].c_str());
+        return 2;
+      }
+      matchOptions.mPhaseLimit = seconds(*limit);
     } else if (args[i] == "--player" && i + 1 < args.size()) {
       const std::optional<PlayerPolicy> policy = parsePlayerPolicy(args[++i]);
       if (!policy) {
-        std::fprintf(context.mErr, "fifteen-two sim: unknown player \"%s\" (auto, random, drag)\n", args[i].c_str());
+        std::fprintf(context.mErr, "fifteen-two sim: unknown player \"%s\" (auto, random, drag, fuzz)\n", args[i].c_str());
         return 2;
       }
       matchOptions.mPolicy = *policy;
@@ -81,6 +98,17 @@ int runSimCommand(const CommandContext& context) {
       return 2;
     }
   }
+  if (allowQuit && !matchOptions.mFuzz) {
+    std::fputs("fifteen-two sim: --allow-quit goes with --player fuzz\n", context.mErr);
+    return 2;
+  }
+  if (matchOptions.mFuzz) {
+    if (options.mUntil) {
+      std::fputs("fifteen-two sim: --player fuzz plays whole matches; --until does not go with it\n", context.mErr);
+      return 2;
+    }
+    matchOptions.mFuzz->mAllowQuit = allowQuit;
+  }
   const std::uint64_t seed = context.mOptions.mSeed ? *context.mOptions.mSeed : clockSeed();
   sharedRandom().reseed(seed);
   options.mPlayerSeed = playerSeedFor(seed);
@@ -89,7 +117,7 @@ int runSimCommand(const CommandContext& context) {
   HarnessOptions harnessOptions;
   if (context.mOptions.mConfigDir) harnessOptions.mConfigDir = *context.mOptions.mConfigDir;
   Harness harness(registerSimScreens, harnessOptions);
-  if (!options.mUntil) return runMatchesCommand(context, harness, matchOptions);
+  if (!options.mUntil) return runMatchesCommand(context, harness, matchOptions, seed);
   const SimResult result = runSim(harness, options);
   if (options.mUntil && !result.mReachedUntil) {
     std::fprintf(context.mErr, "fifteen-two sim: %s not reached\n", std::string(gameStateName(*options.mUntil)).c_str());
@@ -101,10 +129,13 @@ int runSimCommand(const CommandContext& context) {
 }  // namespace
 
 Command simCommand() {
-  return Command{"sim", "[--matches N] [--player auto|random|drag] [--from-title] [--until PHASE]",
+  return Command{"sim",
+                 "[--matches N] [--player auto|random|drag|fuzz [--allow-quit]] [--from-title] [--phase-limit S] "
+                 "[--until PHASE]",
                  "play whole matches headless with an automatic player, checking the table after every step "
                  "(--from-title: start on the title screen and press play; --seed S for the deal and its "
-                 "choices, --trace to print)",
+                 "choices, --trace to print); fuzz adds a storm of taps, drags and back presses, never the quit "
+                 "dialog's Yes unless --allow-quit; a phase lasting over --phase-limit game seconds (900) is a stall",
                  runSimCommand};
 }
 

@@ -1,6 +1,7 @@
 // Pressing, holding, dragging and letting go of a card, and what the drop means to the table.
 #include "input/ui_drag_drop_item_ex.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -184,6 +185,10 @@ void UIDragDropItemEx::release(SceneObject*) {
     table->addCardToCrib(&owner());
   } else if (table->mGameState == GameState::PEGMODE) {
     table->addCardToPeg(&owner());
+    // Turned down (another finger laid a card and the turn passed while this one was held):
+    // left where it was let go it could lie off the screen, out of reach; it goes home.
+    const CardObjects& hand = table->mPlayerCards;
+    if (std::find(hand.begin(), hand.end(), &owner()) != hand.end()) table->moveCardToPlayerArea(&owner());
   }
 }
 

@@ -21,6 +21,13 @@ double wrapDegrees(double d) {
 }  // namespace
 
 Rotation Rotation::fromEuler(Vec3 e) {
+  // Most objects are not turned at all, and world transforms ask for this at every level of
+  // every hit test: skip the sines. The same bits as below (sin 0 negated is -0).
+  if (e.x == 0 && e.y == 0 && e.z == 0) {
+    Rotation r;
+    r.m[1][2] = -0.0;
+    return r;
+  }
   // R = Ry * Rx * Rz
   double cx = std::cos(e.x * DEG), sx = std::sin(e.x * DEG);
   double cy = std::cos(e.y * DEG), sy = std::sin(e.y * DEG);

@@ -26,9 +26,9 @@ std::optional<GameTime> earlier(std::optional<GameTime> a, std::optional<GameTim
 }
 
 // None when nothing is left to happen and the player has nothing to do.
-std::optional<GameTime> nextStepTime(Harness& harness, const AutoPlayer& player) {
+std::optional<GameTime> nextStepTime(Harness& harness, std::optional<GameTime> playerLook) {
   App& app = harness.app();
-  std::optional<GameTime> next = earlier(app.nextDue(), player.nextLook());
+  std::optional<GameTime> next = earlier(app.nextDue(), playerLook);
   const bool wantsFrame = (app.currentScreen() && app.currentScreen()->scheduler().wantsFrames()) ||
                           app.keptScreen().scheduler().wantsFrames() || app.input().hasQueued();
   if (wantsFrame) next = earlier(next, harness.now() + FRAME_PERIOD);
@@ -58,13 +58,17 @@ std::string summaryLine(const MatchesResult& result, double matchesPerSecond) {
 
 MatchesResult runMatches(Harness& harness, const MatchOptions& options) {
   MatchesResult result;
-  AutoPlayer player(harness.app(), options.mPlayerSeed, options.mPolicy);
+  AutoPlayer autoPlayer(harness.app(), options.mPlayerSeed, options.mPolicy);
   if (!options.mFromTitle) {
     harness.load(GAME_SCENE);
-  } else if (!startFromTitle(harness, player, options.mPhaseLimit)) {
+  } else if (!startFromTitle(harness, autoPlayer, options.mPhaseLimit)) {
     result.mViolation = "the title screen's play button never led to the table";
     return result;
   }
+  std::optional<FuzzPlayer> fuzz;
+  if (options.mFuzz) fuzz.emplace(harness.app(), options.mPlayerSeed, *options.mFuzz, options.mPolicy);
+  auto act = [&] { return fuzz ? fuzz->act() : autoPlayer.act(); };
+  auto nextLook = [&] { return fuzz ? fuzz->nextLook() : autoPlayer.nextLook(); };
   TableInvariants invariants;
 
   // The table of the match being played; a reloaded table may take the old one's address.
@@ -79,49 +83,64 @@ MatchesResult runMatches(Harness& harness, const MatchOptions& options) {
     return result;
   };
 
+  GameTime tableGoneSince{0};
+  bool started = false;
   for (;;) {
+    if (fuzz) result.mFuzzCounts = fuzz->counts();
+    if (harness.app().isQuitRequested()) return violation("the game quit");
     const GamePlayScript* table = GamePlayScript::mInstance;
-    if (!table) return violation("the table is gone");
-    if (current.expired()) {
-      // A new match: the victory dialog's OK has reloaded the table.
-      current = table->owner().lifeGuard();
-      match = MatchRecord();
-      matchStart = harness.now();
-      phase = table->mGameState;
-      phaseSince = harness.now();
-      declared = false;
-      trace().clear();
-    }
-    if (std::optional<std::string> broken = invariants.check(*table)) return violation(*broken);
+    if (!table && !fuzz) return violation("the table is gone");
+    if (!table) {
+      // The storm's player left through the quit dialog; it comes back through the title.
+      if (harness.now() - tableGoneSince > options.mPhaseLimit)
+        return violation("the table has been gone for " + seconds2(harness.now() - tableGoneSince) + " s");
+    } else {
+      tableGoneSince = harness.now();
+      if (current.expired()) {
+        // A new match: the victory dialog's OK has reloaded the table, or the player came back.
+        if (started && !declared) ++result.mLeft;
+        started = true;
+        current = table->owner().lifeGuard();
+        match = MatchRecord();
+        matchStart = harness.now();
+        phase = table->mGameState;
+        phaseSince = harness.now();
+        declared = false;
+        trace().clear();
+      }
+      if (std::optional<std::string> broken = invariants.check(*table)) return violation(*broken);
+      if (fuzz)
+        if (std::optional<std::string> broken = fuzz->check()) return violation(*broken);
 
-    if (table->mGameState != phase) {
-      phase = table->mGameState;
-      phaseSince = harness.now();
-      if (phase == GameState::CRIBMODE) ++match.mHands;
+      if (table->mGameState != phase) {
+        phase = table->mGameState;
+        phaseSince = harness.now();
+        if (phase == GameState::CRIBMODE) ++match.mHands;
+      }
+      if (!declared && table->mMatchWinner != GamePlayScript::NONE) {
+        declared = true;
+        match.mWinner = table->mMatchWinner;
+        match.mPlayerScore = table->mPlayerScore;
+        match.mAIScore = table->mAIScore;
+        match.mDuration = harness.now() - matchStart;
+        result.mMatches.push_back(match);
+        if (options.mOnMatch) options.mOnMatch(matchLine(static_cast<int>(result.mMatches.size()), match));
+        if (static_cast<int>(result.mMatches.size()) >= options.mMatches) return result;
+      }
+      if (!declared && harness.now() - phaseSince > options.mPhaseLimit)
+        return violation("the phase " + std::string(gameStateName(phase)) + " has lasted " +
+                         seconds2(harness.now() - phaseSince) + " s");
     }
-    if (!declared && table->mMatchWinner != GamePlayScript::NONE) {
-      declared = true;
-      match.mWinner = table->mMatchWinner;
-      match.mPlayerScore = table->mPlayerScore;
-      match.mAIScore = table->mAIScore;
-      match.mDuration = harness.now() - matchStart;
-      result.mMatches.push_back(match);
-      if (options.mOnMatch) options.mOnMatch(matchLine(static_cast<int>(result.mMatches.size()), match));
-      if (static_cast<int>(result.mMatches.size()) >= options.mMatches) return result;
-    }
-    if (!declared && harness.now() - phaseSince > options.mPhaseLimit)
-      return violation("the phase " + std::string(gameStateName(phase)) + " has lasted " +
-                       seconds2(harness.now() - phaseSince) + " s");
 
-    if (player.act()) {
+    if (act()) {
       ++result.mTaps;
       harness.step();  // the tap lands now
       continue;
     }
-    const std::optional<GameTime> next = nextStepTime(harness, player);
+    const std::optional<GameTime> next = nextStepTime(harness, nextLook());
     if (!next)
       return violation("nothing is left to happen and the player has no move in " +
-                       std::string(gameStateName(table->mGameState)));
+                       (table ? std::string(gameStateName(table->mGameState)) : std::string("the title")));
     harness.clock().set(*next);
     harness.step();
   }

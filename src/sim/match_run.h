@@ -16,6 +16,7 @@
 
 #include "platform/game_time.h"
 #include "sim/auto_player.h"
+#include "sim/fuzz_player.h"
 
 namespace ft {
 
@@ -27,6 +28,8 @@ struct MatchOptions {
   PlayerPolicy mPolicy = PlayerPolicy::Auto;
   bool mFromTitle = false;  // start on the title screen and press play, as the application does
   GameTime mPhaseLimit = seconds(900.0);
+  // Set: a storm of input plays (sim/fuzz_player.h), with the policy's player inside it.
+  std::optional<FuzzOptions> mFuzz;
   // Called with each finished match's line as it ends; may be empty.
   std::function<void(const std::string&)> mOnMatch;
 };
@@ -43,6 +46,8 @@ struct MatchesResult {
   std::vector<MatchRecord> mMatches;
   std::optional<std::string> mViolation;  // the broken invariant; the run stopped there
   int mTaps = 0;
+  int mLeft = 0;  // matches the player left through the quit dialog before their end
+  std::optional<FuzzCounts> mFuzzCounts;
 };
 
 MatchesResult runMatches(Harness& harness, const MatchOptions& options);

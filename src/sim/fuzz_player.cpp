@@ -1,0 +1,436 @@
+// The fuzz player: plans gestures at random moments and queues their events on the app's input.
+#include "sim/fuzz_player.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "input/ui_drag_drop_item_ex.h"
+#include "platform/app.h"
+#include "platform/components.h"
+#include "platform/design_space.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/screen.h"
+#include "platform/tweens.h"
+#include "presentation/card_object.h"
+#include "screens/quit_dialog.h"
+#include "screens/title_scene_script.h"
+#include "screens/tutorial_dialog.h"
+#include "screens/victory_dialog.h"
+#include "table/game_play_script.h"
+
+namespace ft {
+
+namespace {
+
+constexpr const char* YES_BUTTON = "YesButton";
+constexpr const char* PLAY_BUTTON = "PlayButton";
+constexpr const char* OK_BUTTON = "OkButton";
+// With --allow-quit, one press in this many on the quit dialog's Yes goes through.
+constexpr int ALLOWED_YES_ONE_IN = 40;
+// The longest pause between two gestures: about three a second on average.
+constexpr int MAX_PAUSE_MS = 1000;
+// How often the storm's own invariant is looked at, in game time.
+constexpr double CHECK_EVERY_SECONDS = 0.25;
+// How long the way back waits at each step: a dialog slides in over 0.6 s.
+constexpr double LEAVE_STEP_SECONDS = 1.0;
+constexpr int FIRST_TOUCH = 1;  // the automatic player taps with touch 0
+constexpr int LAST_TOUCH = 6;
+// A little past the design space's edges (1920 x 1080 about the centre): off-screen drops too.
+constexpr int REACH_X = 1100;
+constexpr int REACH_Y = 650;
+
+// Relative weights of the gestures.
+enum class Gesture { ObjectTap, PointTap, RepeatedTap, Drag, TwoFingerDrag, Hold, Back, Burst, Quiet };
+struct Weighted {
+  Gesture mGesture;
+  int mWeight;
+};
+constexpr Weighted GESTURES[] = {
+    {Gesture::ObjectTap, 28}, {Gesture::PointTap, 8}, {Gesture::RepeatedTap, 8},
+    {Gesture::Drag, 22},      {Gesture::TwoFingerDrag, 7}, {Gesture::Hold, 5},
+    {Gesture::Back, 6},       {Gesture::Burst, 8},     {Gesture::Quiet, 8},
+};
+
+// The shown objects under obj: those with a hit area, and the cards.
+void collect(SceneObject& obj, std::vector<SceneObject*>& withArea, std::vector<SceneObject*>& cards) {
+  if (!obj.activeSelf() || obj.isDestroyed()) return;
+  if (obj.get<HitArea>()) withArea.push_back(&obj);
+  if (cardRecord(&obj)) cards.push_back(&obj);
+  for (SceneObject* child : obj.children()) collect(*child, withArea, cards);
+}
+
+// A card's hit area may sit on one of its parts.
+const HitArea* hitAreaOf(const SceneObject& obj) {
+  if (const HitArea* area = obj.get<HitArea>()) return area;
+  for (SceneObject* child : obj.children())
+    if (const HitArea* area = hitAreaOf(*child)) return area;
+  return nullptr;
+}
+
+bool isDragged(const SceneObject& card) {
+  const UIDragDropItemEx* drag = card.get<UIDragDropItemEx>();
+  return drag && drag->mDragging;
+}
+
+Vec2 centreOf(const SceneObject& obj) {
+  if (const HitArea* area = hitAreaOf(obj)) {
+    const Vec3 c = area->worldBounds().center();
+    return Vec2{c.x, c.y};
+  }
+  const Vec3 p = obj.worldPosition();
+  return Vec2{p.x, p.y};
+}
+
+}  // namespace
+
+std::string fuzzLine(const FuzzCounts& c, int left) {
+  auto item = [](const char* name, long n) { return std::string(" ") + name + " " + std::to_string(n); };
+  return std::string("fuzz") + item("taps", c.mObjectTaps) + item("point-taps", c.mPointTaps) +
+         item("repeated-taps", c.mRepeatedTaps) + item("drags", c.mDrags) + item("two-finger-drags", c.mTwoFingerDrags) +
+         item("holds", c.mHolds) + item("backs", c.mBacks) + item("bursts", c.mBursts) +
+         item("yes-spared", c.mYesSpared) + item("quit-spared", c.mQuitSpared) + item("needed", c.mNeededTaps) +
+         item("returns", c.mReturns) + item("left", left);
+}
+
+FuzzPlayer::FuzzPlayer(App& app, std::uint64_t seed, FuzzOptions options, PlayerPolicy needed)
+    : mApp(app), mRandom(seed), mOptions(options), mNeeded(app, seed ^ 0x5bd1e995u, needed), mNextGesture(app.now()) {}
+
+std::optional<GameTime> FuzzPlayer::nextLook() const {
+  GameTime next = mNextGesture;
+  if (!mPlanned.empty()) next = std::min(next, mPlanned.front().mAt);
+  if (const auto needed = mNeeded.nextLook()) next = std::min(next, *needed);
+  if (mLeaveAt) next = std::min(next, *mLeaveAt);
+  return next;
+}
+
+bool FuzzPlayer::actNeeded() {
+  if (leaveOrReturn()) return true;
+  return mNeeded.act();
+}
+
+bool FuzzPlayer::leaveOrReturn() {
+  const GamePlayScript* table = GamePlayScript::mInstance;
+  const TitleSceneScript* title = TitleSceneScript::mInstance;
+  // On the title: close the tutorial if the storm opened it, then play.
+  const bool onTitle = !table && title;
+  // At a table whose match is over and whose victory dialog the back key has hidden.
+  const bool stuck = table && table->mMatchWinner != GamePlayScript::NONE && table->mVictoryDialog &&
+                     !table->mVictoryDialog->isShowing;
+  if (!onTitle && !stuck) {
+    mLeaveAt.reset();
+    return false;
+  }
+  const GameTime now = mApp.now();
+  if (!mLeaveAt) mLeaveAt = now + seconds(LEAVE_STEP_SECONDS);
+  if (now < *mLeaveAt) return false;
+  mLeaveAt = now + seconds(LEAVE_STEP_SECONDS);
+  Screen* screen = mApp.currentScreen();
+  if (!screen) return false;
+  if (onTitle) {
+    if (title->mTutorialDialog && title->mTutorialDialog->isShowing) {
+      tapNeeded(title->mTutorialDialog->panel() ? title->mTutorialDialog->panel()->findInTree(OK_BUTTON) : nullptr);
+    } else {
+      tapNeeded(screen->scene().findAnywhere(PLAY_BUTTON));
+      ++mCounts.mReturns;
+    }
+    return true;
+  }
+  if (table->mQuitDialog && table->mQuitDialog->isShowing) {
+    tapNeeded(table->mQuitDialog->panel() ? table->mQuitDialog->panel()->findInTree(YES_BUTTON) : nullptr);
+  } else {
+    mApp.input().pressBack();
+  }
+  return true;
+}
+
+void FuzzPlayer::tapNeeded(const SceneObject* obj) {
+  if (!obj || !obj->isActiveInHierarchy()) return;
+  const std::optional<Vec2> at = mNeeded.visiblePoint(*obj);
+  if (!at) return;
+  Input& input = mApp.input();
+  input.press(0, input.uiToScreen(*at));
+  input.release(0, input.uiToScreen(*at));
+}
+
+bool FuzzPlayer::act() {
+  const GameTime now = mApp.now();
+  bool queued = false;
+  if (actNeeded()) {
+    ++mCounts.mNeededTaps;
+    queued = true;
+  }
+  // A pause of 0 starts the next gesture in the same step: one burst more.
+  while (mNextGesture <= now) {
+    startGesture();
+    mNextGesture = now + pause();
+  }
+  std::size_t due = 0;
+  while (due < mPlanned.size() && mPlanned[due].mAt <= now) ++due;
+  std::vector<Event> ready(mPlanned.begin(), mPlanned.begin() + static_cast<std::ptrdiff_t>(due));
+  mPlanned.erase(mPlanned.begin(), mPlanned.begin() + static_cast<std::ptrdiff_t>(due));
+  for (const Event& e : ready) queued = deliver(e) || queued;
+  return queued;
+}
+
+GameTime FuzzPlayer::pause() {
+  // Now and then at once or a frame later (a burst), mostly within a second.
+  const int roll = mRandom.below(10);
+  if (roll < 2) return GameTime{0};
+  if (roll < 4) return FRAME_PERIOD * mRandom.below(2);
+  return seconds(mRandom.below(MAX_PAUSE_MS) / 1000.0);
+}
+
+void FuzzPlayer::plan(GameTime at, Kind kind, int touch, Vec2 ui) {
+  Event e{at, mNextOrder++, kind, touch, ui};
+  auto it = std::upper_bound(mPlanned.begin(), mPlanned.end(), e, [](const Event& a, const Event& b) {
+    return a.mAt < b.mAt || (a.mAt == b.mAt && a.mOrder < b.mOrder);
+  });
+  mPlanned.insert(it, e);
+  if (touch >= 0) mPlannedTouches.insert(touch);
+}
+
+void FuzzPlayer::planTap(GameTime at, int touch, Vec2 ui) {
+  plan(at, Kind::Press, touch, ui);
+  // Released in the same step, or a frame or two later.
+  plan(at + FRAME_PERIOD * mRandom.below(3), Kind::Release, touch, ui);
+}
+
+void FuzzPlayer::planDrag(GameTime at, int touch, Vec2 from, Vec2 to) {
+  plan(at, Kind::Press, touch, from);
+  const int moves = 1 + mRandom.below(10);
+  GameTime t = at;
+  for (int i = 1; i <= moves; ++i) {
+    t += FRAME_PERIOD * mRandom.below(3);
+    const float f = static_cast<float>(i) / static_cast<float>(moves);
+    plan(t, Kind::Move, touch, Vec2{from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+  }
+  plan(t + FRAME_PERIOD * mRandom.below(2), Kind::Release, touch, to);
+}
+
+void FuzzPlayer::startGesture() {
+  int total = 0;
+  for (const Weighted& w : GESTURES) total += w.mWeight;
+  int roll = mRandom.below(total);
+  Gesture g = Gesture::Quiet;
+  for (const Weighted& w : GESTURES) {
+    if (roll < w.mWeight) {
+      g = w.mGesture;
+      break;
+    }
+    roll -= w.mWeight;
+  }
+  const GameTime now = mApp.now();
+  switch (g) {
+    case Gesture::ObjectTap: {
+      const int touch = freeTouch();
+      SceneObject* obj = pick(objectsWithHitAreas());
+      if (touch < 0 || !obj) return;
+      planTap(now, touch, pointOn(*obj));
+      ++mCounts.mObjectTaps;
+      return;
+    }
+    case Gesture::PointTap: {
+      const int touch = freeTouch();
+      if (touch < 0) return;
+      planTap(now, touch, anyPoint());
+      ++mCounts.mPointTaps;
+      return;
+    }
+    case Gesture::RepeatedTap: {
+      std::vector<SceneObject*> buttons;
+      for (SceneObject* o : objectsWithHitAreas())
+        if (o->get<Button>()) buttons.push_back(o);
+      SceneObject* button = pick(buttons);
+      const int touch = freeTouch();
+      if (!button || touch < 0) return;
+      const Vec2 at = centreOf(*button);
+      GameTime t = now;
+      for (int i = 2 + mRandom.below(5); i > 0; --i) {
+        plan(t, Kind::Press, touch, at);
+        plan(t, Kind::Release, touch, at);
+        t += FRAME_PERIOD * mRandom.below(3);  // several in one step, or one a frame
+      }
+      ++mCounts.mRepeatedTaps;
+      return;
+    }
+    case Gesture::Drag:
+    case Gesture::TwoFingerDrag: {
+      const int fingers = g == Gesture::Drag ? 1 : 2;
+      for (int f = 0; f < fingers; ++f) {
+        SceneObject* card = pick(cardObjects());
+        const int touch = freeTouch();
+        if (!card || touch < 0) return;
+        planDrag(now + FRAME_PERIOD * mRandom.below(3), touch, pointOn(*card), dropPoint());
+      }
+      ++(fingers == 1 ? mCounts.mDrags : mCounts.mTwoFingerDrags);
+      return;
+    }
+    case Gesture::Hold: {
+      SceneObject* card = pick(cardObjects());
+      const int touch = freeTouch();
+      if (!card || touch < 0) return;
+      const Vec2 at = pointOn(*card);
+      plan(now, Kind::Press, touch, at);
+      plan(now + seconds(0.3 + mRandom.below(1200) / 1000.0), Kind::Release, touch, at);
+      ++mCounts.mHolds;
+      return;
+    }
+    case Gesture::Back: {
+      plan(now, Kind::Back);
+      const int roll2 = mRandom.below(5);
+      if (roll2 == 0) plan(now, Kind::Back);  // twice in one frame: one key press
+      if (roll2 == 1) plan(now + seconds(0.05 + mRandom.below(800) / 1000.0), Kind::Back);
+      ++mCounts.mBacks;
+      return;
+    }
+    case Gesture::Burst: {
+      for (int i = 3 + mRandom.below(6); i > 0; --i) {
+        const int touch = freeTouch();
+        if (mRandom.below(6) == 0) {
+          plan(now, Kind::Back);
+        } else if (touch >= 0) {
+          SceneObject* obj = mRandom.below(2) ? pick(objectsWithHitAreas()) : nullptr;
+          const Vec2 at = obj ? pointOn(*obj) : anyPoint();
+          plan(now, Kind::Press, touch, at);
+          plan(now, Kind::Release, touch, at);
+        }
+      }
+      ++mCounts.mBursts;
+      return;
+    }
+    case Gesture::Quiet:
+      return;
+  }
+}
+
+bool FuzzPlayer::deliver(const Event& e) {
+  Input& input = mApp.input();
+  switch (e.mKind) {
+    case Kind::Back:
+      if (wouldQuitTheGame()) {
+        ++mCounts.mQuitSpared;
+        return false;
+      }
+      input.pressBack();
+      return true;
+    case Kind::Press:
+      mSpared.erase(e.mTouch);
+      // Even when allowed, most are spared: a storm that left every match would finish none.
+      if (wouldAnswerYes(e.mUi) && (!mOptions.mAllowQuit || mRandom.below(ALLOWED_YES_ONE_IN) != 0)) {
+        mSpared.insert(e.mTouch);
+        ++mCounts.mYesSpared;
+        return false;
+      }
+      mDown.insert(e.mTouch);
+      input.press(e.mTouch, input.uiToScreen(e.mUi));
+      return true;
+    case Kind::Move:
+      if (mSpared.count(e.mTouch)) return false;
+      input.move(e.mTouch, input.uiToScreen(e.mUi));
+      return true;
+    case Kind::Release: {
+      // The touch is free again once no planned event names it.
+      const bool stillPlanned = std::any_of(mPlanned.begin(), mPlanned.end(),
+                                            [&](const Event& p) { return p.mTouch == e.mTouch; });
+      if (!stillPlanned) mPlannedTouches.erase(e.mTouch);
+      if (mSpared.erase(e.mTouch)) return false;
+      mDown.erase(e.mTouch);
+      input.release(e.mTouch, input.uiToScreen(e.mUi));
+      return true;
+    }
+  }
+  return false;
+}
+
+bool FuzzPlayer::wouldAnswerYes(Vec2 ui) const {
+  // Input is delivered before the next step changes anything, so this scene is the one it meets.
+  Screen* screen = mApp.currentScreen();
+  const GamePlayScript* table = GamePlayScript::mInstance;
+  if (!screen || !table || !table->mQuitDialog || !table->mQuitDialog->panel()) return false;
+  // Most presses are nowhere near it: look closer only inside its box.
+  const SceneObject* yes = table->mQuitDialog->panel()->findInTree(YES_BUTTON);
+  const HitArea* area = yes ? yes->get<HitArea>() : nullptr;
+  if (!yes || !yes->isActiveInHierarchy() || (area && !area->worldBounds().containsXY(ui))) return false;
+  const SceneObject* hit = screen->scene().hitTest(ui);
+  for (const SceneObject* o = hit; o; o = o->parent())
+    if (o->name() == YES_BUTTON) return true;
+  return false;
+}
+
+std::optional<std::string> FuzzPlayer::check() {
+  // A card left out of reach stays there: a look now and then finds it as surely as every step.
+  if (mApp.now() < mNextCheck) return std::nullopt;
+  mNextCheck = mApp.now() + seconds(CHECK_EVERY_SECONDS);
+  Screen* screen = mApp.currentScreen();
+  if (!screen || !GamePlayScript::mInstance) return std::nullopt;
+  std::vector<SceneObject*> withArea, cards;
+  collect(screen->scene().root(), withArea, cards);
+  for (SceneObject* card : cards) {
+    // A dragged card is where the finger is, and the storm's fingers reach past the edges; with
+    // no finger down a card that still thinks it is dragged is stuck, and is looked at too.
+    if (screen->tweens().isMoving(*card) || (isDragged(*card) && !mDown.empty())) continue;
+    const Vec3 p = card->worldPosition();
+    if (std::abs(p.x) > DESIGN_WIDTH / 2 || std::abs(p.y) > DESIGN_HEIGHT / 2)
+      return "a card at rest lies off the screen, out of reach, at (" + std::to_string(static_cast<int>(p.x)) + ", " +
+             std::to_string(static_cast<int>(p.y)) + ")";
+  }
+  return std::nullopt;
+}
+
+bool FuzzPlayer::wouldQuitTheGame() const {
+  // On the title the back key quits unless it closes the tutorial, and a tap in the same step
+  // may close the tutorial first: the storm leaves the back key alone there.
+  return !GamePlayScript::mInstance && TitleSceneScript::mInstance;
+}
+
+int FuzzPlayer::freeTouch() {
+  std::vector<int> free;
+  for (int t = FIRST_TOUCH; t <= LAST_TOUCH; ++t)
+    if (!mPlannedTouches.count(t) && !mDown.count(t)) free.push_back(t);
+  if (free.empty()) return -1;
+  const int touch = free[static_cast<std::size_t>(mRandom.below(static_cast<int>(free.size())))];
+  return touch;
+}
+
+std::vector<SceneObject*> FuzzPlayer::objectsWithHitAreas() const {
+  std::vector<SceneObject*> withArea, cards;
+  if (Screen* s = mApp.currentScreen()) collect(s->scene().root(), withArea, cards);
+  return withArea;
+}
+
+std::vector<SceneObject*> FuzzPlayer::cardObjects() const {
+  std::vector<SceneObject*> withArea, cards;
+  if (Screen* s = mApp.currentScreen()) collect(s->scene().root(), withArea, cards);
+  return cards;
+}
+
+Vec2 FuzzPlayer::pointOn(const SceneObject& obj) {
+  // Anywhere on its hit area: what lies over that spot gets the press, as under a finger.
+  const HitArea* area = hitAreaOf(obj);
+  if (!area) return centreOf(obj);
+  const Box box = area->worldBounds();
+  const float fx = 0.1f + 0.8f * static_cast<float>(mRandom.below(1001)) / 1000.0f;
+  const float fy = 0.1f + 0.8f * static_cast<float>(mRandom.below(1001)) / 1000.0f;
+  return Vec2{box.mMin.x + (box.mMax.x - box.mMin.x) * fx, box.mMin.y + (box.mMax.y - box.mMin.y) * fy};
+}
+
+Vec2 FuzzPlayer::anyPoint() {
+  return Vec2{static_cast<float>(mRandom.below(2 * REACH_X + 1) - REACH_X),
+              static_cast<float>(mRandom.below(2 * REACH_Y + 1) - REACH_Y)};
+}
+
+Vec2 FuzzPlayer::dropPoint() {
+  // Half the drops aim at an object (the hand zone, the pile, the crib, a button), half anywhere.
+  if (mRandom.below(2) == 0) {
+    if (SceneObject* target = pick(objectsWithHitAreas())) return centreOf(*target);
+  }
+  return anyPoint();
+}
+
+SceneObject* FuzzPlayer::pick(const std::vector<SceneObject*>& from) {
+  if (from.empty()) return nullptr;
+  return from[static_cast<std::size_t>(mRandom.below(static_cast<int>(from.size())))];
+}
+
+}  // namespace ft

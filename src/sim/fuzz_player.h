@@ -1,0 +1,114 @@
+// The fuzz player of `fifteen-two sim --player fuzz`: a seeded storm of input through the real input path.
+//
+// At random moments, animations and dialogs included, it taps any object of the screen or any
+// point, taps one button again and again, drags any card anywhere (released inside and outside
+// the hand zone, two at once), holds presses, presses back (opening and dismissing the quit
+// dialog) and sends bursts of events within one loop step. Every event is queued on the app's
+// input as a finger's would be, so hit testing decides what it reaches. A press that would land
+// on the quit dialog's Yes is left out unless quitting is allowed, and so is a back press on the
+// title screen that would quit the game. An automatic player inside makes the moves a match
+// needs, so matches still end; when the storm has hidden the victory dialog (the back key does
+// that), the way on is the one a person would take: back, Yes, and the title's Play.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/game_time.h"
+#include "platform/random.h"
+#include "platform/vec.h"
+#include "sim/auto_player.h"
+
+namespace ft {
+
+class App;
+class SceneObject;
+
+struct FuzzOptions {
+  bool mAllowQuit = false;  // may press the quit dialog's Yes (now and then: matches must still end)
+};
+
+// What the storm sent, by kind of gesture.
+struct FuzzCounts {
+  long mObjectTaps = 0;
+  long mPointTaps = 0;
+  long mRepeatedTaps = 0;
+  long mDrags = 0;
+  long mTwoFingerDrags = 0;
+  long mHolds = 0;
+  long mBacks = 0;
+  long mBursts = 0;
+  long mYesSpared = 0;   // presses left out because they would have answered Yes
+  long mQuitSpared = 0;  // back presses left out because they would have quit the game
+  long mNeededTaps = 0;  // the moves a match needs
+  long mReturns = 0;     // times it went back to a table through the title
+};
+
+// "fuzz taps <n> point-taps <n> ... left <n>": what a run's storm sent, and how many matches
+// the player left unfinished.
+std::string fuzzLine(const FuzzCounts& counts, int left);
+
+class FuzzPlayer {
+ public:
+  // needed: how the player inside makes the moves a match needs.
+  FuzzPlayer(App& app, std::uint64_t seed, FuzzOptions options = {}, PlayerPolicy needed = PlayerPolicy::Auto);
+
+  // Queues every event whose moment has come, and starts the next gesture when it is due.
+  // True when it queued anything (delivered at the next loop step).
+  bool act();
+  // When act() next has work: may be now, and the run then steps again at the same moment.
+  std::optional<GameTime> nextLook() const;
+  const FuzzCounts& counts() const { return mCounts; }
+  // What the storm may break beyond the table's own invariants: a card of the table at rest
+  // (not moving, not held) lies on the screen, where a finger can reach it. None when all is well.
+  std::optional<std::string> check();
+
+ private:
+  enum class Kind { Press, Move, Release, Back };
+  struct Event {
+    GameTime mAt;
+    long mOrder;  // events of one moment go in the order they were planned
+    Kind mKind;
+    int mTouch;
+    Vec2 mUi;
+  };
+
+  bool actNeeded();
+  bool leaveOrReturn();
+  void tapNeeded(const SceneObject* obj);
+  void startGesture();
+  void planTap(GameTime at, int touch, Vec2 ui);
+  void planDrag(GameTime at, int touch, Vec2 from, Vec2 to);
+  void plan(GameTime at, Kind kind, int touch = -1, Vec2 ui = {});
+  bool deliver(const Event& e);
+  bool wouldAnswerYes(Vec2 ui) const;
+  bool wouldQuitTheGame() const;
+
+  GameTime pause();
+  int freeTouch();
+  std::vector<SceneObject*> objectsWithHitAreas() const;
+  std::vector<SceneObject*> cardObjects() const;
+  Vec2 pointOn(const SceneObject& obj);
+  Vec2 anyPoint();
+  Vec2 dropPoint();
+  SceneObject* pick(const std::vector<SceneObject*>& from);
+
+  App& mApp;
+  Random mRandom;
+  FuzzOptions mOptions;
+  AutoPlayer mNeeded;
+  std::vector<Event> mPlanned;  // kept sorted by (mAt, mOrder)
+  long mNextOrder = 0;
+  std::set<int> mDown;         // touches pressed and not yet released
+  std::set<int> mPlannedTouches;  // touches some planned gesture still uses
+  std::set<int> mSpared;       // touches whose press was left out: their moves and release go too
+  GameTime mNextGesture{0};
+  std::optional<GameTime> mLeaveAt;
+  GameTime mNextCheck{0};  // when the next step of the way back is taken
+  FuzzCounts mCounts;
+};
+
+}  // namespace ft
