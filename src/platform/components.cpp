@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/rotation.h"
 #include "platform/scene.h"
@@ -56,6 +57,21 @@ Box HitArea::worldBounds() const {
     }
   }
   return box;
+}
+
+bool HitArea::mayContainXY(Vec2 p) const {
+  // Every corner lies within |half size| x world scale of the centre's world place; the margin
+  // covers the rounding of both computations many times over. NaN never rejects.
+  Vec3 c = center;
+  float scale = 1;
+  for (const SceneObject* o = &owner(); o; o = o->parent()) {
+    c = o->localRotation().apply(c * o->scale()) + o->localPosition();
+    scale *= std::fabs(o->scale());
+  }
+  const float r = length(size * 0.5f) * scale;
+  const float margin = 0.5f + 1e-3f * (std::fabs(c.x) + std::fabs(c.y) + r);
+  const float reach = r + margin;
+  return !(p.x < c.x - reach || p.x > c.x + reach || p.y < c.y - reach || p.y > c.y + reach);
 }
 
 }  // namespace ft

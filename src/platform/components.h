@@ -53,6 +53,8 @@ struct HitArea final : Copyable<HitArea> {
   HitArea(Vec3 c, Vec3 s) : center(c), size(s) {}
   // The axis-aligned box that bounds it in world (UI) units.
   Box worldBounds() const;
+  // False only when p lies surely outside worldBounds(): a cheap test from the centre alone.
+  bool mayContainXY(Vec2 p) const;
 };
 
 // A tap on the object runs the action.

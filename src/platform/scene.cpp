@@ -2,6 +2,7 @@
 #include "platform/scene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/components.h"
 
@@ -34,16 +35,38 @@ const std::vector<SceneObject*>& Scene::activeObjects() const {
   return mActive;
 }
 
+namespace {
+
+// Sorts objects by world depth, keeping tree order among equals; each depth is found once.
+template <class T, class ObjectOf>
+void sortByDepth(std::vector<T>& items, std::vector<std::pair<int, T>>& keyed, ObjectOf objectOf) {
+  keyed.clear();
+  for (const T& item : items) keyed.emplace_back(objectOf(item)->worldDepth(), item);
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < items.size(); ++i) items[i] = keyed[i].second;
+}
+
+}  // namespace
+
 void Scene::refreshDrawOrder() const {
   if (mDrawVersion == mVersion) return;
   mDrawOrder = activeObjects();
-  std::stable_sort(mDrawOrder.begin(), mDrawOrder.end(), [](const SceneObject* a, const SceneObject* b) {
-    return a->worldDepth() < b->worldDepth();
-  });
-  mHitOrder.clear();
-  for (auto it = mDrawOrder.rbegin(); it != mDrawOrder.rend(); ++it)
-    if (const HitArea* area = (*it)->get<HitArea>()) mHitOrder.push_back(HitEntry{*it, area});
+  std::vector<std::pair<int, SceneObject*>> keyed;
+  sortByDepth(mDrawOrder, keyed, [](SceneObject* o) { return o; });
   mDrawVersion = mVersion;
+}
+
+void Scene::refreshHitOrder() const {
+  if (mHitVersion == mVersion) return;
+  // Only objects with hit areas, sorted among themselves: the same order they have in the
+  // whole draw order, which a stable sort keeps.
+  mHitOrder.clear();
+  for (SceneObject* o : activeObjects())
+    if (const HitArea* area = o->get<HitArea>()) mHitOrder.push_back(HitEntry{o, area});
+  std::vector<std::pair<int, HitEntry>> keyed;
+  sortByDepth(mHitOrder, keyed, [](const HitEntry& e) { return e.mObject; });
+  std::reverse(mHitOrder.begin(), mHitOrder.end());
+  mHitVersion = mVersion;
 }
 
 Scene::Scene(const TextMeasurer* measurer)
@@ -130,9 +153,10 @@ void Scene::collectDestroyed() {
 }
 
 SceneObject* Scene::hitTest(Vec2 point) const {
-  refreshDrawOrder();
+  refreshHitOrder();
   for (const HitEntry& e : mHitOrder)
-    if (e.mArea->enabled() && e.mArea->worldBounds().containsXY(point)) return e.mObject;
+    if (e.mArea->enabled() && e.mArea->mayContainXY(point) && e.mArea->worldBounds().containsXY(point))
+      return e.mObject;
   return nullptr;
 }
 

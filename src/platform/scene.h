@@ -71,6 +71,7 @@ class Scene {
   // The walks, made again when the version moved since they were made.
   const std::vector<SceneObject*>& activeObjects() const;
   void refreshDrawOrder() const;
+  void refreshHitOrder() const;
   // One object's components in the frame walk; false once the tree has changed since walked.
   bool runFramesOf(SceneObject& o, std::uint64_t walked);
 
@@ -90,6 +91,7 @@ class Scene {
   mutable std::vector<std::size_t> mLive;     // indices in mActive of objects with frame components
   mutable std::uint64_t mDrawVersion = 0;
   mutable std::vector<SceneObject*> mDrawOrder;
+  mutable std::uint64_t mHitVersion = 0;
   mutable std::vector<HitEntry> mHitOrder;  // topmost first
   // runFrames' own lists while it walks, since a walk may remake the caches.
   std::vector<SceneObject*> mFrameWalk;

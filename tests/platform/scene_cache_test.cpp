@@ -144,6 +144,40 @@ TEST(SceneCache, HitAreaBoundsEqualTheCornerByCornerSums) {
   }
 }
 
+// The cheap test never turns away a point that the bounds hold, whatever the transform.
+TEST(SceneCache, TheCheapHitTestNeverRejectsAPointInTheBounds) {
+  Scene scene;
+  Random random(5);
+  int inside = 0;
+  for (int round = 0; round < 400; ++round) {
+    SceneObject* at = &scene.create("top", scene.root());
+    for (int level = random.below(4); level >= 0; --level) {
+      at->setLocalPosition({static_cast<float>(random.below(1200) - 600), static_cast<float>(random.below(800) - 400),
+                            static_cast<float>(random.below(40))});
+      at->setEulerAngles({static_cast<float>(random.below(360)), static_cast<float>(random.below(360)),
+                          static_cast<float>(random.below(3600)) / 10.0f});
+      at->setScale(static_cast<float>(random.below(300) + 1) / 100.0f * (random.below(5) == 0 ? -1.0f : 1.0f));
+      at = &scene.create("part", *at);
+    }
+    const HitArea& area = at->addComponent<HitArea>(
+        Vec3{static_cast<float>(random.below(50)), static_cast<float>(random.below(50)), 0},
+        Vec3{static_cast<float>(random.below(300)), static_cast<float>(random.below(300)), static_cast<float>(random.below(5))});
+    const Box box = area.worldBounds();
+    // Points on and around the box's edges, where rounding would show first.
+    for (int i = 0; i < 40; ++i) {
+      const float fx = static_cast<float>(random.below(121) - 10) / 100.0f;
+      const float fy = static_cast<float>(random.below(121) - 10) / 100.0f;
+      const Vec2 p{box.mMin.x + (box.mMax.x - box.mMin.x) * fx, box.mMin.y + (box.mMax.y - box.mMin.y) * fy};
+      for (Vec2 q : {p, Vec2{box.mMin.x, p.y}, Vec2{box.mMax.x, p.y}, Vec2{p.x, box.mMin.y}, Vec2{p.x, box.mMax.y}}) {
+        if (!box.containsXY(q)) continue;
+        ++inside;
+        ASSERT_TRUE(area.mayContainXY(q)) << "round " << round;
+      }
+    }
+  }
+  EXPECT_GT(inside, 10000);
+}
+
 // A component lookup that found nothing finds the component added after it.
 TEST(SceneCache, AComponentAddedAfterALookupIsFound) {
   Scene scene;
