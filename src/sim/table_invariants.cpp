@@ -106,14 +106,17 @@ bool TableInvariants::readsAsBefore(const GamePlayScript& table) {
   std::vector<std::int64_t>& n = mReading.mNumbers;
   p.clear();
   n.clear();
+  // Everything the checks below read: a field they come to read belongs here too.
   for (const CardObjects* list : {&table.mPlayerCards, &table.mAICards, &table.mCribCards, &table.mPlayerPegCards,
-                                  &table.mAIPegCards, &table.mPegObjects}) {
+                                  &table.mAIPegCards, &table.mPegObjects, &table.mCutToDealCards}) {
     n.push_back(static_cast<std::int64_t>(list->size()));
     p.insert(p.end(), list->begin(), list->end());
   }
   n.push_back(static_cast<std::int64_t>(table.mPegCards.size()));
   p.insert(p.end(), table.mPegCards.begin(), table.mPegCards.end());
   for (const void* one : {static_cast<const void*>(table.mOpenCard), static_cast<const void*>(table.mDeck),
+                          static_cast<const void*>(table.mPlayerPickedCard),
+                          static_cast<const void*>(table.mDealerPickedCard),
                           static_cast<const void*>(table.mPlayArea), static_cast<const void*>(table.mDealerArea),
                           static_cast<const void*>(table.mCribPanel), static_cast<const void*>(table.mPegPanel),
                           static_cast<const void*>(table.mDeckPosition), static_cast<const void*>(table.mDeckTarget),
