@@ -12,12 +12,13 @@ trap 'rm -rf "$work"' EXIT
 export ASAN_OPTIONS=detect_leaks=0  # X and GL libraries keep allocations to the end
 
 # Where the buttons and cards are, from the same layout the window draws (at 3 s the first
-# card found is one of the cut's fan).
+# card found is one of the cut's fan; a fixed seed, since the automatic player of --locate
+# may have picked that very card and laid it aside).
 if ! play_at="$("$bin" --locate PlayButton --scene TitleScene --size $size 2>"$work/locate.err")"; then
   if grep -q "no screen named" "$work/locate.err"; then echo "skipped: no title screen yet"; exit 77; fi
   cat "$work/locate.err"; exit 1
 fi
-if ! cut_at="$("$bin" --locate Card --scene GameScene --at 3 --size $size 2>"$work/locate.err")"; then
+if ! cut_at="$("$bin" --seed 1 --locate Card --scene GameScene --at 3 --size $size 2>"$work/locate.err")"; then
   if grep -q "no screen named" "$work/locate.err"; then echo "skipped: no game table yet"; exit 77; fi
   cat "$work/locate.err"; exit 1
 fi

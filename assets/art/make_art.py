@@ -276,10 +276,12 @@ def table_sprites():
              'stroke-width="4" opacity="0.35"/>')
     write("table-felt", 1920, 1080, felt)
 
-    write("crib-panel", 340, 440,
-          '<rect x="4" y="4" width="332" height="432" rx="28" fill="#000000" opacity="0.22"/>'
-          f'<rect x="18" y="18" width="304" height="404" rx="20" fill="none" stroke="{GOLD}" '
-          f'stroke-width="4" stroke-dasharray="18 12" opacity="0.8"/>')
+    # SDL_image's rasterizer reads uninitialised memory when a dashed outline ends inside a dash
+    # (a stray stripe that changes from run to run): each dash pattern below ends in a gap.
+    write("crib-panel", 420, 400,
+          '<rect x="4" y="4" width="412" height="392" rx="28" fill="#000000" opacity="0.22"/>'
+          f'<rect x="16" y="16" width="388" height="368" rx="20" fill="none" stroke="{GOLD}" '
+          f'stroke-width="4" stroke-dasharray="16 12" opacity="0.8"/>')
 
     for who, colour, dark in (("you", PLAYER, PLAYER_DARK), ("ai", AI, AI_DARK)):
         icon = person_icon(48, 45, "#ffffff") if who == "you" else robot_icon(48, 45, "#ffffff")
@@ -297,10 +299,10 @@ def table_sprites():
           f'<rect x="20" y="122" width="380" height="84" rx="16" fill="{AI}"/>'
           + person_icon(62, 66, "#ffffff") + robot_icon(62, 164, "#ffffff"))
 
-    write("peg-panel", 900, 400,
-          '<rect x="4" y="4" width="892" height="392" rx="32" fill="#000000" opacity="0.18"/>'
-          f'<rect x="16" y="16" width="868" height="368" rx="24" fill="none" stroke="#ffffff" '
-          f'stroke-width="3" stroke-dasharray="16 12" opacity="0.35"/>')
+    write("peg-panel", 900, 380,
+          '<rect x="4" y="4" width="892" height="372" rx="32" fill="#000000" opacity="0.18"/>'
+          f'<rect x="16" y="16" width="868" height="348" rx="24" fill="none" stroke="#ffffff" '
+          f'stroke-width="3" stroke-dasharray="18 12" opacity="0.35"/>')
 
     write("count-badge", 160, 160,
           f'<defs>{radial("cb", "#3a2d1f", "#1a130c", "60%")}</defs>'
@@ -314,8 +316,8 @@ def table_sprites():
           f'<rect x="8" y="8" width="624" height="84" rx="42" fill="none" stroke="{GOLD}" '
           f'stroke-width="3" opacity="0.9"/>')
 
-    write("go-bg", 380, 140,
-          f'<path d="M40,4 L340,4 C360,4 376,20 376,40 L376,84 C376,104 360,120 340,120 '
+    write("go-bg", 420, 140,
+          f'<path d="M40,4 L380,4 C400,4 416,20 416,40 L416,84 C416,104 400,120 380,120 '
           f'L120,120 L80,138 L86,120 L40,120 C20,120 4,104 4,84 L4,40 C4,20 20,4 40,4 Z" '
           f'fill="{CREAM}" stroke="{INK}" stroke-width="4"/>')
 
