@@ -1,9 +1,13 @@
 // The table's layout: it builds without a fault, and its places make a table one can play on.
+#include <algorithm>
+#include <map>
+
 #include "platform/components.h"
 #include "platform/design_space.h"
 #include "platform/house_ads.h"
 #include "platform/layout.h"
 #include "platform/scene.h"
+#include "sim/sim_run.h"
 #include "table/game_scene.h"
 #include "table_fixture.h"
 
@@ -43,6 +47,7 @@ TEST_F(GameSceneGeometry, TheHandsLieOnTheTableAndTheBannerStripStaysFree) {
   }
   for (SceneObject* card : table().mAICards) {
     const Box b = boundsOf(card);
+    EXPECT_TRUE(onScreen(b));
     EXPECT_GT(b.mMin.y, 0) << "the computer's hand lies along the top";
     EXPECT_FALSE(b.overlaps(zone));
   }
@@ -61,6 +66,127 @@ TEST_F(GameSceneGeometry, DialogsRestOnScreenAndLeaveIt) {
         << "a hidden dialog lies off the screen";
   }
 }
+
+// What a player sees of the table, looked at every 50 ms while the automatic player plays two
+// whole hands: the cut, the deal, the crib set aside, the play with its cleared counts, the show.
+class TableAsSeen : public TableTest, public ::testing::WithParamInterface<std::uint64_t> {
+ protected:
+  static constexpr float BANNER_TOP = -DESIGN_HEIGHT / 2 + BANNER_STRIP_HEIGHT;
+  static constexpr double AT_REST_SECONDS = 0.5;
+
+  // The box a sprite covers, unsqueezed by any turn (the widest it gets).
+  static Box spriteBox(const SceneObject& obj, const Sprite& sprite) {
+    const Vec3 c = obj.worldPosition();
+    const float s = obj.worldScale();
+    const Vec3 half{sprite.width * s / 2, sprite.height * s / 2, 0};
+    return Box{c - half, c + half};
+  }
+  static bool overlapsXY(const Box& a, const Box& b) {
+    constexpr float TOUCH = 1;  // edges that meet do not overlap
+    return std::min(a.mMax.x, b.mMax.x) - std::max(a.mMin.x, b.mMin.x) > TOUCH &&
+           std::min(a.mMax.y, b.mMax.y) - std::max(a.mMin.y, b.mMin.y) > TOUCH;
+  }
+  // Cards that lie together on purpose: one hand, the pile with its cleared counts, the crib,
+  // the deck with the starter and the cards dealt back.
+  static std::string placeOf(const SceneObject& card) {
+    const std::string& parent = card.parent()->name();
+    return parent == "DeckTarget" || parent == "DeckPosition" || parent == "DeckParent" ? "deck" : parent;
+  }
+  static const SceneObject* cardOf(const SceneObject& obj) {
+    for (const SceneObject* o = &obj; o; o = o->parent())
+      if (cardRecord(o)) return o;
+    return nullptr;
+  }
+  static std::string pathOf(const SceneObject& obj) {
+    std::string path = obj.name();
+    for (const SceneObject* p = obj.parent(); p && p->parent(); p = p->parent()) path = p->name() + "/" + path;
+    return path;
+  }
+
+  void SetUp() override {
+    startTable(GetParam());
+    mMainPanel = h().find("MainPanel");
+    // What the cards lie on: the lane, the crib's frame, the deck's back.
+    for (const char* path : {"MainPanel/PegHolder/PegPanel/Lane", "MainPanel/CribHolder/CribPanel/Frame", "MainPanel/DeckBack"})
+      mUnderCards.push_back(h().scene().root().find(path));
+  }
+
+  void look() {
+    const double now = toSeconds(h().now());
+    std::vector<std::pair<const SceneObject*, Box>> resting, panels;
+    std::map<const SceneObject*, Sighting> seen;
+    for (SceneObject* obj : h().scene().drawOrder()) {
+      const SceneObject* top = obj;
+      while (top->parent() && top->parent()->parent()) top = top->parent();
+      if (top != mMainPanel) continue;  // the felt, and the dialogs that slide in from off the screen
+      if (cardRecord(obj)) {
+        // At rest once it has not moved for a while: the passing moments of a motion (a hand
+        // coming back while the pile leaves) are not the layout.
+        Sighting s{obj->worldPosition(), now};
+        if (const auto before = mLastSeen.find(obj); before != mLastSeen.end() && before->second.mAt == s.mAt)
+          s.mSince = before->second.mSince;
+        if (now - s.mSince >= AT_REST_SECONDS) resting.emplace_back(obj, obj->get<HitArea>()->worldBounds());
+        seen[obj] = s;
+      }
+      const Sprite* sprite = obj->get<Sprite>();
+      if (!sprite || sprite->name.empty() || worldOpacity(*obj) <= 0) continue;
+      const Box b = spriteBox(*obj, *sprite);
+      if (b.mMin.x < -DESIGN_WIDTH / 2 || b.mMax.x > DESIGN_WIDTH / 2 || b.mMax.y > DESIGN_HEIGHT / 2)
+        fault("past the screen's edge: " + pathOf(*obj), now);
+      if (b.mMin.y < BANNER_TOP) fault("in the banner strip: " + pathOf(*obj), now);
+      if (!cardOf(*obj) && std::find(mUnderCards.begin(), mUnderCards.end(), obj) == mUnderCards.end())
+        panels.emplace_back(obj, b);
+    }
+    mLastSeen = std::move(seen);
+    for (std::size_t i = 0; i < resting.size(); ++i) {
+      const std::string place = placeOf(*resting[i].first);
+      for (std::size_t j = i + 1; j < resting.size(); ++j)
+        if (place != placeOf(*resting[j].first) && overlapsXY(resting[i].second, resting[j].second))
+          fault("cards at rest in " + place + " and " + placeOf(*resting[j].first) + " overlap", now);
+      // A panel, a label's backdrop or a button over a card at rest hides it.
+      for (const auto& [panel, box] : panels)
+        if (overlapsXY(box, resting[i].second)) fault(pathOf(*panel) + " over a card at rest in " + place, now);
+    }
+  }
+
+  // Each fault once, with the moment it was first seen.
+  void fault(const std::string& what, double now) { mFaults.emplace(what, now); }
+
+  struct Sighting {
+    Vec3 mAt;
+    double mSince = 0;
+  };
+  const SceneObject* mMainPanel = nullptr;
+  std::vector<const SceneObject*> mUnderCards;
+  std::map<const SceneObject*, Sighting> mLastSeen;
+  std::map<std::string, double> mFaults;
+};
+
+TEST_P(TableAsSeen, NothingLeavesTheScreenOrCoversTheBannerAndNothingCoversACardAtRest) {
+  AutoPlayer player(h().app(), playerSeedFor(GetParam()));
+  int deals = 0;
+  std::size_t lines = 0;
+  GameTime nextLook{0};
+  while (deals < 3 && h().now() < seconds(200)) {  // the third deal ends two whole hands
+    if (player.act()) {
+      h().step();
+      continue;
+    }
+    GameTime next = h().now() + FRAME_PERIOD;
+    if (const auto due = h().app().nextDue(); due && *due < next) next = std::max(*due, h().now());
+    h().advanceTo(next);
+    if (h().now() >= nextLook) {
+      look();
+      nextLook = h().now() + seconds(0.05);
+    }
+    for (const auto& l = trace().lines(); lines < l.size(); ++lines)
+      if (l[lines].find(" call dealCards") != std::string::npos) ++deals;
+  }
+  EXPECT_EQ(deals, 3);
+  for (const auto& [what, when] : mFaults) ADD_FAILURE() << what << " (first at " << when << " s)";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TableAsSeen, ::testing::Values(1u, 2u, 3u, 5u));
 
 }  // namespace
 }  // namespace ft::test
