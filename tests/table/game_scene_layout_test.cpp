@@ -106,9 +106,12 @@ class TableAsSeen : public TableTest, public ::testing::WithParamInterface<std::
   void SetUp() override {
     startTable(GetParam());
     mMainPanel = h().find("MainPanel");
-    // What the cards lie on: the lane, the crib's frame, the deck's back.
-    for (const char* path : {"MainPanel/PegHolder/PegPanel/Lane", "MainPanel/CribHolder/CribPanel/Frame", "MainPanel/DeckBack"})
+    // What the cards lie on: the lane, the crib's frame, the deck itself.
+    for (const char* path : {"MainPanel/PegHolder/PegPanel/Lane", "MainPanel/CribHolder/CribPanel/Frame",
+                             "MainPanel/DeckBack", "MainPanel/DeckEdge", "MainPanel/DeckShadow"}) {
       mUnderCards.push_back(h().scene().root().find(path));
+      ASSERT_NE(mUnderCards.back(), nullptr) << path;
+    }
   }
 
   void look() {
