@@ -138,6 +138,7 @@ void Scheduler::runDue() {
       mFrameWaiters.push_back(w);
     }
   }
+  std::optional<GameTime> sampled;
   for (;;) {
     auto it = mQueue.begin();
     while (it != mQueue.end() && it->first.first <= stepTime && it->second.mStep >= step) ++it;
@@ -147,6 +148,10 @@ void Scheduler::runDue() {
     mQueue.erase(it);
     mNow = due;
     if (item.mGuarded && item.mGuard.expired()) continue;
+    if (mBeforeMoment && sampled != due) {
+      sampled = due;
+      mBeforeMoment();
+    }
     if (item.mSequence != 0) {
       resume(item.mSequence);
     } else {

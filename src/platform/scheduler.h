@@ -4,7 +4,8 @@
 //   1. input events, in the order they arrived;
 //   2. per-frame work: components' onStart/onFrame, then onEveryFrame callbacks;
 //   3. due items in (due time, request number) order: timed calls, sequence steps,
-//      tween ends; now() is each item's own due time while it runs;
+//      tween ends; now() is each item's own due time while it runs, and moves and fades
+//      are brought to that moment first (the screen's before-moment hook);
 //   4. tween steps, at the step's time;
 //   5. the safe point: deferred destroys, then a screen change.
 // Anything requested during a step runs at a later step at the earliest, so a
@@ -52,6 +53,8 @@ class Scheduler {
   void at(GameTime due, std::function<void()> op);
 
   FrameCallbackId onEveryFrame(std::function<void()> op);
+  // Runs before the due items of each new moment within a step, with now() at that moment.
+  void setBeforeMoment(std::function<void()> hook) { mBeforeMoment = std::move(hook); }
   void removeFrameCallback(FrameCallbackId id);
 
   GameTime now() const { return mNow; }
@@ -114,6 +117,7 @@ class Scheduler {
   std::map<std::uint64_t, Running> mSequences;
   std::vector<FrameWaiter> mFrameWaiters;
   std::vector<FrameCallback> mFrameCallbacks;
+  std::function<void()> mBeforeMoment;
 };
 
 }  // namespace ft

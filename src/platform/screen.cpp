@@ -16,6 +16,7 @@ Screen::Screen(App* app, std::string name, AudioDevice& audio, const TextMeasure
       mSound(audio),
       mScene(measurer) {
   mScene.setScreen(this);
+  mScheduler.setBeforeMoment([this] { mTweens.sampleAtNow(); });
 }
 
 Screen::~Screen() { end(); }

@@ -108,6 +108,16 @@ void Tweens::step() {
   }
 }
 
+void Tweens::sampleAtNow() {
+  const GameTime now = mScheduler.now();
+  for (auto& [id, t] : mTweens) {
+    if (t.mKind == Kind::Turn || t.mStart >= now || t.mObject->isDestroyed()) continue;
+    const GameTime elapsed = now - t.mStart;
+    if (elapsed >= t.mDuration) continue;  // its end item sets the end value
+    apply(t, static_cast<float>(toSeconds(elapsed) / toSeconds(t.mDuration)));
+  }
+}
+
 void Tweens::finish(std::uint64_t id) {
   auto it = mTweens.find(id);
   if (it == mTweens.end()) return;  // replaced or stopped

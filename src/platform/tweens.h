@@ -49,6 +49,9 @@ class Tweens {
 
   // Loop phase: every tween started before this step takes its value at now.
   void step();
+  // Brings moves and fades up to now() without their notifications, so work that runs between
+  // frames reads where a moving object is at that exact moment, whatever the frame rate.
+  void sampleAtNow();
   // Forget tweens of destroyed objects before they are freed (the safe point).
   void dropDestroyed();
   void clear() { mTweens.clear(); }

@@ -63,6 +63,25 @@ TEST(Tweens, ALinearMoveIsHalfWayAtHalfTime) {
   EXPECT_NEAR(card.localPosition().x, 100, 0.01);
 }
 
+// Work that runs between frames reads a moving object where it is at that moment, not where
+// the last frame left it: what the game does never depends on the frame rate.
+TEST(Tweens, ATimedCallBetweenFramesReadsTheMoveAtItsOwnMoment) {
+  BlankHarness h;
+  SceneObject& card = h.scene().create("card", h.scene().root());
+  SceneObject& faded = h.scene().create("faded", h.scene().root());
+  faded.addComponent<Opacity>();
+  h.tweens().moveTo(card, {1000, 0, 0}, seconds(1), Ease::Linear);
+  h.tweens().fadeTo(faded, 0.0f, seconds(1));
+  float seenX = -1, seenAlpha = -1;
+  h.scheduler().callAfter(seconds(0.505), "look", [&] {
+    seenX = card.localPosition().x;
+    seenAlpha = faded.get<Opacity>()->alpha;
+  });
+  h.advance(seconds(0.6));
+  EXPECT_NEAR(seenX, 505, 0.01);
+  EXPECT_NEAR(seenAlpha, 0.495, 0.0001);
+}
+
 TEST(Tweens, ATurnNotifiesEveryStepWithRisingAnglesThenEndsOnce) {
   BlankHarness h;
   SceneObject& card = h.scene().create("card", h.scene().root());
