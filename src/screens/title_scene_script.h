@@ -5,6 +5,7 @@
 
 #include "platform/behaviour.h"
 #include "platform/sound.h"
+#include "screens/sound_slots.h"
 
 namespace ft {
 
@@ -12,20 +13,9 @@ class LayoutTypes;
 class SceneObject;
 class TutorialDialog;
 
-class TitleSceneScript : public Behaviour {
+class TitleSceneScript : public Behaviour, public SoundSlots {
  public:
   static constexpr const char* PREFERENCE_SOUND = "sound";
-
-  // The same slots as the table's; the title plays only BUTTON_TAP_SOUND.
-  static constexpr int CARD_DEAL_SOUND = 0;
-  static constexpr int CARD_DRAW_SOUND = 1;
-  static constexpr int CARD_DROP_SOUND = 2;
-  static constexpr int CARD_SHOVE_SOUND = 3;
-  static constexpr int CARD_SWOOSH_SOUND = 4;
-  static constexpr int CARD_SHUFFLE_SOUND = 5;
-  static constexpr int BUTTON_TAP_SOUND = 6;
-  static constexpr int VICTORY = 7;
-  static constexpr int POINT_SCORE = 8;
 
   static constexpr const char* SOUND_ON_SPRITE = "unmute";
   static constexpr const char* SOUND_OFF_SPRITE = "mute";

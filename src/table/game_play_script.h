@@ -30,6 +30,7 @@
 #include "platform/sequence.h"
 #include "platform/sound.h"
 #include "platform/vec.h"
+#include "screens/sound_slots.h"
 #include "table/game_state.h"
 #include "table/reasons_map.h"
 
@@ -45,7 +46,7 @@ class SceneObject;
 
 using CardObjects = std::vector<SceneObject*>;
 
-class GamePlayScript : public Behaviour {
+class GamePlayScript : public Behaviour, public SoundSlots {
  public:
   static constexpr std::int32_t AI = 0;
   static constexpr std::int32_t YOU = 1;
@@ -53,15 +54,6 @@ class GamePlayScript : public Behaviour {
   static constexpr std::int32_t FIFTEEN = 15;
   static constexpr std::int32_t THIRTYONE = 31;
 
-  static constexpr int CARD_DEAL_SOUND = 0;
-  static constexpr int CARD_DRAW_SOUND = 1;
-  static constexpr int CARD_DROP_SOUND = 2;
-  static constexpr int CARD_SHOVE_SOUND = 3;
-  static constexpr int CARD_SWOOSH_SOUND = 4;
-  static constexpr int CARD_SHUFFLE_SOUND = 5;
-  static constexpr int BUTTON_TAP_SOUND = 6;
-  static constexpr int VICTORY = 7;
-  static constexpr int POINT_SCORE = 8;
 
   // The registered live controller of the table; empty between tables.
   static GamePlayScript* mInstance;
