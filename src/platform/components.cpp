@@ -59,9 +59,9 @@ Box HitArea::worldBounds() const {
   return box;
 }
 
-bool HitArea::mayContainXY(Vec2 p) const {
+Box HitArea::reachXY() const {
   // Every corner lies within |half size| x world scale of the centre's world place; the margin
-  // covers the rounding of both computations many times over. NaN never rejects.
+  // covers the rounding of both computations many times over.
   Vec3 c = center;
   float scale = 1;
   for (const SceneObject* o = &owner(); o; o = o->parent()) {
@@ -69,9 +69,8 @@ bool HitArea::mayContainXY(Vec2 p) const {
     scale *= std::fabs(o->scale());
   }
   const float r = length(size * 0.5f) * scale;
-  const float margin = 0.5f + 1e-3f * (std::fabs(c.x) + std::fabs(c.y) + r);
-  const float reach = r + margin;
-  return !(p.x < c.x - reach || p.x > c.x + reach || p.y < c.y - reach || p.y > c.y + reach);
+  const float reach = r + 0.5f + 1e-3f * (std::fabs(c.x) + std::fabs(c.y) + r);
+  return Box{{c.x - reach, c.y - reach, 0}, {c.x + reach, c.y + reach, 0}};
 }
 
 }  // namespace ft

@@ -53,8 +53,13 @@ struct HitArea final : Copyable<HitArea> {
   HitArea(Vec3 c, Vec3 s) : center(c), size(s) {}
   // The axis-aligned box that bounds it in world (UI) units.
   Box worldBounds() const;
-  // False only when p lies surely outside worldBounds(): a cheap test from the centre alone.
-  bool mayContainXY(Vec2 p) const;
+  // A square about the centre's world place that surely holds worldBounds(): a cheap first test.
+  Box reachXY() const;
+  // False only when p lies surely outside worldBounds(); NaN never rules a point out.
+  static bool mayContainXY(const Box& reach, Vec2 p) {
+    return !(p.x < reach.mMin.x || p.x > reach.mMax.x || p.y < reach.mMin.y || p.y > reach.mMax.y);
+  }
+  bool mayContainXY(Vec2 p) const { return mayContainXY(reachXY(), p); }
 };
 
 // A tap on the object runs the action.

@@ -2,6 +2,7 @@
 #include "platform/scene.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 #include "platform/components.h"
@@ -16,6 +17,11 @@ const FixedTextMeasurer& fixedMeasurer() {
 }
 
 }  // namespace
+
+std::uint64_t Scene::nextVersion() {
+  static std::atomic<std::uint64_t> count{0};
+  return count.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 void Scene::collectActive(const SceneObject& obj, std::vector<SceneObject*>& out) {
   if (!obj.mActive || obj.mDestroyed) return;
@@ -157,6 +163,31 @@ SceneObject* Scene::hitTest(Vec2 point) const {
   for (const HitEntry& e : mHitOrder)
     if (e.mArea->enabled() && e.mArea->mayContainXY(point) && e.mArea->worldBounds().containsXY(point))
       return e.mObject;
+  return nullptr;
+}
+
+Scene::HitTester Scene::hitTester() const {
+  refreshHitOrder();
+  HitTester tester;
+  tester.mEntries.reserve(mHitOrder.size());
+  for (const HitEntry& e : mHitOrder) tester.mEntries.push_back(HitTester::Entry{e.mObject, e.mArea});
+  return tester;
+}
+
+SceneObject* Scene::HitTester::at(Vec2 point) {
+  for (Entry& e : mEntries) {
+    if (!e.mArea->enabled()) continue;
+    if (e.mKnown == 0) {
+      e.mReach = e.mArea->reachXY();
+      e.mKnown = 1;
+    }
+    if (!HitArea::mayContainXY(e.mReach, point)) continue;
+    if (e.mKnown == 1) {
+      e.mBounds = e.mArea->worldBounds();
+      e.mKnown = 2;
+    }
+    if (e.mBounds.containsXY(point)) return e.mObject;
+  }
   return nullptr;
 }
 

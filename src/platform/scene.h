@@ -39,12 +39,33 @@ class Scene {
 
   // The topmost active object whose enabled hit area holds the point (UI units).
   SceneObject* hitTest(Vec2 point) const;
+
+  // Hit tests of many points against the scene as it stands, answered as hitTest would, with
+  // each hit area's bounds worked out at most once. Only while nothing in the scene changes.
+  class HitTester {
+   public:
+    SceneObject* at(Vec2 point);
+
+   private:
+    friend class Scene;
+    struct Entry {
+      SceneObject* mObject;
+      const HitArea* mArea;
+      int mKnown = 0;  // 1: mReach, 2: mBounds too
+      Box mReach{}, mBounds{};
+    };
+    std::vector<Entry> mEntries;
+  };
+  HitTester hitTester() const;
   // Active objects in drawing order: by world depth, then tree order. The renderer walks this.
   std::vector<SceneObject*> drawOrder() const;
-  // Counts the changes of the tree's shape, visibility, depths and components: the walks above
-  // are cached and made again only when it moved.
+  // Active objects below the root in tree order, depth first; kept until the tree changes.
+  const std::vector<SceneObject*>& activeObjects() const;
+  // Moves at every change of the tree's shape, visibility, depths and components: the walks
+  // above are cached and made again only when it moved. Versions are drawn from one count for
+  // all scenes, so a version never names the state of another scene.
   std::uint64_t version() const { return mVersion; }
-  // Counts only the changes of shape: objects made, moved or destroyed, components added.
+  // Moves only at changes of shape: objects made, moved or destroyed, components added.
   std::uint64_t shapeVersion() const { return mShapeVersion; }
 
   // Loop phases (App::step): starts and frames of components, then the safe point.
@@ -63,13 +84,10 @@ class Scene {
     SceneObject* mObject;
     const HitArea* mArea;
   };
-  void noteChange() { ++mVersion; }
-  void noteShapeChange() {
-    ++mVersion;
-    ++mShapeVersion;
-  }
+  static std::uint64_t nextVersion();
+  void noteChange() { mVersion = nextVersion(); }
+  void noteShapeChange() { mVersion = mShapeVersion = nextVersion(); }
   // The walks, made again when the version moved since they were made.
-  const std::vector<SceneObject*>& activeObjects() const;
   void refreshDrawOrder() const;
   void refreshHitOrder() const;
   // One object's components in the frame walk; false once the tree has changed since walked.
@@ -84,8 +102,8 @@ class Scene {
   std::vector<SceneObject*> mDoomed;
   const TextMeasurer* mMeasurer;
   Screen* mScreen = nullptr;
-  std::uint64_t mVersion = 1;
-  std::uint64_t mShapeVersion = 1;
+  std::uint64_t mVersion = nextVersion();
+  std::uint64_t mShapeVersion = mVersion;
   mutable std::uint64_t mActiveVersion = 0;
   mutable std::vector<SceneObject*> mActive;  // tree order
   mutable std::vector<std::size_t> mLive;     // indices in mActive of objects with frame components

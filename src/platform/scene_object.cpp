@@ -2,7 +2,8 @@
 #include "platform/scene_object.h"
 
 #include <algorithm>
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 #include "platform/scene.h"
 
@@ -74,7 +75,9 @@ int SceneObject::worldDepth() const {
 
 const Rotation& SceneObject::localRotation() const {
   // Bits, not values: -0 and 0 make matrices that differ in the sign of a zero.
-  if (!mHasRotation || std::memcmp(&mRotationOf, &mEuler, sizeof(Vec3)) != 0) {
+  auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+  if (!mHasRotation || bits(mRotationOf.x) != bits(mEuler.x) || bits(mRotationOf.y) != bits(mEuler.y) ||
+      bits(mRotationOf.z) != bits(mEuler.z)) {
     mRotation = Rotation::fromEuler(mEuler);
     mRotationOf = mEuler;
     mHasRotation = true;

@@ -239,16 +239,16 @@ std::optional<Vec2> AutoPlayer::visiblePoint(const SceneObject& obj) const {
   const Box box = area->worldBounds();
   Screen* screen = mApp.currentScreen();
   if (!screen) return std::nullopt;
-  Scene& scene = screen->scene();
+  Scene::HitTester scene = screen->scene().hitTester();
   // Centre first, then a grid: the part of a fanned card left uncovered is often a strip.
   const Vec3 c = box.center();
-  if (isSelfOrInside(scene.hitTest({c.x, c.y}), obj)) return Vec2{c.x, c.y};
+  if (isSelfOrInside(scene.at({c.x, c.y}), obj)) return Vec2{c.x, c.y};
   for (int iy = 0; iy < SAMPLES_Y; ++iy) {
     for (int ix = 0; ix < SAMPLES_X; ++ix) {
       const float fx = (static_cast<float>(ix) + 0.5f) / SAMPLES_X;
       const float fy = (static_cast<float>(iy) + 0.5f) / SAMPLES_Y;
       const Vec2 p{box.mMin.x + (box.mMax.x - box.mMin.x) * fx, box.mMin.y + (box.mMax.y - box.mMin.y) * fy};
-      if (isSelfOrInside(scene.hitTest(p), obj)) return p;
+      if (isSelfOrInside(scene.at(p), obj)) return p;
     }
   }
   return std::nullopt;

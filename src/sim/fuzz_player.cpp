@@ -52,19 +52,23 @@ constexpr Weighted GESTURES[] = {
     {Gesture::Back, 6},       {Gesture::Burst, 8},     {Gesture::Quiet, 8},
 };
 
-// The shown objects under obj: those with a hit area, and the cards.
-void collect(SceneObject& obj, std::vector<SceneObject*>& withArea, std::vector<SceneObject*>& cards) {
-  if (!obj.activeSelf() || obj.isDestroyed()) return;
-  if (obj.get<HitArea>()) withArea.push_back(&obj);
-  if (cardRecord(&obj)) cards.push_back(&obj);
-  for (SceneObject* child : obj.children()) collect(*child, withArea, cards);
+// The shown objects of the scene: those with a hit area, and the cards, in tree order.
+void collect(Scene& scene, std::vector<SceneObject*>& withArea, std::vector<SceneObject*>& cards) {
+  auto look = [&](SceneObject& obj) {
+    if (obj.get<HitArea>()) withArea.push_back(&obj);
+    if (cardRecord(&obj)) cards.push_back(&obj);
+  };
+  SceneObject& root = scene.root();
+  if (!root.activeSelf() || root.isDestroyed()) return;
+  look(root);
+  for (SceneObject* obj : scene.activeObjects()) look(*obj);
 }
 
 // A card's hit area may sit on one of its parts.
 const HitArea* hitAreaOf(const SceneObject& obj) {
   if (const HitArea* area = obj.get<HitArea>()) return area;
-  for (SceneObject* child : obj.children())
-    if (const HitArea* area = hitAreaOf(*child)) return area;
+  for (std::size_t i = 0; i < obj.childCount(); ++i)
+    if (const HitArea* area = hitAreaOf(*obj.childAt(i))) return area;
   return nullptr;
 }
 
@@ -364,9 +368,7 @@ std::optional<std::string> FuzzPlayer::check() {
   mNextCheck = mApp.now() + seconds(CHECK_EVERY_SECONDS);
   Screen* screen = mApp.currentScreen();
   if (!screen || !GamePlayScript::mInstance) return std::nullopt;
-  std::vector<SceneObject*> withArea, cards;
-  collect(screen->scene().root(), withArea, cards);
-  for (SceneObject* card : cards) {
+  for (SceneObject* card : shown().mCards) {
     // A dragged card is where the finger is, and the storm's fingers reach past the edges; with
     // no finger down a card that still thinks it is dragged is stuck, and is looked at too.
     if (screen->tweens().isMoving(*card) || (isDragged(*card) && !mDown.empty())) continue;
@@ -393,16 +395,14 @@ int FuzzPlayer::freeTouch() {
   return touch;
 }
 
-std::vector<SceneObject*> FuzzPlayer::objectsWithHitAreas() const {
-  std::vector<SceneObject*> withArea, cards;
-  if (Screen* s = mApp.currentScreen()) collect(s->scene().root(), withArea, cards);
-  return withArea;
-}
-
-std::vector<SceneObject*> FuzzPlayer::cardObjects() const {
-  std::vector<SceneObject*> withArea, cards;
-  if (Screen* s = mApp.currentScreen()) collect(s->scene().root(), withArea, cards);
-  return cards;
+const FuzzPlayer::Shown& FuzzPlayer::shown() const {
+  Screen* s = mApp.currentScreen();
+  const std::uint64_t version = s ? s->scene().version() : 0;
+  if (version != mShown.mVersion || !s) {
+    mShown = Shown{version, {}, {}};
+    if (s) collect(s->scene(), mShown.mWithArea, mShown.mCards);
+  }
+  return mShown;
 }
 
 Vec2 FuzzPlayer::pointOn(const SceneObject& obj) {

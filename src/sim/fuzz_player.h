@@ -89,8 +89,15 @@ class FuzzPlayer {
 
   GameTime pause();
   int freeTouch();
-  std::vector<SceneObject*> objectsWithHitAreas() const;
-  std::vector<SceneObject*> cardObjects() const;
+  // The current screen's shown objects with a hit area, and its cards, in tree order; looked
+  // for again only when the scene has changed.
+  struct Shown {
+    std::uint64_t mVersion = 0;
+    std::vector<SceneObject*> mWithArea, mCards;
+  };
+  const Shown& shown() const;
+  std::vector<SceneObject*> objectsWithHitAreas() const { return shown().mWithArea; }
+  std::vector<SceneObject*> cardObjects() const { return shown().mCards; }
   Vec2 pointOn(const SceneObject& obj);
   Vec2 anyPoint();
   Vec2 dropPoint();
@@ -109,6 +116,7 @@ class FuzzPlayer {
   std::optional<GameTime> mLeaveAt;
   GameTime mNextCheck{0};  // when the next step of the way back is taken
   FuzzCounts mCounts;
+  mutable Shown mShown;
 };
 
 }  // namespace ft

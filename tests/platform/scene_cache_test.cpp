@@ -123,7 +123,11 @@ TEST(SceneCache, DrawOrderAndHitsFollowEveryChange) {
       }
     }
     ASSERT_EQ(scene.drawOrder(), freshDrawOrder(scene)) << "after " << kinds[kind] << " in round " << round;
-    for (Vec2 p : probes) ASSERT_EQ(scene.hitTest(p), freshHit(scene, p)) << "after " << kinds[kind] << " in round " << round;
+    Scene::HitTester tester = scene.hitTester();
+    for (Vec2 p : probes) {
+      ASSERT_EQ(scene.hitTest(p), freshHit(scene, p)) << "after " << kinds[kind] << " in round " << round;
+      ASSERT_EQ(tester.at(p), freshHit(scene, p)) << "many points at once, after " << kinds[kind];
+    }
   }
   for (std::size_t k = 0; k < kinds.size(); ++k) EXPECT_GT(seen[k], 10) << kinds[k];
 }
