@@ -29,16 +29,38 @@ void Scene::collectActive(const SceneObject& obj, std::vector<SceneObject*>& out
   for (const auto& c : obj.mChildren) collectActive(*c, out);
 }
 
+void Scene::collectLive(const SceneObject& obj, std::vector<SceneObject*>& out) {
+  if (!obj.mActive || obj.mDestroyed || obj.mSubtreeFrames == 0) return;
+  if (obj.hasFrameComponents()) out.push_back(const_cast<SceneObject*>(&obj));
+  for (const auto& c : obj.mChildren) collectLive(*c, out);
+}
+
+void Scene::collectHits(const SceneObject& obj, std::vector<HitEntry>& out) {
+  if (!obj.mActive || obj.mDestroyed || obj.mSubtreeHits == 0) return;
+  if (const HitArea* area = obj.get<HitArea>()) out.push_back(HitEntry{const_cast<SceneObject*>(&obj), area});
+  for (const auto& c : obj.mChildren) collectHits(*c, out);
+}
+
 const std::vector<SceneObject*>& Scene::activeObjects() const {
   if (mActiveVersion != mVersion) {
     mActive.clear();
     for (const auto& c : mRoot->mChildren) collectActive(*c, mActive);
-    mLive.clear();
-    for (std::size_t i = 0; i < mActive.size(); ++i)
-      if (mActive[i]->hasFrameComponents()) mLive.push_back(i);
     mActiveVersion = mVersion;
   }
   return mActive;
+}
+
+void Scene::refreshLive() {
+  if (mLiveVersion == mWalkVersion) return;
+  mLive.clear();
+  for (const auto& c : mRoot->mChildren) collectLive(*c, mLive);
+  mLiveVersion = mWalkVersion;
+}
+
+void Scene::takeWalkSnapshot() {
+  mWalkSnapshot.clear();
+  for (const auto& c : mRoot->mChildren) collectActive(*c, mWalkSnapshot);
+  mHasWalkSnapshot = true;
 }
 
 namespace {
@@ -63,16 +85,15 @@ void Scene::refreshDrawOrder() const {
 }
 
 void Scene::refreshHitOrder() const {
-  if (mHitVersion == mVersion) return;
+  if (mHitVersion == mWalkVersion) return;
   // Only objects with hit areas, sorted among themselves: the same order they have in the
   // whole draw order, which a stable sort keeps.
   mHitOrder.clear();
-  for (SceneObject* o : activeObjects())
-    if (const HitArea* area = o->get<HitArea>()) mHitOrder.push_back(HitEntry{o, area});
+  for (const auto& c : mRoot->mChildren) collectHits(*c, mHitOrder);
   std::vector<std::pair<int, HitEntry>> keyed;
   sortByDepth(mHitOrder, keyed, [](const HitEntry& e) { return e.mObject; });
   std::reverse(mHitOrder.begin(), mHitOrder.end());
-  mHitVersion = mVersion;
+  mHitVersion = mWalkVersion;
 }
 
 Scene::Scene(const TextMeasurer* measurer)
@@ -132,9 +153,10 @@ SceneObject& Scene::instantiate(const SceneObject& templ, SceneObject& parent) {
 
 void Scene::destroy(SceneObject& obj) {
   if (obj.isDestroyed() || &obj == mRoot.get() || &obj == mTemplates.get()) return;
+  willChange();
   markDestroyedTree(obj);
   mDoomed.push_back(&obj);
-  noteShapeChange();
+  noteShapeChange(obj.hasWalkedParts());
 }
 
 void Scene::markDestroyedTree(SceneObject& obj) {
@@ -224,30 +246,24 @@ bool Scene::runFramesOf(SceneObject& o, std::uint64_t walked) {
 }
 
 void Scene::runFrames() {
-  // The walk takes the cached lists for itself: its components may change the tree, and a
-  // lookup during the walk then makes new lists. While nothing changes, only the objects
-  // with components that use frames are visited; after a change, every object of the walk
-  // from there on is looked at as it is then, so that new components on later objects run.
-  activeObjects();
-  mFrameWalk.swap(mActive);
-  mLiveWalk.swap(mLive);
-  mActiveVersion = 0;
+  // While nothing changes, only the objects with components that use frames are visited.
+  // After a change, the walk goes on over every object that was active when it began (taken
+  // before the first change), each looked at as it is then, so new components on later
+  // objects run, as a walk over the whole tree would have it.
+  refreshLive();
+  mWalking = true;
+  mHasWalkSnapshot = false;
   const std::uint64_t walked = mVersion;
-  std::size_t next = 0;
+  std::size_t at = 0;
   bool unchanged = true;
-  for (std::size_t index : mLiveWalk) {
-    unchanged = runFramesOf(*mFrameWalk[index], walked);
-    next = index + 1;
-    if (!unchanged) break;
-  }
+  for (; at < mLive.size(); ++at)
+    if (!(unchanged = runFramesOf(*mLive[at], walked))) break;
   if (!unchanged) {
-    for (std::size_t i = next; i < mFrameWalk.size(); ++i)
-      if (mFrameWalk[i]->hasFrameComponents()) runFramesOf(*mFrameWalk[i], walked);
-    return;
+    const auto from = std::find(mWalkSnapshot.begin(), mWalkSnapshot.end(), mLive[at]);
+    for (auto it = from == mWalkSnapshot.end() ? from : from + 1; it != mWalkSnapshot.end(); ++it)
+      if ((*it)->hasFrameComponents()) runFramesOf(**it, walked);
   }
-  mFrameWalk.swap(mActive);
-  mLiveWalk.swap(mLive);
-  mActiveVersion = walked;
+  mWalking = false;
 }
 
 }  // namespace ft

@@ -85,17 +85,32 @@ class Scene {
     const HitArea* mArea;
   };
   static std::uint64_t nextVersion();
-  void noteChange() { mVersion = nextVersion(); }
-  void noteShapeChange() { mVersion = mShapeVersion = nextVersion(); }
+  // Called before every change of the tree: a frame walk in progress keeps the tree as it was.
+  void willChange() {
+    if (mWalking && !mHasWalkSnapshot) takeWalkSnapshot();
+  }
+  // After it; affectsWalks: the change may move frame components or hit areas.
+  void noteChange(bool affectsWalks) {
+    mVersion = nextVersion();
+    if (affectsWalks) mWalkVersion = mVersion;
+  }
+  void noteShapeChange(bool affectsWalks) {
+    noteChange(affectsWalks);
+    mShapeVersion = mVersion;
+  }
+  void takeWalkSnapshot();
   // The walks, made again when the version moved since they were made.
   void refreshDrawOrder() const;
   void refreshHitOrder() const;
+  void refreshLive();
   // One object's components in the frame walk; false once the tree has changed since walked.
   bool runFramesOf(SceneObject& o, std::uint64_t walked);
 
   std::unique_ptr<SceneObject> copyTree(const SceneObject& from, std::vector<Component*>& made);
   static void markDestroyedTree(SceneObject& obj);
   static void collectActive(const SceneObject& obj, std::vector<SceneObject*>& out);
+  static void collectLive(const SceneObject& obj, std::vector<SceneObject*>& out);
+  static void collectHits(const SceneObject& obj, std::vector<HitEntry>& out);
 
   std::unique_ptr<SceneObject> mRoot;
   std::unique_ptr<SceneObject> mTemplates;
@@ -104,16 +119,19 @@ class Scene {
   Screen* mScreen = nullptr;
   std::uint64_t mVersion = nextVersion();
   std::uint64_t mShapeVersion = mVersion;
+  std::uint64_t mWalkVersion = mVersion;  // the last change that may move frame components or hit areas
   mutable std::uint64_t mActiveVersion = 0;
   mutable std::vector<SceneObject*> mActive;  // tree order
-  mutable std::vector<std::size_t> mLive;     // indices in mActive of objects with frame components
   mutable std::uint64_t mDrawVersion = 0;
   mutable std::vector<SceneObject*> mDrawOrder;
   mutable std::uint64_t mHitVersion = 0;
   mutable std::vector<HitEntry> mHitOrder;  // topmost first
-  // runFrames' own lists while it walks, since a walk may remake the caches.
-  std::vector<SceneObject*> mFrameWalk;
-  std::vector<std::size_t> mLiveWalk;
+  std::uint64_t mLiveVersion = 0;
+  std::vector<SceneObject*> mLive;  // active objects with frame components, tree order
+  // The frame walk: the active objects as they were when it began, taken at its first change.
+  bool mWalking = false;
+  bool mHasWalkSnapshot = false;
+  std::vector<SceneObject*> mWalkSnapshot;
 };
 
 }  // namespace ft

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "platform/components.h"
 #include "platform/scene.h"
 
 namespace ft {
@@ -51,14 +52,23 @@ SceneObject* SceneObject::findInTree(std::string_view name) {
 
 void SceneObject::setActive(bool on) {
   if (mActive == on) return;
+  mScene->willChange();
   mActive = on;
-  mScene->noteChange();
+  mScene->noteChange(hasWalkedParts());
 }
 
 void SceneObject::setDepth(int d) {
   if (mDepth == d) return;
+  mScene->willChange();
   mDepth = d;
-  mScene->noteChange();
+  mScene->noteChange(mSubtreeHits != 0);
+}
+
+void SceneObject::addToSubtreeCounts(std::ptrdiff_t frames, std::ptrdiff_t hits) {
+  for (SceneObject* o = this; o; o = o->mParent) {
+    o->mSubtreeFrames = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(o->mSubtreeFrames) + frames);
+    o->mSubtreeHits = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(o->mSubtreeHits) + hits);
+  }
 }
 
 bool SceneObject::isActiveInHierarchy() const {
@@ -136,30 +146,38 @@ std::vector<Component*> SceneObject::components() const {
 
 void SceneObject::attach(std::unique_ptr<Component> c, bool awake) {
   Component& ref = *c;
+  mScene->willChange();
   ref.mOwner = this;
   ref.mUsesFrames = ref.usesFrames();
   if (ref.mUsesFrames) ++mFrameComponents;
+  const bool isHitArea = dynamic_cast<const HitArea*>(&ref) != nullptr;
+  addToSubtreeCounts(ref.mUsesFrames ? 1 : 0, isHitArea ? 1 : 0);
   mComponents.push_back(std::move(c));
   mFound.fill(Found{});
-  mScene->noteShapeChange();
+  mScene->noteShapeChange(ref.mUsesFrames || isHitArea);
   if (awake) ref.onAwake();
 }
 
 std::unique_ptr<SceneObject> SceneObject::detachChild(SceneObject& c) {
   auto it = std::find_if(mChildren.begin(), mChildren.end(),
                          [&](const std::unique_ptr<SceneObject>& p) { return p.get() == &c; });
+  mScene->willChange();
   std::unique_ptr<SceneObject> out = std::move(*it);
   mChildren.erase(it);
   out->mParent = nullptr;
-  mScene->noteShapeChange();
+  addToSubtreeCounts(-static_cast<std::ptrdiff_t>(out->mSubtreeFrames), -static_cast<std::ptrdiff_t>(out->mSubtreeHits));
+  mScene->noteShapeChange(out->hasWalkedParts());
   return out;
 }
 
 void SceneObject::adopt(std::unique_ptr<SceneObject> c) {
+  mScene->willChange();
   c->mParent = this;
   if (c->mScene != mScene) c->setSceneRecursive(*mScene);
+  addToSubtreeCounts(static_cast<std::ptrdiff_t>(c->mSubtreeFrames), static_cast<std::ptrdiff_t>(c->mSubtreeHits));
+  const bool walked = c->hasWalkedParts();
   mChildren.push_back(std::move(c));
-  mScene->noteShapeChange();
+  mScene->noteShapeChange(walked);
 }
 
 void SceneObject::setSceneRecursive(Scene& s) {

@@ -138,6 +138,11 @@ class SceneObject {
   bool mDestroyed = false;
   mutable std::shared_ptr<const int> mLife;
   std::size_t mFrameComponents = 0;  // components that use frames
+  // Frame components and hit areas in this object and below: walks pass by subtrees without.
+  std::size_t mSubtreeFrames = 0;
+  std::size_t mSubtreeHits = 0;
+  bool hasWalkedParts() const { return mSubtreeFrames != 0 || mSubtreeHits != 0; }
+  void addToSubtreeCounts(std::ptrdiff_t frames, std::ptrdiff_t hits);
   // The rotation of mEuler, made again when the angles' bits change.
   mutable Rotation mRotation;
   mutable Vec3 mRotationOf{};

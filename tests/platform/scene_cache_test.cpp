@@ -59,7 +59,34 @@ Box cornerByCorner(const HitArea& area) {
   return box;
 }
 
-// A seeded storm of changes: after each, the cached order and hits equal fresh ones.
+// Logs its starts and frames; an optional hook runs in its first frame.
+struct Recorder : Component {
+  std::vector<std::string>* mLog = nullptr;
+  std::string mName;
+  std::function<void()> mHook;
+  Recorder(std::vector<std::string>* log, std::string name, std::function<void()> hook = {})
+      : mLog(log), mName(std::move(name)), mHook(std::move(hook)) {}
+  std::unique_ptr<Component> clone() const override { return nullptr; }
+  void onStart() override { mLog->push_back(mName + " start"); }
+  void onFrame() override {
+    mLog->push_back(mName + " frame");
+    if (std::function<void()> hook = std::exchange(mHook, {})) hook();
+  }
+};
+
+// Every frame-using component of an active object, in tree order: what one walk must reach.
+std::vector<std::string> expectedFrames(Scene& scene) {
+  std::vector<SceneObject*> all;
+  for (SceneObject* c : scene.root().children()) collect(*c, all);
+  std::vector<std::string> names;
+  for (SceneObject* o : all)
+    for (Component* c : o->components())
+      if (auto* r = dynamic_cast<Recorder*>(c)) names.push_back(r->mName + " frame");
+  return names;
+}
+
+// A seeded storm of changes: after each, the cached order and hits equal fresh ones, and a frame
+// walk reaches exactly the components a walk over the whole tree would.
 TEST(SceneCache, DrawOrderAndHitsFollowEveryChange) {
   Scene scene;
   Random random(11);
@@ -68,7 +95,8 @@ TEST(SceneCache, DrawOrderAndHitsFollowEveryChange) {
   for (int i = 0; i < 12; ++i) probes.push_back({static_cast<float>(i * 37 % 200 - 100), static_cast<float>(i * 53 % 160 - 80)});
   for (int i = 0; i < 6; ++i) objects.push_back(&scene.create("o" + std::to_string(i), scene.root()));
   const std::vector<std::string> kinds = {"create", "instantiate", "hide", "show", "depth", "reparent",
-                                          "hit area", "disable area", "destroy", "collect"};
+                                          "hit area", "disable area", "destroy", "collect", "frames"};
+  std::vector<std::string> framed;
   std::vector<int> seen(kinds.size(), 0);
   for (int round = 0; round < 600; ++round) {
     std::vector<SceneObject*> alive;
@@ -121,7 +149,14 @@ TEST(SceneCache, DrawOrderAndHitsFollowEveryChange) {
         }
         break;
       }
+      case 10:
+        some.addComponent<Recorder>(&framed, some.name() + "#" + std::to_string(round));
+        break;
     }
+    framed.clear();
+    scene.runFrames();
+    std::erase_if(framed, [](const std::string& line) { return line.ends_with(" start"); });
+    ASSERT_EQ(framed, expectedFrames(scene)) << "after " << kinds[kind] << " in round " << round;
     ASSERT_EQ(scene.drawOrder(), freshDrawOrder(scene)) << "after " << kinds[kind] << " in round " << round;
     Scene::HitTester tester = scene.hitTester();
     for (Vec2 p : probes) {
@@ -196,21 +231,6 @@ TEST(SceneCache, AComponentAddedAfterALookupIsFound) {
   EXPECT_EQ(o.get<const HitArea>(), &h);
   EXPECT_EQ(o.get<Component>(), &b) << "the first component of the kind, in the order added";
 }
-
-// Logs its starts and frames; an optional hook runs in its first frame.
-struct Recorder : Component {
-  std::vector<std::string>* mLog = nullptr;
-  std::string mName;
-  std::function<void()> mHook;
-  Recorder(std::vector<std::string>* log, std::string name, std::function<void()> hook = {})
-      : mLog(log), mName(std::move(name)), mHook(std::move(hook)) {}
-  std::unique_ptr<Component> clone() const override { return nullptr; }
-  void onStart() override { mLog->push_back(mName + " start"); }
-  void onFrame() override {
-    mLog->push_back(mName + " frame");
-    if (std::function<void()> hook = std::exchange(mHook, {})) hook();
-  }
-};
 
 // Changes made by a component during the walk reach the rest of that same walk, as they would
 // in a walk over every object: a component added to a later object runs at once, a hidden one
