@@ -106,7 +106,9 @@ MatchesResult runMatches(Harness& harness, const MatchOptions& options) {
         phase = table->mGameState;
         phaseSince = harness.now();
         declared = false;
+        // Only the match under way is kept, so a run of any length holds its memory flat.
         trace().clear();
+        harness.audio().clear();
       }
       if (std::optional<std::string> broken = invariants.check(*table)) return violation(*broken);
       if (fuzz)
