@@ -128,6 +128,8 @@ std::unique_ptr<SceneObject> Scene::copyTree(const SceneObject& from, std::vecto
   to->setEulerAngles(from.eulerAngles());
   to->setScale(from.scale());
   if (from.hasOwnDepth()) to->setDepth(from.depth());
+  to->mComponents.reserve(from.mComponents.size());
+  to->mChildren.reserve(from.mChildren.size());
   for (Component* c : from.components()) {
     std::unique_ptr<Component> copy = c->clone();
     if (!copy) continue;

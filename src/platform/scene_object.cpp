@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <typeinfo>
 
 #include "platform/components.h"
 #include "platform/scene.h"
@@ -150,7 +151,7 @@ void SceneObject::attach(std::unique_ptr<Component> c, bool awake) {
   ref.mOwner = this;
   ref.mUsesFrames = ref.usesFrames();
   if (ref.mUsesFrames) ++mFrameComponents;
-  const bool isHitArea = dynamic_cast<const HitArea*>(&ref) != nullptr;
+  const bool isHitArea = typeid(ref) == typeid(HitArea);  // final: no kind of it but itself
   addToSubtreeCounts(ref.mUsesFrames ? 1 : 0, isHitArea ? 1 : 0);
   mComponents.push_back(std::move(c));
   mFound.fill(Found{});

@@ -7,13 +7,24 @@ namespace ft {
 
 std::string Trace::formatTime(GameTime t) {
   std::int64_t us = t.count();
-  bool negative = us < 0;
+  const bool negative = us < 0;
   if (negative) us = -us;
-  std::int64_t centis = (us + 5000) / 10000;
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%s%" PRId64 ".%02" PRId64, negative ? "-" : "", centis / 100,
-                centis % 100);
-  return buf;
+  const std::int64_t centis = (us + 5000) / 10000;
+  // By hand rather than printf: a line is written for every event of every match.
+  char buf[32];
+  char* end = buf + sizeof buf;
+  char* p = end;
+  std::int64_t whole = centis / 100;
+  const int frac = static_cast<int>(centis % 100);
+  *--p = static_cast<char>('0' + frac % 10);
+  *--p = static_cast<char>('0' + frac / 10);
+  *--p = '.';
+  do {
+    *--p = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole > 0);
+  if (negative) *--p = '-';
+  return std::string(p, end);
 }
 
 void Trace::event(std::string_view kind, std::string_view details) {

@@ -2,6 +2,7 @@
 #include "sim/table_invariants.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <tuple>
 #include <utility>
@@ -65,14 +66,20 @@ bool isShowPlace(unsigned places) {
   }
 }
 
-std::vector<SceneObject*> anchorsOf(const Table& table) {
-  std::vector<SceneObject*> anchors;
+// The places card objects are parented to, each once; kept off the heap, as it is made per check.
+struct Anchors {
+  std::array<SceneObject*, 7> mList{};
+  std::size_t mCount = 0;
+  SceneObject* const* begin() const { return mList.data(); }
+  SceneObject* const* end() const { return mList.data() + mCount; }
+};
+
+Anchors anchorsOf(const Table& table) {
+  Anchors anchors;
   for (SceneObject* anchor : {table.mPlayArea, table.mDealerArea, table.mCribPanel, table.mPegPanel,
                               table.mDeckPosition, table.mDeckTarget, table.mDeck ? table.mDeck->mDeckParent : nullptr}) {
-    if (!anchor) continue;
-    bool known = false;
-    for (SceneObject* a : anchors) known = known || a == anchor;
-    if (!known) anchors.push_back(anchor);
+    if (!anchor || std::find(anchors.begin(), anchors.end(), anchor) != anchors.end()) continue;
+    anchors.mList[anchors.mCount++] = anchor;
   }
   return anchors;
 }
