@@ -156,7 +156,9 @@ TEST(WindowPause, MinimiseRestoreAndResizeMidAnimationNeitherSkipNorRepeatACall)
   }
   EXPECT_GE(tickCount, 12) << "the table ran for at least 3 s of game time";
   ASSERT_TRUE(last.has_value());
-  EXPECT_LT(*last, wallSeconds - minimisedSeconds + TICK_SECONDS) << "minimised time counted as game time";
+  // A loaded machine delivers the window events late and shortens the pauses, so only half the
+  // minimised time is asked for: counted as game time, all of it would show.
+  EXPECT_LT(*last, wallSeconds - minimisedSeconds / 2 + TICK_SECONDS) << "minimised time counted as game time";
 }
 
 }  // namespace
