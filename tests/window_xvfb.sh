@@ -36,8 +36,12 @@ await() { for _ in \$(seq 300); do grep -q "\$1" "$work/trace.txt" && return 0; 
 click_until() { for _ in \$(seq 30); do xdotool mousemove --window "\$wid" \$1 \$2 click 1; sleep 0.5
                   grep -q "\$3" "$work/trace.txt" && return 0; done; echo "the click never gave: \$3"; return 1; }
 await "screen TitleScene" || exit 1
-sleep 0.5
-import -window root "$work/title.png"
+# The first frame follows the screen's load once its art is drawn, later on a loaded machine.
+for _ in \$(seq 40); do
+  sleep 0.5
+  import -window root "$work/title.png"
+  awk "BEGIN{exit !(\$(convert "$work/title.png" -colorspace Gray -format "%[fx:standard_deviation]" info:) > 0.02)}" && break
+done
 click_until $play_at "screen GameScene" || exit 1
 await "seq dealToCutRoutine start" || exit 1
 sleep 1.5  # the fan spreads
