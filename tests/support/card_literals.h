@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -32,6 +33,7 @@ class Cards {
     for (const Card& record : mRecords) refs.push_back(&record);
     return refs;
   }
+  std::span<const Card> records() const { return mRecords; }
   const Card& operator[](std::size_t i) const { return mRecords[i]; }
   std::size_t size() const { return mRecords.size(); }
 

@@ -1,0 +1,42 @@
+// Speed of the computer's choices: a throw weighed over every starter, a lay weighed over every reply.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "cards/card_notation.h"
+#include "strategy/cautious_peg.h"
+#include "strategy/throw_choice.h"
+
+namespace ft {
+namespace {
+
+std::vector<Card> cardsOf(std::initializer_list<const char*> notations) {
+  std::vector<Card> cards;
+  for (const char* notation : notations) cards.push_back(*parseCardNotation(notation));
+  return cards;
+}
+
+void BM_RankThrows(benchmark::State& state) {
+  const std::vector<Card> dealt = cardsOf({"5C", "6D", "JH", "QS", "2C", "9D"});
+  for (auto _ : state) benchmark::DoNotOptimize(rankThrows(dealt, CribOwner::Theirs));
+}
+BENCHMARK(BM_RankThrows)->Unit(benchmark::kMillisecond);
+
+void BM_ChooseCautiousPegCard(benchmark::State& state) {
+  const std::vector<Card> hand = cardsOf({"5H", "9C", "KD", "4S"});
+  const std::vector<Card> pile = cardsOf({"7H"});
+  std::vector<Card> unseen;
+  for (const char* suit : {"C", "D", "H", "S"}) {
+    for (const char* rank : {"A", "2", "3", "6", "8", "10", "J", "Q"}) {
+      unseen.push_back(*parseCardNotation(std::string(rank) + suit));
+    }
+  }
+  CardList handList;
+  for (const Card& card : hand) handList.push_back(&card);
+  CardList pileList{&pile[0]};
+  for (auto _ : state) benchmark::DoNotOptimize(chooseCautiousPegCard(handList, pileList, 7, unseen, 4));
+}
+BENCHMARK(BM_ChooseCautiousPegCard)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace ft

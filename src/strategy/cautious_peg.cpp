@@ -1,0 +1,73 @@
+// Each unseen card's reply is scored; the best reply's average follows from the chance that
+// the other side holds at least one of the k best cards.
+#include "strategy/cautious_peg.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "table/pegging_choice.h"
+#include "table/rules/play_scoring.h"
+
+namespace ft {
+namespace {
+
+std::int32_t pointsOfLastCard(const CardList& pile) { return totalPoints(scorePlay(pile)); }
+
+// The chance that `held` cards drawn from `total` include none of `marked` of them.
+double chanceOfNone(std::size_t total, std::size_t marked, std::size_t held) {
+  if (held > total) return 0.0;
+  double chance = 1.0;
+  for (std::size_t i = 0; i < held; ++i) {
+    if (total - i < marked) return 0.0;
+    chance *= static_cast<double>(total - marked - i) / static_cast<double>(total - i);
+  }
+  return chance;
+}
+
+}  // namespace
+
+double expectedBestReply(const CardList& pile, std::int32_t count, std::span<const Card> unseen,
+                         std::size_t heldCount) {
+  if (heldCount == 0 || unseen.empty()) return 0.0;
+  std::vector<std::int32_t> replies;
+  replies.reserve(unseen.size());
+  CardList next = pile;
+  for (const Card& card : unseen) {
+    if (!fitsCount(card, count)) {
+      replies.push_back(0);
+      continue;
+    }
+    next.push_back(&card);
+    replies.push_back(pointsOfLastCard(next));
+    next.pop_back();
+  }
+  std::sort(replies.begin(), replies.end(), std::greater<>());
+  // E[max] = sum over k of (v_k - v_{k+1}) * P(at least one of the k best is held).
+  double expected = 0.0;
+  for (std::size_t k = 0; k < replies.size() && replies[k] > 0; ++k) {
+    const std::int32_t below = k + 1 < replies.size() ? replies[k + 1] : 0;
+    const double step = replies[k] - below;
+    if (step > 0) expected += step * (1.0 - chanceOfNone(replies.size(), k + 1, heldCount));
+  }
+  return expected;
+}
+
+std::optional<CautiousPeg> chooseCautiousPegCard(const CardList& hand, const CardList& pile, std::int32_t count,
+                                                 std::span<const Card> unseen, std::size_t opponentHeld) {
+  std::optional<CautiousPeg> best;
+  CardList next = pile;
+  for (const Card* card : hand) {
+    if (!fitsCount(*card, count)) continue;
+    next.push_back(card);
+    CautiousPeg option;
+    option.mCard = card;
+    option.mPointsNow = pointsOfLastCard(next);
+    option.mExpectedReply = expectedBestReply(next, count + card->mValue, unseen, opponentHeld);
+    next.pop_back();
+    if (!best || option.value() > best->value()) best = option;
+  }
+  return best;
+}
+
+}  // namespace ft

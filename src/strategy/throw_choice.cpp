@@ -1,0 +1,70 @@
+// Expected hand points over the unseen starters, plus or minus the thrown pair's crib value.
+#include "strategy/throw_choice.h"
+
+#include <algorithm>
+
+#include "cards/card_list.h"
+#include "table/rules/show_scoring.h"
+
+namespace ft {
+namespace {
+
+constexpr std::array<CardSymbols, 4> SUITS{CardSymbols::Club, CardSymbols::Diamond, CardSymbols::Heart,
+                                           CardSymbols::Spade};
+constexpr std::array<FaceCards, 13> FACES{FaceCards::Ace,   FaceCards::Two,  FaceCards::Three, FaceCards::Four,
+                                          FaceCards::Five,  FaceCards::Six,  FaceCards::Seven, FaceCards::Eight,
+                                          FaceCards::Nine,  FaceCards::Ten,  FaceCards::Jack,  FaceCards::Queen,
+                                          FaceCards::King};
+
+bool sameCard(const Card& a, const Card& b) { return a.mSymbol == b.mSymbol && a.mFaceValue == b.mFaceValue; }
+
+bool isAmong(const Card& card, std::span<const Card> cards) {
+  return std::any_of(cards.begin(), cards.end(), [&](const Card& other) { return sameCard(card, other); });
+}
+
+}  // namespace
+
+double averageHandPoints(std::span<const Card> kept, std::span<const Card> seen) {
+  if (kept.size() != KEPT_CARDS) return 0.0;
+  CardList hand;
+  for (const Card& card : kept) hand.push_back(&card);
+  std::vector<Award> awards;
+  std::int32_t total = 0;
+  std::int32_t starters = 0;
+  for (CardSymbols suit : SUITS) {
+    for (FaceCards face : FACES) {
+      const Card starter = makeCard(suit, face);
+      if (isAmong(starter, seen) || isAmong(starter, kept)) continue;
+      awards.clear();
+      countShow(hand, starter, false, awards);
+      total += totalPoints(awards);
+      ++starters;
+    }
+  }
+  return starters == 0 ? 0.0 : static_cast<double>(total) / starters;
+}
+
+std::vector<ThrowOption> rankThrows(std::span<const Card> dealt, CribOwner owner,
+                                   const CribValueTable& cribValues) {
+  std::vector<ThrowOption> options;
+  if (dealt.size() != DEALT_CARDS) return options;
+  const double cribSign = owner == CribOwner::Mine ? 1.0 : -1.0;
+  for (std::size_t a = 0; a < DEALT_CARDS; ++a) {
+    for (std::size_t b = a + 1; b < DEALT_CARDS; ++b) {
+      std::array<Card, KEPT_CARDS> kept;
+      std::size_t k = 0;
+      for (std::size_t i = 0; i < DEALT_CARDS; ++i) {
+        if (i != a && i != b) kept[k++] = dealt[i];
+      }
+      ThrowOption& option = options.emplace_back();
+      option.mThrown = {a, b};
+      option.mHandPoints = averageHandPoints(kept, dealt);
+      option.mCribPoints = cribSign * expectedCribPoints(dealt[a].mFaceValue, dealt[b].mFaceValue, owner, cribValues);
+    }
+  }
+  std::stable_sort(options.begin(), options.end(),
+                   [](const ThrowOption& x, const ThrowOption& y) { return x.value() > y.value(); });
+  return options;
+}
+
+}  // namespace ft

@@ -1,0 +1,81 @@
+// The throw to the crib: exact hand averages and the choices a sensible player makes.
+#include "strategy/throw_choice.h"
+
+#include <gtest/gtest.h>
+
+#include "support/card_literals.h"
+
+namespace ft {
+namespace {
+
+using test::Cards;
+
+// 5C 5D 5H JS is 14 before the starter: each ten-card adds 6 (a jack also pairs), the last
+// five makes 29, a spade gives nobs, anything else adds nothing. Worked out by hand:
+// 5S 29 + fourteen ten-cards at 20 (three jacks +2, three spades +1) + the rest at 14
+// (eight spades +1), over the 46 starters outside the six.
+TEST(AverageHandPoints, CountsEveryUnseenStarterOnce) {
+  struct Case {
+    const char* seen;
+    double expected;
+  };
+  const Case cases[] = {
+      {"5C 5D 5H JS KH 2D", 760.0 / 46.0},  // the last five may come
+      {"5C 5D 5H JS KH 5S", 745.0 / 46.0},  // it is in the thrower's own six
+  };
+  const Cards kept("5C 5D 5H JS");
+  for (const Case& c : cases) {
+    const Cards seen(c.seen);
+    EXPECT_NEAR(averageHandPoints(kept.records(), seen.records()), c.expected, 1e-9) << c.seen;
+  }
+}
+
+TEST(AverageHandPoints, AnythingButFourCardsIsWorthNothing) {
+  const Cards three("5C 5D 5H");
+  EXPECT_EQ(averageHandPoints(three.records(), three.records()), 0.0);
+}
+
+TEST(RankThrows, GivesAllFifteenThrowsBestFirst) {
+  const Cards dealt("2C 4D 7H 9S JC KD");
+  const auto options = rankThrows(dealt.records(), CribOwner::Mine);
+  ASSERT_EQ(options.size(), 15u);
+  for (std::size_t i = 1; i < options.size(); ++i) EXPECT_GE(options[i - 1].value(), options[i].value());
+  EXPECT_TRUE(rankThrows(Cards("2C 4D 7H 9S JC").records(), CribOwner::Mine).empty());
+}
+
+// Plain cases any decent player agrees on, for either seat unless the case names one.
+TEST(RankThrows, ThrowsWhatASensiblePlayerThrows) {
+  struct Case {
+    const char* dealt;
+    CribOwner owner;
+    const char* thrown;
+  };
+  const Case cases[] = {
+      {"5C 5D JH QS 2C 9D", CribOwner::Mine, "2C 9D"},      // keep the fives with the court cards
+      {"5C 5D JH QS 2C 9D", CribOwner::Theirs, "2C 9D"},
+      {"4H 5H 6H 7H KC QD", CribOwner::Theirs, "KC QD"},    // a double run of four in one suit
+      {"3C 4D 5H 6S KC 8D", CribOwner::Theirs, "KC 8D"},    // a run of four with a fifteen
+  };
+  for (const Case& c : cases) {
+    const Cards dealt(c.dealt);
+    const auto best = rankThrows(dealt.records(), c.owner).front();
+    CardList thrown{&dealt[best.mThrown[0]], &dealt[best.mThrown[1]]};
+    EXPECT_EQ(test::notationOf(thrown), c.thrown) << c.dealt;
+  }
+}
+
+// Into the other side's crib a pair of fives is a gift; into one's own it is points.
+TEST(RankThrows, WeighsTheCribBySeat) {
+  const Cards dealt("5C 5D 8H 9S 10C KD");
+  auto thrownOf = [&](CribOwner owner) {
+    const auto best = rankThrows(dealt.records(), owner).front();
+    return test::notationOf(CardList{&dealt[best.mThrown[0]], &dealt[best.mThrown[1]]});
+  };
+  EXPECT_NE(thrownOf(CribOwner::Theirs), "5C 5D");
+  const auto mine = rankThrows(dealt.records(), CribOwner::Mine);
+  const auto theirs = rankThrows(dealt.records(), CribOwner::Theirs);
+  EXPECT_GT(mine.front().value(), theirs.front().value());
+}
+
+}  // namespace
+}  // namespace ft
