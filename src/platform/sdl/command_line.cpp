@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "platform/random.h"
+#include "platform/settings.h"
+#include "platform/terminal_text.h"
 
 namespace ft {
 namespace {
@@ -60,7 +62,7 @@ ParsedWindowCommand parseWindowCommand(const std::vector<std::string>& args) {
       }
       c.mSize = std::make_pair(w, h);
     } else {
-      p.mError = (name.rfind("-", 0) == 0 ? "unknown option " : "unexpected argument ") + name;
+      p.mError = (name.rfind("-", 0) == 0 ? "unknown option " : "unexpected argument ") + quoteForTerminal(name, NAME_LIMIT);
       return p;
     }
   }
@@ -88,6 +90,14 @@ int runWindowCommand(const GlobalOptions& options, const WindowHooks& hooks) {
     sharedRandom().reseed(o.mSeed);
     if (c.mLocate) return locateObject(o, *c.mLocate, hooks.mRegisterScreens);
     return takeScreenshot(o, hooks.mRegisterScreens);
+  }
+  // A settings folder the player named must be usable before the game starts; the platform's own
+  // is made by SDL, and without one the settings live in memory.
+  if (const auto named = chooseConfigDir(options.mConfigDir, std::nullopt)) {
+    if (const std::string error = prepareSettingsFolder(*named); !error.empty()) {
+      std::fprintf(stderr, "fifteen-two: %s\n", error.c_str());
+      return 1;
+    }
   }
   WindowOptions w;
   if (c.mScene) w.mStartScreen = *c.mScene;
