@@ -5,6 +5,7 @@
 
 #include "cli/command.h"
 #include "platform/terminal_text.h"
+#include "platform/trace.h"
 
 namespace ft {
 
@@ -48,7 +49,9 @@ int checkOutput(std::FILE* out, std::FILE* err, int status) {
   errno = 0;
   const bool flushed = std::fflush(out) == 0;
   if (status != 0 || (flushed && !std::ferror(out))) return status;
-  const std::string why = !flushed && errno != 0 ? std::strerror(errno) : "an earlier write failed";
+  int failure = !flushed ? errno : 0;
+  if (failure == 0 && trace().echo() == out) failure = trace().echoFailure();
+  const std::string why = failure != 0 ? std::strerror(failure) : "an earlier write failed";
   std::fprintf(err, "fifteen-two: could not write standard output: %s\n", why.c_str());
   return 1;
 }

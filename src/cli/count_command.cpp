@@ -194,12 +194,16 @@ bool countBatchLine(std::string_view line, bool crib, std::vector<Award>& awards
 class LineReader {
  public:
   explicit LineReader(std::istream& in) : mIn(in) {}
+  // The system's error number when reading failed, 0 when it was not known or did not fail.
+  int failure() const { return mFailure; }
 
   // The next line without its break, cut to MAX_LINE_BYTES; `length` is its whole length.
   // None at the end of the input or on a read error (then the stream is bad).
   std::optional<std::string_view> next(std::size_t& length) {
+    errno = 0;
     mIn.getline(mBuffer.data(), static_cast<std::streamsize>(mBuffer.size()));
     const auto taken = static_cast<std::size_t>(mIn.gcount());  // with the line break, if any
+    if (mIn.bad()) mFailure = errno;
     if (mIn.bad() || (mIn.eof() && taken == 0)) return std::nullopt;
     if (!mIn.fail()) {
       length = mIn.eof() ? taken : taken - 1;
@@ -207,14 +211,19 @@ class LineReader {
     }
     // The buffer filled before the line ended: skip to its break.
     mIn.clear();
+    errno = 0;
     mIn.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-    if (mIn.bad()) return std::nullopt;
+    if (mIn.bad()) {
+      mFailure = errno;
+      return std::nullopt;
+    }
     length = MAX_LINE_BYTES + static_cast<std::size_t>(mIn.gcount()) - (mIn.eof() ? 0 : 1);
     return std::string_view(mBuffer.data(), MAX_LINE_BYTES);
   }
 
  private:
   std::istream& mIn;
+  int mFailure = 0;
   std::array<char, MAX_LINE_BYTES + 1> mBuffer{};  // getline stores a terminating zero too
 };
 
@@ -222,9 +231,9 @@ std::string tooLong(std::string_view kept, std::size_t length) {
   return "the line is too long for five cards (" + std::to_string(length) + " bytes): " + quoteForTerminal(kept);
 }
 
-std::string readFailure() {
+std::string readFailure(int failure) {
   std::string message = "could not read standard input";
-  if (errno != 0) message.append(": ").append(std::strerror(errno));
+  if (failure != 0) message.append(": ").append(std::strerror(failure));
   return message;
 }
 
@@ -235,7 +244,6 @@ int countBatch(const Options& options, std::istream& in, std::ostream& out, std:
   std::string pending;  // output gathered for one write
   std::string error;
   long long badLines = 0;
-  errno = 0;
   for (long long lineNumber = 1;; ++lineNumber) {
     const std::optional<std::string_view> line = reader.next(length);
     if (!line) break;
@@ -271,7 +279,7 @@ int countBatch(const Options& options, std::istream& in, std::ostream& out, std:
     err << "fifteen-two count: and " << badLines - MAX_LINE_MESSAGES << " more lines with errors\n";
   }
   if (in.bad()) {
-    err << "fifteen-two count: " << readFailure() << '\n';
+    err << "fifteen-two count: " << readFailure(reader.failure()) << '\n';
     return COUNT_FAILED;
   }
   return badLines > 0 ? COUNT_BAD_INPUT : COUNT_OK;
