@@ -46,15 +46,9 @@ expect "locate no such object" 3 "fifteen-two: no shown object named 'NoSuchButt
   --locate NoSuchButton --scene TitleScene
 expect "window of no such screen" 2 "fifteen-two: no screen named 'Nope\\x1b[2J'" "$work/empty" \
   --scene $'Nope\e[2J'
-expect "window with its settings folder under a file" 1 \
-  "fifteen-two: could not create the settings folder $work/file/settings: Not a directory" "$work/empty" \
-  --config-dir "$work/file/settings"
-expect "window with a file as its settings folder" 1 \
-  "fifteen-two: could not use the settings folder $work/file: it is not a folder" "$work/empty" \
-  --config-dir "$work/file"
-expect "sim with its settings folder under a file" 1 \
-  "fifteen-two sim: could not create the settings folder $work/file/settings: Not a directory" "$work/empty" \
-  --config-dir "$work/file/settings" sim --matches 1
+expect "sim with its settings folder under a file" 0 \
+  "fifteen-two sim: could not create the settings folder $work/file/settings: Not a directory; the settings will not be kept" \
+  "$work/empty" --config-dir "$work/file/settings" sim --until CRIBMODE
 expect "unknown option with an escape" 2 "fifteen-two: unknown option '--colour\\x1b[31m' (try --help)" \
   "$work/empty" $'--colour\e[31m'
 expect "unknown command" 2 "fifteen-two: unknown command 'plya' (try --help)" "$work/empty" plya
@@ -76,6 +70,21 @@ expect "batch word past a card's length" 2 \
   "fifteen-two count: line 1: unknown card 'xxxxxxxxxxxxxxxxxxxx'..." "$work/long-word" count --batch
 expect "batch from a folder" 1 "fifteen-two count: could not read standard input: Is a directory" "$work" \
   count --batch
+# The game itself plays on without a settings folder it cannot use, and says so once; SIGTERM
+# (from the timeout) ends it, with the status the timeout gives.
+while IFS='|' read -r folder line; do
+  timeout 5 "$bin" --config-dir "$folder" </dev/null >/dev/null 2>"$work/err"; rc=$?
+  if [ $rc -ne 124 ] || [ "$(cat "$work/err")" != "$line" ]; then
+    printf 'FAIL: the game with settings in %s: status %s, stderr:\n%s\n' "$folder" "$rc" "$(cat -v "$work/err")"; fail=1
+  fi
+done <<CASES
+$work/file/settings|fifteen-two: could not create the settings folder $work/file/settings: Not a directory; the settings will not be kept
+$work/file|fifteen-two: could not use the settings folder $work/file: it is not a folder; the settings will not be kept
+CASES
+timeout 5 "$bin" --config-dir "$work/new/settings" </dev/null >/dev/null 2>"$work/err"
+[ -d "$work/new/settings" ] && [ ! -s "$work/err" ] ||
+  { echo "FAIL: a missing settings folder is made at the start, silently"; fail=1; }
+
 # Onto a full disk: who says it, then the arguments.
 if [ -w /dev/full ]; then
   while IFS='|' read -r who args; do

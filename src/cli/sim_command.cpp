@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "cli/command.h"
@@ -132,12 +133,13 @@ int runSimCommand(const CommandContext& context) {
   matchOptions.mPlayerSeed = options.mPlayerSeed;
 
   HarnessOptions harnessOptions;
+  // As in the game: a folder that cannot be used is said once; one that is there is still read.
   if (context.mOptions.mConfigDir) {
-    if (const std::string error = prepareSettingsFolder(*context.mOptions.mConfigDir); !error.empty()) {
-      std::fprintf(context.mErr, "fifteen-two sim: %s\n", error.c_str());
-      return 1;
-    }
-    harnessOptions.mConfigDir = *context.mOptions.mConfigDir;
+    const std::filesystem::path folder = *context.mOptions.mConfigDir;
+    if (const std::string error = prepareSettingsFolder(folder); !error.empty())
+      std::fprintf(context.mErr, "fifteen-two sim: %s; the settings will not be kept\n", error.c_str());
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder, ec)) harnessOptions.mConfigDir = folder;
   }
   Harness harness(registerSimScreens, harnessOptions);
   if (!options.mUntil) return runMatchesCommand(context, harness, matchOptions, seed);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/random.h"
 #include "platform/settings.h"
@@ -91,15 +92,17 @@ int runWindowCommand(const GlobalOptions& options, const WindowHooks& hooks) {
     if (c.mLocate) return locateObject(o, *c.mLocate, hooks.mRegisterScreens);
     return takeScreenshot(o, hooks.mRegisterScreens);
   }
-  // A settings folder the player named must be usable before the game starts; the platform's own
-  // is made by SDL, and without one the settings live in memory.
+  WindowOptions w;
+  // A settings folder the player named is made ready before the game starts; one that cannot be
+  // used is said once, and the game plays on, reading what it can (a folder it may not write to)
+  // and keeping the rest in memory. The platform's own folder is made by SDL.
   if (const auto named = chooseConfigDir(options.mConfigDir, std::nullopt)) {
     if (const std::string error = prepareSettingsFolder(*named); !error.empty()) {
-      std::fprintf(stderr, "fifteen-two: %s\n", error.c_str());
-      return 1;
+      std::fprintf(stderr, "fifteen-two: %s; the settings will not be kept\n", error.c_str());
+      std::error_code ec;
+      w.mSettingsInMemory = !std::filesystem::is_directory(*named, ec);
     }
   }
-  WindowOptions w;
   if (c.mScene) w.mStartScreen = *c.mScene;
   if (c.mSize) std::tie(w.mWidth, w.mHeight) = *c.mSize;
   w.mConfigDir = options.mConfigDir;

@@ -125,7 +125,7 @@ WindowGame::WindowGame(const WindowOptions& options, const ScreenRegistrar& regi
     prefs = std::filesystem::path(p);
     SDL_free(p);
   }
-  const auto configDir = chooseConfigDir(options.mConfigDir, prefs);
+  const auto configDir = options.mSettingsInMemory ? std::nullopt : chooseConfigDir(options.mConfigDir, prefs);
   mSettings = configDir ? std::make_unique<Settings>(*configDir) : std::make_unique<Settings>();
 
   trace().setKeeping(false);  // a window may stay open for days; --trace still echoes every line
