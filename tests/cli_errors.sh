@@ -73,7 +73,7 @@ expect "batch from a folder" 1 "fifteen-two count: could not read standard input
 # The game itself plays on without a settings folder it cannot use, and says so once; SIGTERM
 # (from the timeout) ends it, with the status the timeout gives.
 while IFS='|' read -r folder line; do
-  timeout 5 "$bin" --config-dir "$folder" </dev/null >/dev/null 2>"$work/err"; rc=$?
+  timeout 3 "$bin" --config-dir "$folder" </dev/null >/dev/null 2>"$work/err"; rc=$?
   if [ $rc -ne 124 ] || [ "$(cat "$work/err")" != "$line" ]; then
     printf 'FAIL: the game with settings in %s: status %s, stderr:\n%s\n' "$folder" "$rc" "$(cat -v "$work/err")"; fail=1
   fi
@@ -81,7 +81,7 @@ done <<CASES
 $work/file/settings|fifteen-two: could not create the settings folder $work/file/settings: Not a directory; the settings will not be kept
 $work/file|fifteen-two: could not use the settings folder $work/file: it is not a folder; the settings will not be kept
 CASES
-timeout 5 "$bin" --config-dir "$work/new/settings" </dev/null >/dev/null 2>"$work/err"
+timeout 3 "$bin" --config-dir "$work/new/settings" </dev/null >/dev/null 2>"$work/err"
 [ -d "$work/new/settings" ] && [ ! -s "$work/err" ] ||
   { echo "FAIL: a missing settings folder is made at the start, silently"; fail=1; }
 
