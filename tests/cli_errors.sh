@@ -85,6 +85,13 @@ timeout 3 "$bin" --config-dir "$work/new/settings" </dev/null >/dev/null 2>"$wor
 [ -d "$work/new/settings" ] && [ ! -s "$work/err" ] ||
   { echo "FAIL: a missing settings folder is made at the start, silently"; fail=1; }
 
+# No video: SDL's own words follow, escaped like any other text from outside.
+SDL_VIDEODRIVER=$'no-such-driver\e[2J' timeout "$LIMIT" "$bin" </dev/null >/dev/null 2>"$work/err"; rc=$?
+if [ $rc -ne 1 ] || [ "$(wc -l <"$work/err")" -ne 1 ] ||
+   ! grep -q '^fifteen-two: could not start the video: .*no-such-driver\\x1b\[2J' "$work/err"; then
+  printf 'FAIL: no video driver: status %s, stderr:\n%s\n' "$rc" "$(cat -v "$work/err")"; fail=1
+fi
+
 # Onto a full disk: who says it, then the arguments.
 if [ -w /dev/full ]; then
   while IFS='|' read -r who args; do

@@ -21,7 +21,7 @@ OffscreenCanvas::OffscreenCanvas(int width, int height, const std::filesystem::p
   height = std::clamp(height, 1, MAX_SIDE);
   mSurface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (mSurface) mRenderer = SDL_CreateSoftwareRenderer(mSurface);
-  if (!mRenderer) mError = std::string("could not draw offscreen: ") + SDL_GetError();
+  if (!mRenderer) mError = "could not draw offscreen: " + escapeForTerminal(SDL_GetError());
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   mSprites = std::make_unique<SpriteCache>(mRenderer, assetsDir / "art");
   mText = std::make_unique<TextRenderer>(mRenderer, assetsDir / "fonts");
@@ -55,7 +55,7 @@ std::string OffscreenCanvas::savePng(const std::string& file) const {
   std::string why;
   SDL_RWops* rw = SDL_RWFromFP(out, SDL_FALSE);
   errno = 0;
-  if (!rw || IMG_SavePNG_RW(mSurface, rw, /*freedst=*/1) != 0) why = IMG_GetError();
+  if (!rw || IMG_SavePNG_RW(mSurface, rw, /*freedst=*/1) != 0) why = escapeForTerminal(IMG_GetError());
   if (std::ferror(out) && errno != 0) why = std::strerror(errno);  // the system's reason says more
   errno = 0;
   if (why.empty() && std::fflush(out) != 0) why = std::strerror(errno);

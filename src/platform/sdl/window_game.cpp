@@ -88,7 +88,7 @@ WindowGame::WindowGame(const WindowOptions& options, const ScreenRegistrar& regi
   // The first click on a window that is not focused still plays (a card, a button).
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    mError = std::string("could not start the video: ") + SDL_GetError();
+    mError = "could not start the video: " + escapeForTerminal(SDL_GetError());
     return;
   }
   mAssets = findAssetsDir();
@@ -99,7 +99,7 @@ WindowGame::WindowGame(const WindowOptions& options, const ScreenRegistrar& regi
   mWindow = SDL_CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.mWidth,
                              options.mHeight, flags);
   if (!mWindow) {
-    mError = std::string("could not open the window: ") + SDL_GetError();
+    mError = "could not open the window: " + escapeForTerminal(SDL_GetError());
     return;
   }
   SDL_SetWindowMinimumSize(mWindow, 480, 270);
@@ -108,7 +108,7 @@ WindowGame::WindowGame(const WindowOptions& options, const ScreenRegistrar& regi
   mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!mRenderer) mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
   if (!mRenderer) {
-    mError = std::string("could not draw in the window: ") + SDL_GetError();
+    mError = "could not draw in the window: " + escapeForTerminal(SDL_GetError());
     return;
   }
   SDL_RendererInfo info;
