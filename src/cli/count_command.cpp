@@ -29,8 +29,8 @@ constexpr const char* USAGE =
     "       fifteen-two count --play C1 ... Cn    (the pile in laying order)\n"
     "cards: rank A 2-10 J Q K (T for ten) then suit C D H S or its sign, e.g. 5H 10S TD jc 5\u2665 J\u2663\n";
 constexpr std::size_t OUTPUT_CHUNK = 1 << 16;
-// Five cards take under fifty bytes, suit signs and all; a longer line is kept only this far (a binary file may
-// have no line breaks at all), and the rest of it is skipped unread into memory.
+// Five cards take under fifty bytes, suit signs and all. A longer line is kept only this far
+// (a binary file may have no line breaks at all); the rest of it is skipped, never held.
 constexpr std::size_t MAX_LINE_BYTES = 4096;
 // Past this many, bad lines still give their "error" output line but no message of their own:
 // a wrong file fed to --batch must not flood the terminal.
@@ -256,14 +256,14 @@ int countBatch(const Options& options, std::istream& in, std::ostream& out, std:
       const auto written = std::to_chars(digits, digits + sizeof digits, total);
       pending.append(digits, written.ptr);
       pending.push_back('\n');
-    } else if (++badLines > MAX_LINE_MESSAGES) {
-      pending.append("error\n");
     } else {
       pending.append("error\n");
-      out << pending;
-      pending.clear();
-      out.flush();  // keeps the message after the lines before it when both go to one terminal
-      err << "fifteen-two count: line " << lineNumber << ": " << error << '\n';
+      if (++badLines <= MAX_LINE_MESSAGES) {
+        out << pending;
+        pending.clear();
+        out.flush();  // keeps the message after the lines before it when both go to one terminal
+        err << "fifteen-two count: line " << lineNumber << ": " << error << '\n';
+      }
     }
     // Write when the buffer is full or when the next read may wait for a person typing.
     if (pending.size() >= OUTPUT_CHUNK || in.rdbuf()->in_avail() <= 0) {
