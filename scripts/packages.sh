@@ -5,7 +5,7 @@ BUILD_PACKAGES=(g++ cmake make pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev fonts-dejavu-core)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool imagemagick x11-utils)
+  xvfb xdotool imagemagick x11-utils clang)
 
 # ensure_packages NAME...: installs whatever of NAME... is missing.
 # As root it uses apt-get; otherwise it prints the exact command and fails.

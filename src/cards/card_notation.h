@@ -9,7 +9,8 @@
 
 namespace ft {
 
-// Case-insensitive; rank A 2..10 J Q K (T also for ten), suit C D H S. None for anything else.
+// Case-insensitive; rank A 2..10 J Q K (T also for ten), suit C D H S or its sign in UTF-8
+// (black or white, with or without a variation selector: 5♥ J♣ 10♤). None for anything else.
 std::optional<Card> parseCardNotation(std::string_view text);
 
 // Upper case, the ten as 10: "10S", "AC", "JD".

@@ -1,7 +1,11 @@
 // The command table, --help and dispatch.
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "cli/command.h"
+#include "platform/terminal_text.h"
+#include "platform/trace.h"
 
 namespace ft {
 
@@ -39,6 +43,19 @@ void printHelp(std::FILE* out) {
   }
 }
 
+// A full disk or a closed standard output loses the command's answer: a failure too, unless
+// the command failed already and said why.
+int checkOutput(std::FILE* out, std::FILE* err, int status) {
+  errno = 0;
+  const bool flushed = std::fflush(out) == 0;
+  if (status != 0 || (flushed && !std::ferror(out))) return status;
+  int failure = !flushed ? errno : 0;
+  if (failure == 0 && trace().echo() == out) failure = trace().echoFailure();
+  const std::string why = failure != 0 ? std::strerror(failure) : "an earlier write failed";
+  std::fprintf(err, "fifteen-two: could not write standard output: %s\n", why.c_str());
+  return 1;
+}
+
 }  // namespace
 
 int runCli(const std::vector<std::string>& args, const CliHooks& hooks, std::FILE* out,
@@ -51,14 +68,14 @@ int runCli(const std::vector<std::string>& args, const CliHooks& hooks, std::FIL
   const GlobalOptions& o = parsed.mOptions;
   if (o.mHelp) {
     printHelp(out);
-    return 0;
+    return checkOutput(out, err, 0);
   }
   for (const Command& c : commandTable()) {
     if (c.mName != o.mCommand) continue;
     applyOptions(o);
-    return c.mRun(CommandContext{o, hooks, out, err});
+    return checkOutput(out, err, c.mRun(CommandContext{o, hooks, out, err}));
   }
-  std::fprintf(err, "fifteen-two: unknown command \"%s\" (try --help)\n", o.mCommand.c_str());
+  std::fprintf(err, "fifteen-two: unknown command %s (try --help)\n", quoteForTerminal(o.mCommand, NAME_LIMIT).c_str());
   return 2;
 }
 

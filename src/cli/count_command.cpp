@@ -2,15 +2,19 @@
 #include "cli/count_command.h"
 
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
-#include <streambuf>
+#include <limits>
 #include <optional>
+#include <streambuf>
 #include <string>
 
 #include "cards/card_notation.h"
 #include "cli/command.h"
+#include "platform/terminal_text.h"
 #include "table/rules/award.h"
 #include "table/rules/play_scoring.h"
 #include "table/rules/show_scoring.h"
@@ -23,8 +27,14 @@ constexpr const char* USAGE =
     "usage: fifteen-two count [--crib] C1 C2 C3 C4 STARTER\n"
     "       fifteen-two count --batch [--crib]    (lines of five cards on standard input)\n"
     "       fifteen-two count --play C1 ... Cn    (the pile in laying order)\n"
-    "cards: rank A 2-10 J Q K (T for ten) then suit C D H S, e.g. 5H 10S TD jc\n";
+    "cards: rank A 2-10 J Q K (T for ten) then suit C D H S or its sign, e.g. 5H 10S TD jc 5\u2665 J\u2663\n";
 constexpr std::size_t OUTPUT_CHUNK = 1 << 16;
+// Five cards take under fifty bytes, suit signs and all. A longer line is kept only this far
+// (a binary file may have no line breaks at all); the rest of it is skipped, never held.
+constexpr std::size_t MAX_LINE_BYTES = 4096;
+// Past this many, bad lines still give their "error" output line but no message of their own:
+// a wrong file fed to --batch must not flood the terminal.
+constexpr long long MAX_LINE_MESSAGES = 100;
 
 struct Options {
   bool crib = false;
@@ -38,29 +48,37 @@ struct Options {
 class FileWriter : public std::streambuf {
  public:
   explicit FileWriter(std::FILE* file) : mFile(file) {}
+  // The system's error number of the first write that failed; 0 while all went well.
+  int failure() const { return mFailure; }
 
  protected:
   int_type overflow(int_type c) override {
     if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-    return std::fputc(c, mFile) == EOF ? traits_type::eof() : c;
+    errno = 0;
+    return noted(std::fputc(c, mFile) != EOF) ? c : traits_type::eof();
   }
   std::streamsize xsputn(const char* s, std::streamsize n) override {
-    return static_cast<std::streamsize>(std::fwrite(s, 1, static_cast<std::size_t>(n), mFile));
+    errno = 0;
+    const std::size_t written = std::fwrite(s, 1, static_cast<std::size_t>(n), mFile);
+    noted(written == static_cast<std::size_t>(n));
+    return static_cast<std::streamsize>(written);
   }
-  int sync() override { return std::fflush(mFile) == 0 ? 0 : -1; }
+  int sync() override {
+    errno = 0;
+    return noted(std::fflush(mFile) == 0) ? 0 : -1;
+  }
 
  private:
+  bool noted(bool ok) {
+    if (!ok && mFailure == 0) mFailure = errno != 0 ? errno : EIO;
+    return ok;
+  }
+
   std::FILE* mFile;
+  int mFailure = 0;
 };
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-std::string quoted(std::string_view text) {
-  std::string q(1, '\'');
-  q.append(text);
-  q.push_back('\'');
-  return q;
-}
 
 // Reads the words as cards; an empty result with `error` set names the first bad word.
 std::vector<Card> readCards(const std::vector<std::string_view>& words, std::string& error) {
@@ -69,7 +87,7 @@ std::vector<Card> readCards(const std::vector<std::string_view>& words, std::str
   for (std::string_view word : words) {
     const auto card = parseCardNotation(word);
     if (!card) {
-      error = "unknown card " + quoted(word);
+      error = "unknown card " + quoteForTerminal(word);
       return {};
     }
     for (const Card& earlier : cards) {
@@ -149,7 +167,7 @@ bool countBatchLine(std::string_view line, bool crib, std::vector<Award>& awards
     const std::string_view word = line.substr(start, pos - start);
     const auto card = parseCardNotation(word);
     if (!card) {
-      error = "unknown card " + quoted(word);
+      error = "unknown card " + quoteForTerminal(word);
       return false;
     }
     if (count < SHOW_CARDS) {
@@ -172,26 +190,80 @@ bool countBatchLine(std::string_view line, bool crib, std::vector<Award>& awards
   return true;
 }
 
+// The input's lines, each kept to at most MAX_LINE_BYTES.
+class LineReader {
+ public:
+  explicit LineReader(std::istream& in) : mIn(in) {}
+  // The system's error number when reading failed, 0 when it was not known or did not fail.
+  int failure() const { return mFailure; }
+
+  // The next line without its break, cut to MAX_LINE_BYTES; `length` is its whole length.
+  // None at the end of the input or on a read error (then the stream is bad).
+  std::optional<std::string_view> next(std::size_t& length) {
+    errno = 0;
+    mIn.getline(mBuffer.data(), static_cast<std::streamsize>(mBuffer.size()));
+    const auto taken = static_cast<std::size_t>(mIn.gcount());  // with the line break, if any
+    if (mIn.bad()) mFailure = errno;
+    if (mIn.bad() || (mIn.eof() && taken == 0)) return std::nullopt;
+    if (!mIn.fail()) {
+      length = mIn.eof() ? taken : taken - 1;
+      return std::string_view(mBuffer.data(), length);
+    }
+    // The buffer filled before the line ended: skip to its break.
+    mIn.clear();
+    errno = 0;
+    mIn.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    if (mIn.bad()) {
+      mFailure = errno;
+      return std::nullopt;
+    }
+    length = MAX_LINE_BYTES + static_cast<std::size_t>(mIn.gcount()) - (mIn.eof() ? 0 : 1);
+    return std::string_view(mBuffer.data(), MAX_LINE_BYTES);
+  }
+
+ private:
+  std::istream& mIn;
+  int mFailure = 0;
+  std::array<char, MAX_LINE_BYTES + 1> mBuffer{};  // getline stores a terminating zero too
+};
+
+std::string tooLong(std::string_view kept, std::size_t length) {
+  return "the line is too long for five cards (" + std::to_string(length) + " bytes): " + quoteForTerminal(kept);
+}
+
+std::string readFailure(int failure) {
+  std::string message = "could not read standard input";
+  if (failure != 0) message.append(": ").append(std::strerror(failure));
+  return message;
+}
+
 int countBatch(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
   std::vector<Award> awards;
-  std::string line;
+  LineReader reader(in);
+  std::size_t length = 0;
   std::string pending;  // output gathered for one write
   std::string error;
-  int status = COUNT_OK;
-  for (long long lineNumber = 1; std::getline(in, line); ++lineNumber) {
+  long long badLines = 0;
+  for (long long lineNumber = 1;; ++lineNumber) {
+    const std::optional<std::string_view> line = reader.next(length);
+    if (!line) break;
     int total = 0;
-    if (countBatchLine(line, options.crib, awards, total, error)) {
+    bool counted = false;
+    if (length > MAX_LINE_BYTES) error = tooLong(*line, length);
+    else counted = countBatchLine(*line, options.crib, awards, total, error);
+    if (counted) {
       char digits[16];
       const auto written = std::to_chars(digits, digits + sizeof digits, total);
       pending.append(digits, written.ptr);
       pending.push_back('\n');
     } else {
       pending.append("error\n");
-      out << pending;
-      pending.clear();
-      out.flush();  // keeps the message after the lines before it when both go to one terminal
-      err << "fifteen-two count: line " << lineNumber << ": " << error << '\n';
-      status = COUNT_BAD_INPUT;
+      if (++badLines <= MAX_LINE_MESSAGES) {
+        out << pending;
+        pending.clear();
+        out.flush();  // keeps the message after the lines before it when both go to one terminal
+        err << "fifteen-two count: line " << lineNumber << ": " << error << '\n';
+      }
     }
     // Write when the buffer is full or when the next read may wait for a person typing.
     if (pending.size() >= OUTPUT_CHUNK || in.rdbuf()->in_avail() <= 0) {
@@ -199,10 +271,18 @@ int countBatch(const Options& options, std::istream& in, std::ostream& out, std:
       pending.clear();
       if (in.rdbuf()->in_avail() <= 0) out.flush();
     }
+    if (!out) break;  // nowhere to write: the caller reports it
   }
   out << pending;
   out.flush();
-  return status;
+  if (badLines > MAX_LINE_MESSAGES) {
+    err << "fifteen-two count: and " << badLines - MAX_LINE_MESSAGES << " more lines with errors\n";
+  }
+  if (in.bad()) {
+    err << "fifteen-two count: " << readFailure(reader.failure()) << '\n';
+    return COUNT_FAILED;
+  }
+  return badLines > 0 ? COUNT_BAD_INPUT : COUNT_OK;
 }
 
 std::optional<Options> readOptions(const std::vector<std::string_view>& args, std::ostream& err) {
@@ -217,7 +297,7 @@ std::optional<Options> readOptions(const std::vector<std::string_view>& args, st
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg.size() > 1 && arg[0] == '-') {
-      err << "fifteen-two count: unknown option " << quoted(arg) << '\n' << USAGE;
+      err << "fifteen-two count: unknown option " << quoteForTerminal(arg, NAME_LIMIT) << " (try --help)\n";
       return std::nullopt;
     } else {
       options.cards.push_back(arg);
@@ -262,8 +342,12 @@ Command countCommand() {
                    const std::vector<std::string_view> args(ctx.mOptions.mArgs.begin(), ctx.mOptions.mArgs.end());
                    const int status = runCountCommand(args, std::cin, out, err);
                    out.flush();
+                   if (outBuffer.failure() != 0) {
+                     err << "fifteen-two count: could not write standard output: " << std::strerror(outBuffer.failure())
+                         << '\n';
+                   }
                    err.flush();
-                   return status;
+                   return outBuffer.failure() != 0 ? COUNT_FAILED : status;
                  }};
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/terminal_text.h"
 #include "platform/trace.h"
 
 namespace ft {
@@ -87,7 +88,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
       o.mArgs.push_back(a);  // the game's own option, checked by the window back end
       if (bare->mTakesValue && !hasValue && i + 1 < args.size()) o.mArgs.push_back(args[++i]);
     } else {
-      r.mError = "unknown option " + a;
+      r.mError = "unknown option " + quoteForTerminal(a, NAME_LIMIT);
     }
     if (!r.mError.empty()) return r;
   }

@@ -1,5 +1,6 @@
 // The bare command: the game in its window.
 #include "cli/command.h"
+#include "platform/terminal_text.h"
 
 namespace ft {
 
@@ -11,8 +12,8 @@ Command playCommand() {
                  [](const CommandContext& ctx) {
                    // The window back end checks the game's own arguments.
                    if (!ctx.mHooks.mRunWindow && !ctx.mOptions.mArgs.empty()) {
-                     std::fprintf(ctx.mErr, "fifteen-two: unexpected argument \"%s\" (try --help)\n",
-                                  ctx.mOptions.mArgs.front().c_str());
+                     std::fprintf(ctx.mErr, "fifteen-two: unexpected argument %s (try --help)\n",
+                                  quoteForTerminal(ctx.mOptions.mArgs.front(), NAME_LIMIT).c_str());
                      return 2;
                    }
                    if (!ctx.mHooks.mRunWindow) {

@@ -4,13 +4,18 @@
 // matches, checks the table's invariants after every step, prints one line per match and a
 // summary, and on a broken invariant prints the trace's tail and the invariant to standard
 // error and exits 1.
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "cli/command.h"
 #include "platform/headless/harness.h"
 #include "platform/random.h"
+#include "platform/settings.h"
+#include "platform/terminal_text.h"
 #include "platform/trace.h"
 #include "sim/auto_player.h"
 #include "sim/match_run.h"
@@ -22,6 +27,12 @@ namespace ft {
 namespace {
 
 constexpr std::size_t TRACE_TAIL_LINES = 40;
+
+std::string shown(const std::string& given) { return quoteForTerminal(given, NAME_LIMIT); }
+
+bool needsValue(const std::string& option) {
+  return option == "--matches" || option == "--player" || option == "--phase-limit" || option == "--until";
+}
 
 std::optional<int> parseCount(const std::string& text) {
   if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
@@ -38,7 +49,11 @@ int runMatchesCommand(const CommandContext& context, Harness& harness, MatchOpti
   const double rate = wallSeconds > 0 ? static_cast<double>(result.mMatches.size()) / wallSeconds : 0.0;
   std::fprintf(out, "%s\n", summaryLine(result, rate).c_str());
   if (result.mFuzzCounts) std::fprintf(out, "%s\n", fuzzLine(*result.mFuzzCounts, result.mLeft).c_str());
-  std::fflush(out);
+  errno = 0;
+  if (std::fflush(out) != 0 && errno != 0 && !result.mViolation) {
+    std::fprintf(context.mErr, "fifteen-two sim: could not write standard output: %s\n", std::strerror(errno));
+    return 1;
+  }
   if (!result.mViolation) return 0;
   std::fprintf(context.mErr, "fifteen-two sim: seed %llu, match %zu\n", static_cast<unsigned long long>(seed),
                result.mMatches.size() + 1);
@@ -58,7 +73,7 @@ int runSimCommand(const CommandContext& context) {
     if (args[i] == "--matches" && i + 1 < args.size()) {
       const std::optional<int> n = parseCount(args[++i]);
       if (!n) {
-        std::fprintf(context.mErr, "fifteen-two sim: --matches needs a positive number, not \"%s\"\n", args[i].c_str());
+        std::fprintf(context.mErr, "fifteen-two sim: --matches needs a positive number, not %s\n", shown(args[i]).c_str());
         return 2;
       }
       matchOptions.mMatches = *n;
@@ -70,15 +85,15 @@ int runSimCommand(const CommandContext& context) {
     } else if (args[i] == "--phase-limit" && i + 1 < args.size()) {
       const std::optional<int> limit = parseCount(args[++i]);
       if (!limit) {
-        std::fprintf(context.mErr, "fifteen-two sim: --phase-limit needs a positive number of seconds, not \"%s\"\n",
-                     args[i].c_str());
+        std::fprintf(context.mErr, "fifteen-two sim: --phase-limit needs a positive number of seconds, not %s\n",
+                     shown(args[i]).c_str());
         return 2;
       }
       matchOptions.mPhaseLimit = seconds(*limit);
     } else if (args[i] == "--player" && i + 1 < args.size()) {
       const std::optional<PlayerPolicy> policy = parsePlayerPolicy(args[++i]);
       if (!policy) {
-        std::fprintf(context.mErr, "fifteen-two sim: unknown player \"%s\" (auto, random, drag, fuzz)\n", args[i].c_str());
+        std::fprintf(context.mErr, "fifteen-two sim: unknown player %s (auto, random, drag, fuzz)\n", shown(args[i]).c_str());
         return 2;
       }
       matchOptions.mPolicy = *policy;
@@ -89,12 +104,15 @@ int runSimCommand(const CommandContext& context) {
     } else if (args[i] == "--until" && i + 1 < args.size()) {
       options.mUntil = parseGameState(args[++i]);
       if (!options.mUntil) {
-        std::fprintf(context.mErr, "fifteen-two sim: unknown phase \"%s\" (PICKMODE, CRIBMODE, PEGMODE, SHOWMODE)\n",
-                     args[i].c_str());
+        std::fprintf(context.mErr, "fifteen-two sim: unknown phase %s (PICKMODE, CRIBMODE, PEGMODE, SHOWMODE)\n",
+                     shown(args[i]).c_str());
         return 2;
       }
+    } else if (needsValue(args[i]) && i + 1 == args.size()) {
+      std::fprintf(context.mErr, "fifteen-two sim: %s needs a value\n", args[i].c_str());
+      return 2;
     } else {
-      std::fprintf(context.mErr, "fifteen-two sim: unknown argument \"%s\"\n", args[i].c_str());
+      std::fprintf(context.mErr, "fifteen-two sim: unknown argument %s (try --help)\n", shown(args[i]).c_str());
       return 2;
     }
   }
@@ -115,7 +133,14 @@ int runSimCommand(const CommandContext& context) {
   matchOptions.mPlayerSeed = options.mPlayerSeed;
 
   HarnessOptions harnessOptions;
-  if (context.mOptions.mConfigDir) harnessOptions.mConfigDir = *context.mOptions.mConfigDir;
+  // As in the game: a folder that cannot be used is said once; one that is there is still read.
+  if (context.mOptions.mConfigDir) {
+    const std::filesystem::path folder = *context.mOptions.mConfigDir;
+    if (const std::string error = prepareSettingsFolder(folder); !error.empty())
+      std::fprintf(context.mErr, "fifteen-two sim: %s; the settings will not be kept\n", error.c_str());
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder, ec)) harnessOptions.mConfigDir = folder;
+  }
   Harness harness(registerSimScreens, harnessOptions);
   if (!options.mUntil) return runMatchesCommand(context, harness, matchOptions, seed);
   const SimResult result = runSim(harness, options);

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/log.h"
+#include "platform/terminal_text.h"
 
 namespace ft {
 
@@ -136,6 +137,23 @@ std::optional<fs::path> chooseConfigDir(const std::optional<std::string>& fromOp
   if (fromOption && !fromOption->empty()) return fs::path(*fromOption);
   if (const char* env = std::getenv(CONFIG_DIR_ENV); env && *env) return fs::path(env);
   return platformDefault;
+}
+
+std::string prepareSettingsFolder(const fs::path& folder) {
+  const std::string shown = escapeForTerminal(folder.string());
+  std::error_code ec;
+  const fs::file_status st = fs::status(folder, ec);
+  if (st.type() == fs::file_type::not_found) {
+    if (!fs::create_directories(folder, ec) && ec)
+      return "could not create the settings folder " + shown + ": " + ec.message();
+    return {};
+  }
+  if (ec) return "could not use the settings folder " + shown + ": " + ec.message();
+  if (st.type() != fs::file_type::directory)
+    return "could not use the settings folder " + shown + ": it is not a folder";
+  if (::access(folder.c_str(), W_OK | X_OK) != 0)
+    return "could not use the settings folder " + shown + ": " + std::strerror(errno);
+  return {};
 }
 
 }  // namespace ft

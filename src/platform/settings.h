@@ -48,4 +48,8 @@ std::optional<std::filesystem::path> chooseConfigDir(const std::optional<std::st
 
 inline constexpr const char* CONFIG_DIR_ENV = "FIFTEEN_TWO_CONFIG_DIR";
 
+// Makes `folder` ready to hold the settings file, creating it (and its parents) when missing.
+// Empty when it is ready, else why not, as "could not ..." for a message.
+std::string prepareSettingsFolder(const std::filesystem::path& folder);
+
 }  // namespace ft

@@ -1,6 +1,7 @@
 // The event trace.
 #include "platform/trace.h"
 
+#include <cerrno>
 #include <cinttypes>
 
 namespace ft {
@@ -40,9 +41,10 @@ void Trace::eventAt(GameTime t, std::string_view kind, std::string_view details)
     line += details;
   }
   if (mEcho) {
-    std::fputs(line.c_str(), mEcho);
-    std::fputc('\n', mEcho);
-    std::fflush(mEcho);
+    errno = 0;
+    const bool written = std::fputs(line.c_str(), mEcho) != EOF && std::fputc('\n', mEcho) != EOF &&
+                         std::fflush(mEcho) == 0;
+    if (!written && mEchoFailure == 0) mEchoFailure = errno != 0 ? errno : EIO;
   }
   if (mKeeping) mLines.push_back(std::move(line));
 }

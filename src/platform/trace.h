@@ -29,6 +29,10 @@ class Trace {
   void setTimeSource(std::function<GameTime()> source) { mTimeSource = std::move(source); }
   // nullptr stops the echo.
   void setEcho(std::FILE* stream) { mEcho = stream; }
+  std::FILE* echo() const { return mEcho; }
+  // The system's error number of the first echo that could not be written (a full disk, a
+  // closed output); 0 while all went well. The run goes on; its command reports it at the end.
+  int echoFailure() const { return mEchoFailure; }
   // A long session in the window keeps no lines (it would grow without end); tests keep them.
   void setKeeping(bool keep) { mKeeping = keep; }
 
@@ -39,6 +43,7 @@ class Trace {
   std::vector<std::string> mLines;
   std::function<GameTime()> mTimeSource;
   std::FILE* mEcho = nullptr;
+  int mEchoFailure = 0;
   bool mKeeping = true;
 };
 

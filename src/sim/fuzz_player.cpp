@@ -265,7 +265,11 @@ void FuzzPlayer::startGesture() {
         SceneObject* card = pick(cardObjects());
         const int touch = freeTouch();
         if (!card || touch < 0) return;
-        planDrag(now + FRAME_PERIOD * mRandom.below(3), touch, pointOn(*card), dropPoint());
+        // One draw a statement: the order of a call's arguments differs between compilers.
+        const GameTime start = now + FRAME_PERIOD * mRandom.below(3);
+        const Vec2 from = pointOn(*card);
+        const Vec2 to = dropPoint();
+        planDrag(start, touch, from, to);
       }
       ++(fingers == 1 ? mCounts.mDrags : mCounts.mTwoFingerDrags);
       return;
@@ -416,8 +420,9 @@ Vec2 FuzzPlayer::pointOn(const SceneObject& obj) {
 }
 
 Vec2 FuzzPlayer::anyPoint() {
-  return Vec2{static_cast<float>(mRandom.below(2 * REACH_X + 1) - REACH_X),
-              static_cast<float>(mRandom.below(2 * REACH_Y + 1) - REACH_Y)};
+  const int x = mRandom.below(2 * REACH_X + 1) - REACH_X;
+  const int y = mRandom.below(2 * REACH_Y + 1) - REACH_Y;
+  return Vec2{static_cast<float>(x), static_cast<float>(y)};
 }
 
 Vec2 FuzzPlayer::dropPoint() {

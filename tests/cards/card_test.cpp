@@ -100,6 +100,35 @@ TEST(CardNotation, ReadsRanksAndSuitsInEitherCase) {
   }
 }
 
+// Pasted cards carry the suit's sign: black or white, sometimes with an emoji or text selector.
+TEST(CardNotation, ReadsSuitSigns) {
+  struct Case {
+    const char* text;
+    CardSymbols suit;
+    FaceCards face;
+  };
+  const Case cases[] = {
+      {"5\u2665", CardSymbols::Heart, FaceCards::Five},      {"J\u2663", CardSymbols::Club, FaceCards::Jack},
+      {"10\u2660", CardSymbols::Spade, FaceCards::Ten},      {"q\u2666", CardSymbols::Diamond, FaceCards::Queen},
+      {"A\u2661", CardSymbols::Heart, FaceCards::Ace},       {"2\u2662", CardSymbols::Diamond, FaceCards::Two},
+      {"T\u2664", CardSymbols::Spade, FaceCards::Ten},       {"K\u2667", CardSymbols::Club, FaceCards::King},
+      {"5\u2665\uFE0F", CardSymbols::Heart, FaceCards::Five}, {"9\u2660\uFE0E", CardSymbols::Spade, FaceCards::Nine},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto card = parseCardNotation(c.text);
+    ASSERT_TRUE(card.has_value());
+    EXPECT_EQ(card->mSymbol, c.suit);
+    EXPECT_EQ(card->mFaceCard, c.face);
+  }
+  // A sign alone, a sign cut short, a sign of another game, a selector on nothing or repeated,
+  // a sign and a letter, a sign before the rank.
+  for (const char* bad : {"\u2665", "5\xE2\x99", "5\xE2\x99\xA8", "5\uFE0F", "\uFE0F", "5\u2665\uFE0F\uFE0F",
+                          "5\u2665H", "5H\u2665", "\u26655", "5\u2665\xEF\xB8\x80", "1\u2665"}) {
+    EXPECT_FALSE(parseCardNotation(bad).has_value()) << bad;
+  }
+}
+
 TEST(CardNotation, WritesUpperCaseWithTheTenAsTen) {
   EXPECT_EQ(cardNotation(test::card("td")), "10D");
   EXPECT_EQ(cardNotation(test::card("ac")), "AC");

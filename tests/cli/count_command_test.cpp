@@ -1,7 +1,9 @@
 // The count subcommand's output, batch mode and error handling, through its command function.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -68,7 +70,7 @@ TEST(CountCommand, BadInputIsNamedWithStatusTwo) {
       {{"--play", "KC", "KC"}, "the same card twice: KC"},
       {{"--play", "--crib", "KC"}, "--play takes neither --crib nor --batch"},
       {{"--batch", "KC"}, "--batch reads its cards from standard input, not from arguments"},
-      {{"--fast", "KC"}, "unknown option '--fast'"},
+      {{"--fast", "KC"}, "unknown option '--fast' (try --help)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -108,6 +110,96 @@ TEST(CountCommand, BatchCribAndCleanRun) {
   EXPECT_EQ(run.out, "0\n5\n");
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(runCount({"--batch"}, "").out, "");
+}
+
+TEST(CountCommand, SuitSignsAsPastedFromAPage) {
+  EXPECT_EQ(runCount({"5\u2665", "J\u2663", "5\u2660", "5\u2666", "5C"}).out.substr(0, 9), "2 15 for ");
+  EXPECT_EQ(runCount({"--batch"}, "5\u2660 5\u2666 J\u2665 5\u2663 5\u2665\uFE0F\n").out, "29\n");
+  // The same card by letter and by sign.
+  EXPECT_EQ(runCount({"5H", "5\u2665", "5S", "5D", "JC"}).err, "fifteen-two count: the same card twice: 5H\n");
+}
+
+// What the user typed or fed in is shown, never obeyed: escaped, and cut to a readable length.
+TEST(CountCommand, BadWordsAreQuotedSafely) {
+  struct Case {
+    std::string input;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"5S 5D \x1b[2J 5C 5H", "unknown card '\\x1b[2J'"},
+      {std::string("5S 5D J\0H 5C 5H", 16), "unknown card 'J\\x00H'"},
+      {"5S 5D " + std::string(1000, 'x') + " 5C 5H", "unknown card 'xxxxxxxxxxxxxxxxxxxx'..."},
+      {"5S 5D 5\u2665x 5C 5H", "unknown card '5\u2665x'"},
+      {"\xff\xfe 5D JH 5C 5H", "unknown card '\\xff\\xfe'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const CommandRun run = runCount({"--batch"}, c.input + "\n");
+    EXPECT_EQ(run.status, COUNT_BAD_INPUT);
+    EXPECT_EQ(run.out, "error\n");
+    EXPECT_EQ(run.err, std::string("fifteen-two count: line 1: ") + c.message + "\n");
+  }
+  EXPECT_EQ(runCount({"5S", "5D", "JH", "5C", "\x1b]0;x\x07"}).err, "fifteen-two count: unknown card '\\x1b]0;x\\x07'\n");
+}
+
+// A file without line breaks is one huge line: it is skipped, not held, and the lines after it keep their place.
+TEST(CountCommand, BatchLinesPastTheLimitAreErrorsAndKeepAlignment) {
+  const std::string padded = "5S 5D JH 5C 5H" + std::string(4096 - 14, ' ');  // the longest line read
+  const CommandRun run = runCount({"--batch"}, padded + "\n" + padded + " \n" + std::string(100000, '\x01') +
+                                                  "\n5S 5D JH 5C 5H\n" + padded + "  ");
+  EXPECT_EQ(run.status, COUNT_BAD_INPUT);
+  EXPECT_EQ(run.out, "29\nerror\nerror\n29\nerror\n");
+  EXPECT_EQ(run.err,
+            "fifteen-two count: line 2: the line is too long for five cards (4097 bytes): '5S 5D JH 5C 5H      '...\n"
+            "fifteen-two count: line 3: the line is too long for five cards (100000 bytes): "
+            "'\\x01\\x01\\x01\\x01\\x01\\x01\\x01\\x01\\x01\\x01\\x01\\x01\\x01\\x01\\x01\\x01\\x01\\x01\\x01\\x01'...\n"
+            "fifteen-two count: line 5: the line is too long for five cards (4098 bytes): '5S 5D JH 5C 5H      '...\n");
+}
+
+TEST(CountCommand, BatchNamesTheFirstHundredBadLinesThenHowManyMore) {
+  std::string input;
+  for (int i = 1; i <= 250; ++i) input += i % 2 == 0 ? "5S 5D JH 5C 5H\n" : "5S 5D JH 5C\n";
+  const CommandRun run = runCount({"--batch"}, input);
+  EXPECT_EQ(run.status, COUNT_BAD_INPUT);
+  std::string expectedOut;
+  for (int i = 1; i <= 250; ++i) expectedOut += i % 2 == 0 ? "29\n" : "error\n";
+  EXPECT_EQ(run.out, expectedOut);
+  const std::string last = "fifteen-two count: line 199: expected 5 cards (4 hand cards, then the starter), got 4\n"
+                           "fifteen-two count: and 25 more lines with errors\n";
+  ASSERT_GE(run.err.size(), last.size());
+  EXPECT_EQ(run.err.substr(run.err.size() - last.size()), last);
+  EXPECT_EQ(run.err.find("line 201:"), std::string::npos);
+
+  // Exactly a hundred: no closing line.
+  std::string hundred;
+  for (int i = 0; i < 100; ++i) hundred += "ZZ\n";
+  EXPECT_EQ(runCount({"--batch"}, hundred).err.find("more lines"), std::string::npos);
+}
+
+// A stream that gives some lines and then fails, as a disk or a pipe can.
+class FailingInput : public std::streambuf {
+ public:
+  explicit FailingInput(std::string text) : mText(std::move(text)) {
+    setg(mText.data(), mText.data(), mText.data() + mText.size());
+  }
+
+ protected:
+  int_type underflow() override { throw std::runtime_error("read error"); }
+
+ private:
+  std::string mText;
+};
+
+TEST(CountCommand, BatchThatCannotReadItsInputFails) {
+  FailingInput buffer("5S 5D JH 5C 5H\n2C 4D");
+  std::istream in(&buffer);
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(runCountCommand({"--batch"}, in, out, err), COUNT_FAILED);
+  EXPECT_EQ(out.str(), "29\n");
+  const std::string message = err.str();
+  EXPECT_EQ(message.rfind("fifteen-two count: could not read standard input", 0), 0u) << message;
+  EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
 }
 
 TEST(CountCommand, HelpGoesToStandardOutput) {

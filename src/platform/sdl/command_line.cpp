@@ -3,8 +3,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/random.h"
+#include "platform/settings.h"
+#include "platform/terminal_text.h"
 
 namespace ft {
 namespace {
@@ -60,7 +63,7 @@ ParsedWindowCommand parseWindowCommand(const std::vector<std::string>& args) {
       }
       c.mSize = std::make_pair(w, h);
     } else {
-      p.mError = (name.rfind("-", 0) == 0 ? "unknown option " : "unexpected argument ") + name;
+      p.mError = (name.rfind("-", 0) == 0 ? "unknown option " : "unexpected argument ") + quoteForTerminal(name, NAME_LIMIT);
       return p;
     }
   }
@@ -90,6 +93,16 @@ int runWindowCommand(const GlobalOptions& options, const WindowHooks& hooks) {
     return takeScreenshot(o, hooks.mRegisterScreens);
   }
   WindowOptions w;
+  // A settings folder the player named is made ready before the game starts; one that cannot be
+  // used is said once, and the game plays on, reading what it can (a folder it may not write to)
+  // and keeping the rest in memory. The platform's own folder is made by SDL.
+  if (const auto named = chooseConfigDir(options.mConfigDir, std::nullopt)) {
+    if (const std::string error = prepareSettingsFolder(*named); !error.empty()) {
+      std::fprintf(stderr, "fifteen-two: %s; the settings will not be kept\n", error.c_str());
+      std::error_code ec;
+      w.mSettingsInMemory = !std::filesystem::is_directory(*named, ec);
+    }
+  }
   if (c.mScene) w.mStartScreen = *c.mScene;
   if (c.mSize) std::tie(w.mWidth, w.mHeight) = *c.mSize;
   w.mConfigDir = options.mConfigDir;

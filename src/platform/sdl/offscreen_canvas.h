@@ -27,17 +27,21 @@ class OffscreenCanvas {
   OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
 
   bool isReady() const { return mRenderer != nullptr; }
+  // Why the canvas is not ready, when it is not.
+  const std::string& error() const { return mError; }
   // Measures labels like the window does; give it to the App or Scene that is drawn here.
   const TextRenderer& text() const { return *mText; }
   SceneRenderer& renderer() { return *mScene; }
 
   void render(const std::vector<Scene*>& scenes);
-  bool savePng(const std::string& file) const;
+  // Empty on success, else "could not write FILE: why" (and no partial file is left).
+  std::string savePng(const std::string& file) const;
   // RGBA of one pixel of the last render.
   SDL_Color pixel(int x, int y) const;
   SDL_Surface* surface() const { return mSurface; }
 
  private:
+  std::string mError;
   SDL_Surface* mSurface = nullptr;
   SDL_Renderer* mRenderer = nullptr;
   std::unique_ptr<SpriteCache> mSprites;

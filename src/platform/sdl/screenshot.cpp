@@ -12,6 +12,7 @@
 #include "platform/log.h"
 #include "platform/sdl/asset_paths.h"
 #include "platform/sdl/offscreen_canvas.h"
+#include "platform/terminal_text.h"
 #include "sim/auto_player.h"
 #include "sim/sim_run.h"
 
@@ -35,7 +36,10 @@ int runHeadless(const ScreenshotOptions& options, const ScreenRegistrar& registe
                 const std::function<int(App&, OffscreenCanvas&)>& then) {
   const auto assets = options.mAssetsDir.empty() ? findAssetsDir() : options.mAssetsDir;
   OffscreenCanvas canvas(options.mWidth, options.mHeight, assets);
-  if (!canvas.isReady()) return 1;
+  if (!canvas.isReady()) {
+    std::fprintf(stderr, "fifteen-two: %s\n", canvas.error().c_str());
+    return 1;
+  }
 
   HarnessOptions ho;
   ho.mWindowWidthPx = static_cast<float>(options.mWidth);
@@ -43,7 +47,7 @@ int runHeadless(const ScreenshotOptions& options, const ScreenRegistrar& registe
   ho.mText = &canvas.text();
   Harness harness(registerScreens, ho);
   if (!harness.app().hasScreen(options.mScene)) {
-    std::fprintf(stderr, "fifteen-two: no screen named %s\n", options.mScene.c_str());
+    std::fprintf(stderr, "fifteen-two: no screen named %s\n", quoteForTerminal(options.mScene, NAME_LIMIT).c_str());
     return 2;
   }
   harness.load(options.mScene);
@@ -75,7 +79,10 @@ std::vector<Scene*> drawnScenes(App& app) {
 int takeScreenshot(const ScreenshotOptions& options, const ScreenRegistrar& registerScreens) {
   return runHeadless(options, registerScreens, [&](App& app, OffscreenCanvas& canvas) {
     canvas.render(drawnScenes(app));
-    if (!canvas.savePng(options.mFile)) return 1;
+    if (const std::string error = canvas.savePng(options.mFile); !error.empty()) {
+      std::fprintf(stderr, "fifteen-two: %s\n", error.c_str());
+      return 1;
+    }
     logLine("screenshot " + options.mFile + " of " + options.mScene + " at " + std::to_string(toSeconds(options.mAt)) +
             " s: " + std::to_string(canvas.renderer().drawnLastFrame()) + " sprites and labels");
     return 0;
@@ -97,7 +104,7 @@ int locateObject(const ScreenshotOptions& options, const std::string& objectName
                   static_cast<int>(std::lround(b.toPixelY(p.y))));
       return 0;
     }
-    std::fprintf(stderr, "fifteen-two: no shown object named %s\n", objectName.c_str());
+    std::fprintf(stderr, "fifteen-two: no shown object named %s\n", quoteForTerminal(objectName, NAME_LIMIT).c_str());
     return 3;
   });
 }

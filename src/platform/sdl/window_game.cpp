@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@
 #include "platform/sdl/sprite_cache.h"
 #include "platform/sdl/text_renderer.h"
 #include "platform/sound_synthesis.h"
+#include "platform/terminal_text.h"
 #include "platform/trace.h"
 
 namespace ft {
@@ -42,6 +44,9 @@ class WindowGame {
   WindowGame(const WindowOptions& options, const ScreenRegistrar& registerScreens);
   ~WindowGame();
   bool isReady() const { return mReady; }
+  // Why the game could not start, when it could not.
+  const std::string& error() const { return mError; }
+  int failureStatus() const { return mFailureStatus; }
   int run();
 
  private:
@@ -55,6 +60,8 @@ class WindowGame {
   WindowOptions mOptions;
   ScreenRegistrar mRegister;
   bool mReady = false;
+  std::string mError;
+  int mFailureStatus = 1;  // 2 when the command line asked for something that does not exist
   bool mQuit = false;
   bool mDirty = true;
   bool mMinimised = false;
@@ -81,7 +88,7 @@ WindowGame::WindowGame(const WindowOptions& options, const ScreenRegistrar& regi
   // The first click on a window that is not focused still plays (a card, a button).
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    logLine(std::string("no video: ") + SDL_GetError());
+    mError = "could not start the video: " + escapeForTerminal(SDL_GetError());
     return;
   }
   mAssets = findAssetsDir();
@@ -92,7 +99,7 @@ WindowGame::WindowGame(const WindowOptions& options, const ScreenRegistrar& regi
   mWindow = SDL_CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.mWidth,
                              options.mHeight, flags);
   if (!mWindow) {
-    logLine(std::string("no window: ") + SDL_GetError());
+    mError = "could not open the window: " + escapeForTerminal(SDL_GetError());
     return;
   }
   SDL_SetWindowMinimumSize(mWindow, 480, 270);
@@ -101,7 +108,7 @@ WindowGame::WindowGame(const WindowOptions& options, const ScreenRegistrar& regi
   mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!mRenderer) mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
   if (!mRenderer) {
-    logLine(std::string("no renderer: ") + SDL_GetError());
+    mError = "could not draw in the window: " + escapeForTerminal(SDL_GetError());
     return;
   }
   SDL_RendererInfo info;
@@ -118,7 +125,7 @@ WindowGame::WindowGame(const WindowOptions& options, const ScreenRegistrar& regi
     prefs = std::filesystem::path(p);
     SDL_free(p);
   }
-  const auto configDir = chooseConfigDir(options.mConfigDir, prefs);
+  const auto configDir = options.mSettingsInMemory ? std::nullopt : chooseConfigDir(options.mConfigDir, prefs);
   mSettings = configDir ? std::make_unique<Settings>(*configDir) : std::make_unique<Settings>();
 
   trace().setKeeping(false);  // a window may stay open for days; --trace still echoes every line
@@ -132,7 +139,11 @@ WindowGame::WindowGame(const WindowOptions& options, const ScreenRegistrar& regi
   mInput = std::make_unique<InputBridge>(mApp->input());
   updateSizes();
   if (mRegister) mRegister(*mApp);
-  if (!mApp->loadScreen(options.mStartScreen)) logLine("no screen named " + options.mStartScreen);
+  if (!mApp->loadScreen(options.mStartScreen)) {
+    mError = "no screen named " + quoteForTerminal(options.mStartScreen, NAME_LIMIT);
+    mFailureStatus = 2;
+    return;
+  }
   mReady = true;
 }
 
@@ -299,7 +310,10 @@ int WindowGame::run() {
 
 int runWindowGame(const WindowOptions& options, const ScreenRegistrar& registerScreens) {
   WindowGame game(options, registerScreens);
-  if (!game.isReady()) return 1;
+  if (!game.isReady()) {
+    std::fprintf(stderr, "fifteen-two: %s\n", game.error().c_str());
+    return game.failureStatus();
+  }
   return game.run();
 }
 

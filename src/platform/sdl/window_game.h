@@ -21,6 +21,7 @@ using ScreenRegistrar = std::function<void(App&)>;
 struct WindowOptions {
   std::string mStartScreen = "TitleScene";
   std::optional<std::string> mConfigDir;
+  bool mSettingsInMemory = false;  // no folder at all, not even the platform's
   int mWidth = 1280;   // points, the window's first size
   int mHeight = 720;
   bool mFullScreen = false;
