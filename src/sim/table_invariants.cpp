@@ -326,7 +326,8 @@ std::int32_t TableInvariants::dealtTo(const SceneObject* card) const {
 std::optional<std::string> TableInvariants::checkSizes(const GamePlayScript& table) const {
   const GameState phase = table.mGameState;
   if (!table.mDeck || phase == GameState::PICKMODE || isTableClear(table)) return std::nullopt;
-  const std::string in = " in " + std::string(gameStateName(phase));
+  // Words are made only for a broken rule: a check that passes allocates nothing.
+  auto in = [phase] { return " in " + std::string(gameStateName(phase)); };
   auto cards = [](std::size_t n) { return std::to_string(n) + (n == 1 ? " card" : " cards"); };
   const std::size_t yours = table.mPlayerCards.size(), ais = table.mAICards.size();
   const std::size_t yoursLaid = table.mPlayerPegCards.size(), aisLaid = table.mAIPegCards.size();
@@ -347,20 +348,20 @@ std::optional<std::string> TableInvariants::checkSizes(const GamePlayScript& tab
       break;
     case GameState::PEGMODE:
       if (yours + yoursLaid != HAND_CARDS)
-        return "your cards held and laid make " + std::to_string(yours + yoursLaid) + in + ", not 4";
+        return "your cards held and laid make " + std::to_string(yours + yoursLaid) + in() + ", not 4";
       if (ais + aisLaid != HAND_CARDS)
-        return "the AI's cards held and laid make " + std::to_string(ais + aisLaid) + in + ", not 4";
-      if (crib != CRIB_CARDS) return "the crib holds " + cards(crib) + in + ", not 4";
+        return "the AI's cards held and laid make " + std::to_string(ais + aisLaid) + in() + ", not 4";
+      if (crib != CRIB_CARDS) return "the crib holds " + cards(crib) + in() + ", not 4";
       break;
     case GameState::SHOWMODE:
       // The laid cards come back as the hands (empty until then); the crib follows as the
       // dealer's hand.
-      if (crib != CRIB_CARDS) return "the crib holds " + cards(crib) + in + ", not 4";
-      if (yoursLaid != HAND_CARDS) return "your laid cards are " + std::to_string(yoursLaid) + in + ", not 4";
-      if (aisLaid != HAND_CARDS) return "the AI's laid cards are " + std::to_string(aisLaid) + in + ", not 4";
-      if (yours != 0 && yours != HAND_CARDS) return "your hand holds " + cards(yours) + in + ", not 4";
-      if (ais != 0 && ais != HAND_CARDS) return "the AI's hand holds " + cards(ais) + in + ", not 4";
-      if (!table.mOpenCard) return std::string("there is no starter") + in;
+      if (crib != CRIB_CARDS) return "the crib holds " + cards(crib) + in() + ", not 4";
+      if (yoursLaid != HAND_CARDS) return "your laid cards are " + std::to_string(yoursLaid) + in() + ", not 4";
+      if (aisLaid != HAND_CARDS) return "the AI's laid cards are " + std::to_string(aisLaid) + in() + ", not 4";
+      if (yours != 0 && yours != HAND_CARDS) return "your hand holds " + cards(yours) + in() + ", not 4";
+      if (ais != 0 && ais != HAND_CARDS) return "the AI's hand holds " + cards(ais) + in() + ", not 4";
+      if (!table.mOpenCard) return std::string("there is no starter") + in();
       return std::nullopt;  // the dealer's laid cards are the crib now: sides are mixed
     case GameState::PICKMODE:
       return std::nullopt;
@@ -372,7 +373,7 @@ std::optional<std::string> TableInvariants::checkSizes(const GamePlayScript& tab
     const std::int32_t from = dealtTo(table.mCribCards[i]);
     if (from != want)
       return "the crib's card " + std::to_string(i + 1) + " (" + cardText(cardRecord(table.mCribCards[i])) +
-             ") was dealt to " + sideName(from) + in;
+             ") was dealt to " + sideName(from) + in();
   }
   const std::pair<const CardObjects*, std::int32_t> sides[] = {{&table.mPlayerCards, Table::YOU},
                                                                {&table.mPlayerPegCards, Table::YOU},
@@ -381,7 +382,7 @@ std::optional<std::string> TableInvariants::checkSizes(const GamePlayScript& tab
   for (const auto& [list, side] : sides)
     for (const SceneObject* card : *list)
       if (const std::int32_t from = dealtTo(card); from != side)
-        return sideName(side) + " holds " + cardText(cardRecord(card)) + ", dealt to " + sideName(from) + in;
+        return sideName(side) + " holds " + cardText(cardRecord(card)) + ", dealt to " + sideName(from) + in();
   return std::nullopt;
 }
 
