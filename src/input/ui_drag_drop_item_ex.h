@@ -20,8 +20,9 @@ class UIDragDropItemEx : public PointerHandler {
  public:
   enum class Restriction { None = 0, Horizontal = 1, Vertical = 2, PressAndHold = 3 };
 
-  // The depth a dragged card is drawn at, above everything else of the table.
-  static constexpr int DRAG_DEPTH = 500;
+  // The depth a dragged card is drawn at: above every card and control of the table (the
+  // buttons, hints and Go bubbles lie at 600), below the dialogs and their backdrop (900 and up).
+  static constexpr int DRAG_DEPTH = 800;
   // The hand zone, found by name; the UI's drag-drop root, when a screen has one.
   static constexpr const char* HAND_ZONE_NAME = "dragContainer";
   static constexpr const char* DRAG_DROP_ROOT_NAME = "DragDropRoot";

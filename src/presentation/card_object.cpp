@@ -33,6 +33,12 @@ bool isCardInteractable(const SceneObject* cardObject) {
   return true;
 }
 
+bool isCardDragged(const SceneObject* cardObject) {
+  if (cardObject)
+    if (auto* drag = cardObject->get<UIDragDropItemEx>()) return drag->mDragging;
+  return false;
+}
+
 void aimTapsAt(SceneObject* cardObject, SceneObject* receiver) {
   if (!cardObject) return;
   if (auto* notifier = cardObject->get<TapNotifier>()) notifier->target = receiver;

@@ -12,6 +12,8 @@ Card* cardRecord(const SceneObject* cardObject);
 // The drag-and-drop component's interactable flag.
 void setCardInteractable(SceneObject* cardObject, bool interactable);
 bool isCardInteractable(const SceneObject* cardObject);
+// Whether a finger is dragging the card itself.
+bool isCardDragged(const SceneObject* cardObject);
 // Where a tap on the card is delivered.
 void aimTapsAt(SceneObject* cardObject, SceneObject* receiver);
 // The record's handlers that the motions call.

@@ -1,4 +1,5 @@
 // GamePlayScript: sorting the hands and spreading them on the table.
+#include <algorithm>
 #include <string>
 
 #include "cards/card_sorters.h"
@@ -44,7 +45,7 @@ void GamePlayScript::sortAICards() {
 
 void GamePlayScript::readjustPlayerCards() { FT_START(readjustCards, &mPlayerCards); }
 
-void GamePlayScript::placePlayerCard(CardObjects& list, std::size_t i, int depth, float spacing, bool draggable,
+void GamePlayScript::placePlayerCard(const CardObjects& list, std::size_t i, int depth, float spacing, bool draggable,
                                      double durationSeconds) {
   SceneObject* card = list[i];
   Card* record = getCardComponent(card);
@@ -80,13 +81,16 @@ Sequence GamePlayScript::readjustCards(CardObjects* list) {
 }
 
 Sequence GamePlayScript::swapCardPositions(CardObjects* list) {
-  std::size_t i = 0;
+  // Walked as sorted: a placed card tapped into the crib meanwhile leaves the list, and walking
+  // the list by index would then pass over the next card and leave it where it was dealt.
+  const CardObjects sorted = *list;
   int depth = HAND_DEPTH;
-  while (i < list->size()) {
+  for (std::size_t i = 0; i < sorted.size(); ++i) {
     depth += static_cast<int>(i);
-    placePlayerCard(*list, i, depth, CARD_DISTANCE, true, SWAP_MOVE_SECONDS);
+    // A card gone to the crib was placed already; its slot stays free for its way home.
+    if (std::find(list->begin(), list->end(), sorted[i]) != list->end())
+      placePlayerCard(sorted, i, depth, CARD_DISTANCE, true, SWAP_MOVE_SECONDS);
     co_await waitSeconds(STEP_WAIT);
-    ++i;
   }
 }
 

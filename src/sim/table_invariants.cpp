@@ -46,6 +46,17 @@ std::string placeNames(unsigned places) {
   return text.empty() ? "no place" : text;
 }
 
+// Six cards each are dealt, alternately; the thirteenth code is the starter.
+constexpr std::size_t DEALT_CARDS = 12;
+constexpr std::size_t HAND_CARDS = 4;
+constexpr std::size_t CRIB_CARDS = 4;
+constexpr std::size_t THROWN_EACH = 2;
+
+bool isTableClear(const Table& table) {
+  return table.mPlayerCards.empty() && table.mAICards.empty() && table.mCribCards.empty() &&
+         table.mPlayerPegCards.empty() && table.mAIPegCards.empty() && !table.mOpenCard;
+}
+
 bool isOnePlace(unsigned places) { return places != 0 && (places & (places - 1)) == 0; }
 
 // In the show a hand comes back through its laid cards, and the crib through the dealer's
@@ -99,6 +110,7 @@ std::optional<std::string> TableInvariants::check(const GamePlayScript& table) {
   if (auto broken = checkPile(table)) return broken;
   if (auto broken = checkScores(table)) return broken;
   if (auto broken = checkPlaces(table)) return broken;
+  if (auto broken = checkSizes(table)) return broken;
   std::swap(mPassed, mReading);
   mPassedCodes.clear();
   if (table.mDeck)
@@ -131,7 +143,7 @@ bool TableInvariants::readsAsBefore(const GamePlayScript& table) {
     p.push_back(one);
   n.insert(n.end(), {static_cast<std::int64_t>(table.owner().scene().shapeVersion()), table.mPegCount,
                      table.mPlayerScore, table.mAIScore, table.mMatchWinner, static_cast<std::int64_t>(table.mGameState),
-                     table.mDeck ? table.mDeck->mDeckTopPtr : -1,
+                     table.isCribConfirmed(), table.mDeck ? table.mDeck->mDeckTopPtr : -1,
                      table.mDeck ? static_cast<std::int64_t>(table.mDeck->mDeck.size()) : -1});
   if (!mHasPassed || !(mReading == mPassed)) return false;
   const std::size_t read = codesRead(table);
@@ -230,10 +242,8 @@ std::optional<std::string> TableInvariants::notePack(const GamePlayScript& table
 std::optional<std::string> TableInvariants::checkPlaces(const GamePlayScript& table) {
   if (auto leaked = notePack(table)) return leaked;
   if (!table.mDeck || table.mGameState == GameState::PICKMODE) return std::nullopt;
-  const bool tableClear = table.mPlayerCards.empty() && table.mAICards.empty() && table.mCribCards.empty() &&
-                          table.mPlayerPegCards.empty() && table.mAIPegCards.empty() && !table.mOpenCard;
   // Between the end of a hand and the next deal the table is clear and the pack is the old one.
-  if (tableClear) return std::nullopt;
+  if (isTableClear(table)) return std::nullopt;
 
   // A flat table in place of a map (this runs after most steps), walked in the map's order.
   std::vector<std::pair<const SceneObject*, unsigned>>& places = mPlaces;
@@ -301,6 +311,78 @@ std::optional<std::string> TableInvariants::checkPlaces(const GamePlayScript& ta
     const std::optional<Card>& card = mParsedCards[i];
     if (card && !isKnown(identityOf(*card))) return "the dealt card " + cardText(&*card) + " is nowhere";
   }
+  return std::nullopt;
+}
+
+std::int32_t TableInvariants::dealtTo(const SceneObject* card) const {
+  const Card* record = cardRecord(card);
+  if (!record) return Table::NONE;
+  const std::size_t dealt = std::min(mParsedCards.size(), DEALT_CARDS);
+  for (std::size_t i = 0; i < dealt; ++i)
+    if (mParsedCards[i] && identityOf(*mParsedCards[i]) == identityOf(*record)) return i % 2 == 0 ? Table::YOU : Table::AI;
+  return Table::NONE;
+}
+
+std::optional<std::string> TableInvariants::checkSizes(const GamePlayScript& table) const {
+  const GameState phase = table.mGameState;
+  if (!table.mDeck || phase == GameState::PICKMODE || isTableClear(table)) return std::nullopt;
+  // Words are made only for a broken rule: a check that passes allocates nothing.
+  auto in = [phase] { return " in " + std::string(gameStateName(phase)); };
+  auto cards = [](std::size_t n) { return std::to_string(n) + (n == 1 ? " card" : " cards"); };
+  const std::size_t yours = table.mPlayerCards.size(), ais = table.mAICards.size();
+  const std::size_t yoursLaid = table.mPlayerPegCards.size(), aisLaid = table.mAIPegCards.size();
+  const std::size_t crib = table.mCribCards.size();
+
+  switch (phase) {
+    case GameState::CRIBMODE:
+      if (!table.isCribConfirmed()) {
+        if (crib > THROWN_EACH) return "the crib holds " + cards(crib) + " before the confirmation";
+        break;
+      }
+      if (yours != HAND_CARDS) return "your hand holds " + cards(yours) + " after the confirmation, not 4";
+      if (crib < THROWN_EACH || crib > CRIB_CARDS)
+        return "the crib holds " + cards(crib) + " after the confirmation";
+      if (ais + (crib - THROWN_EACH) != DEALT_CARDS / 2)
+        return "the AI's hand holds " + cards(ais) + " with " + cards(crib - THROWN_EACH) +
+               " thrown after the confirmation: not 6";
+      break;
+    case GameState::PEGMODE:
+      if (yours + yoursLaid != HAND_CARDS)
+        return "your cards held and laid make " + std::to_string(yours + yoursLaid) + in() + ", not 4";
+      if (ais + aisLaid != HAND_CARDS)
+        return "the AI's cards held and laid make " + std::to_string(ais + aisLaid) + in() + ", not 4";
+      if (crib != CRIB_CARDS) return "the crib holds " + cards(crib) + in() + ", not 4";
+      break;
+    case GameState::SHOWMODE:
+      // The laid cards come back as the hands (empty until then); the crib follows as the
+      // dealer's hand.
+      if (crib != CRIB_CARDS) return "the crib holds " + cards(crib) + in() + ", not 4";
+      if (yoursLaid != HAND_CARDS) return "your laid cards are " + std::to_string(yoursLaid) + in() + ", not 4";
+      if (aisLaid != HAND_CARDS) return "the AI's laid cards are " + std::to_string(aisLaid) + in() + ", not 4";
+      if (yours != 0 && yours != HAND_CARDS) return "your hand holds " + cards(yours) + in() + ", not 4";
+      if (ais != 0 && ais != HAND_CARDS) return "the AI's hand holds " + cards(ais) + in() + ", not 4";
+      if (!table.mOpenCard) return std::string("there is no starter") + in();
+      return std::nullopt;  // the dealer's laid cards are the crib now: sides are mixed
+    case GameState::PICKMODE:
+      return std::nullopt;
+  }
+
+  // Who threw or holds what, by the deal: the player's throws come first in the crib.
+  for (std::size_t i = 0; i < crib; ++i) {
+    const std::int32_t want = i < THROWN_EACH ? Table::YOU : Table::AI;
+    const std::int32_t from = dealtTo(table.mCribCards[i]);
+    if (from != want)
+      return "the crib's card " + std::to_string(i + 1) + " (" + cardText(cardRecord(table.mCribCards[i])) +
+             ") was dealt to " + sideName(from) + in();
+  }
+  const std::pair<const CardObjects*, std::int32_t> sides[] = {{&table.mPlayerCards, Table::YOU},
+                                                               {&table.mPlayerPegCards, Table::YOU},
+                                                               {&table.mAICards, Table::AI},
+                                                               {&table.mAIPegCards, Table::AI}};
+  for (const auto& [list, side] : sides)
+    for (const SceneObject* card : *list)
+      if (const std::int32_t from = dealtTo(card); from != side)
+        return sideName(side) + " holds " + cardText(cardRecord(card)) + ", dealt to " + sideName(from) + in();
   return std::nullopt;
 }
 

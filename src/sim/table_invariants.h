@@ -6,6 +6,13 @@
 //     dealer's hand;
 //   - the count equals the pile's sum and never passes 31; the pile's records and objects are
 //     in step;
+//   - the sizes: until the confirmation the crib holds at most the player's two; from the
+//     confirmation the player's hand holds four and the AI's hand and its throws make six, the
+//     crib holding the player's two, then the AI's; in the play each side's cards held and laid
+//     make four and the crib four; in the show the crib holds four, each side has laid four,
+//     each hand is empty (before the laid cards come back) or four, and the starter is out, so
+//     every count is of four cards and the starter; a hand holds only cards dealt to its side
+//     until the show;
 //   - scores never fall;
 //   - a declared winner has 121 or more and is the side that got there first (as seen from
 //     outside, step by step).
@@ -42,6 +49,11 @@ class TableInvariants {
   std::optional<std::string> checkPile(const GamePlayScript& table) const;
   std::optional<std::string> checkPlaces(const GamePlayScript& table);
   std::optional<std::string> checkScores(const GamePlayScript& table);
+  // Run after checkPlaces has passed: the pack's codes are parsed.
+  std::optional<std::string> checkSizes(const GamePlayScript& table) const;
+  // The side the deal gave a card to (the deal alternates, the player first), NONE for the
+  // starter and the deck.
+  std::int32_t dealtTo(const SceneObject* card) const;
   // At a new pack: the broken rule when a card object of an earlier hand outlived its hand.
   std::optional<std::string> notePack(const GamePlayScript& table);
   bool isStale(const SceneObject* card) const;

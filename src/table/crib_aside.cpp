@@ -37,9 +37,19 @@ bool contains(const CardObjects& list, const SceneObject* card) {
 
 }  // namespace
 
+bool GamePlayScript::isPlayerCardDragged() const {
+  for (const CardObjects* list : {&mCribCards, &mPlayerCards})
+    for (const SceneObject* card : *list)
+      if (isCardDragged(card)) return true;
+  return false;
+}
+
 void GamePlayScript::onConfirmCribCards() {
   // The button shows only for a crib of two; a second press must not start a second play.
   if (mIsCribConfirmed || mCribCards.size() != 2 || mGameState != GameState::CRIBMODE) return;
+  // A card another finger is dragging could still leave the crib or offer itself to it once
+  // the crib is closed: the press waits for the drop, and the button stays up.
+  if (isPlayerCardDragged()) return;
   mIsCribConfirmed = true;
   playSound(BUTTON_TAP_SOUND);
   setShown(mConfirmButton, false);

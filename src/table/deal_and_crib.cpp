@@ -180,6 +180,8 @@ void GamePlayScript::moveCardToPlayerArea(SceneObject* cardObject) {
   playSound(CARD_DRAW_SOUND);
   Card* record = getCardComponent(cardObject);
   cardObject->setParent(*mPlayArea, true);
+  // Home at the hand's own scale: from the crib it would keep the crib's, and sit smaller and lower.
+  cardObject->setScale(CARD_ZOOM_LEVEL);
   if (record) {
     cardObject->setDepth(record->mDepth);
     const Vec3 home = record->mPlayLocation;

@@ -283,6 +283,9 @@ class GamePlayScript : public Behaviour, public SoundSlots {
   // the phase when it lands; it never enters the show's reasons map or hand total.
   void updatePlayScore(std::int32_t player, std::int32_t points, const std::string& reason, std::size_t pileSize);
 
+  // Whether this hand's crib has been confirmed (from the confirm button to the next deal).
+  bool isCribConfirmed() const { return mIsCribConfirmed; }
+
   // --- Component lifecycle ---
   void onAwake() override;
   void onStart() override;
@@ -298,6 +301,8 @@ class GamePlayScript : public Behaviour, public SoundSlots {
 
   // Set by the confirm button, cleared by the deal: the crib of this hand is closed.
   bool mIsCribConfirmed = false;
+  // One of the player's cards, in the hand or the crib, is under a finger's drag.
+  bool isPlayerCardDragged() const;
   // The dealer's own hand, counted and sent to the deck before the crib took its list:
   // no other list holds it, so the next hand destroys it from here.
   CardObjects mCountedDealerCards;
@@ -305,7 +310,7 @@ class GamePlayScript : public Behaviour, public SoundSlots {
   bool mIsDuplicate = false;
   bool mPhaseTraced = false;
 
-  void placePlayerCard(CardObjects& list, std::size_t i, int depth, float spacing, bool draggable,
+  void placePlayerCard(const CardObjects& list, std::size_t i, int depth, float spacing, bool draggable,
                        double durationSeconds);
 
   // The play and the show: cards on the pile lie this far apart; a laid card's turn change.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -119,6 +121,42 @@ TEST_F(CardDrag, TheDraggedCardFollowsTheFingerFaceOnAndOnTop) {
   EXPECT_FALSE(drag.mDragging);
   EXPECT_TRUE(card->get<HitArea>()->enabled());
   EXPECT_EQ(linesSince(0, {"tap"}).size(), 2u) << "the cut and the crib dialog's OK only: a drag is no tap";
+}
+
+// Every card and control of the table (the confirm button, the hints, the Go bubbles, the
+// panels) lies under a dragged card, and every dialog with its backdrop above it; here over the confirm button.
+TEST_F(CardDrag, ADraggedCardIsDrawnAboveTheTableAndBelowTheDialogs) {
+  toTheCrib();
+  tapCard(table().mPlayerCards[0]);
+  tapCard(table().mPlayerCards[0]);
+  h().advance(seconds(0.3));
+  SceneObject* confirm = h().find("ConfirmButton");
+  ASSERT_TRUE(confirm->activeSelf());
+  SceneObject* card = table().mPlayerCards[3];
+  const Vec2 from = grip(card);
+  const Vec2 over = Harness::aimAt(*confirm);
+  h().pressAt(from);
+  h().advanceFrames(1);
+  h().moveTo(Vec2{(from.x + over.x) / 2, (from.y + over.y) / 2});
+  h().moveTo(over);
+  ASSERT_TRUE(dragOf(card).mDragging);
+  const int dragged = card->worldDepth();
+
+  std::vector<SceneObject*> below, above;
+  std::function<void(SceneObject*, bool)> walk = [&](SceneObject* obj, bool inDialogs) {
+    if (obj == card) return;  // with its own parts
+    inDialogs = inDialogs || obj->name() == "Dialogs";
+    (inDialogs ? above : below).push_back(obj);
+    for (std::size_t i = 0; i < obj->childCount(); ++i) walk(obj->childAt(i), inDialogs);
+  };
+  for (std::size_t i = 0; i < h().scene().root().childCount(); ++i) walk(h().scene().root().childAt(i), false);
+  ASSERT_FALSE(above.empty());
+  for (SceneObject* obj : below) EXPECT_LT(obj->worldDepth(), dragged) << obj->name() << " is drawn over the card";
+  for (SceneObject* obj : above) EXPECT_GT(obj->worldDepth(), dragged) << obj->name() << " is drawn under the card";
+  const std::vector<SceneObject*> order = h().scene().drawOrder();
+  EXPECT_GT(std::find(order.begin(), order.end(), card) - order.begin(),
+            std::find(order.begin(), order.end(), confirm) - order.begin());
+  h().releaseAt(over);
 }
 
 TEST_F(CardDrag, DuringThePlayADragOutLaysTheCardExactlyAsATap) {

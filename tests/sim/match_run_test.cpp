@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -130,6 +131,44 @@ TEST_F(BrokenTable, ACountOffThePile) {
 TEST_F(BrokenTable, APileOutOfStep) {
   table().mPegObjects.pop_back();
   EXPECT_NE(broken().find("records but"), std::string::npos) << broken();
+}
+
+// Each card still lies in one place, but a side holds the wrong number of cards, or cards
+// dealt to the other side.
+TEST_F(BrokenTable, SizesAndSides) {
+  struct Case {
+    const char* mWhat;
+    std::function<void(GamePlayScript&)> mBreak;
+    const char* mBroken;
+  };
+  const Case cases[] = {
+      {"a crib card taken back into the hand",
+       [](GamePlayScript& t) {
+         t.mPlayerCards.push_back(t.mCribCards.front());
+         t.mCribCards.erase(t.mCribCards.begin());
+       },
+       "your cards held and laid make 5 in PEGMODE, not 4"},
+      {"an AI card handed to the crib",
+       [](GamePlayScript& t) {
+         t.mCribCards.push_back(t.mAICards.back());
+         t.mAICards.pop_back();
+       },
+       "the AI's cards held and laid make 3 in PEGMODE, not 4"},
+      {"the crib's throws out of order",
+       [](GamePlayScript& t) { std::swap(t.mCribCards[0], t.mCribCards[3]); },
+       "the crib's card 1 "},
+      {"one card from each hand swapped",
+       [](GamePlayScript& t) { std::swap(t.mPlayerCards.front(), t.mAICards.front()); },
+       ", dealt to AI in PEGMODE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mWhat);
+    mHarness.reset();
+    SetUp();
+    ASSERT_EQ(broken(), "nothing");
+    c.mBreak(table());
+    EXPECT_NE(broken().find(c.mBroken), std::string::npos) << broken();
+  }
 }
 
 TEST_F(BrokenTable, AFallingScore) {
