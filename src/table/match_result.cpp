@@ -30,6 +30,11 @@ void GamePlayScript::noteScoreReached(std::int32_t player) {
   logLine("match over at " + std::to_string(mPlayerScore) + "-" + std::to_string(mAIScore));
   disableAllCards(mPlayerCards);
   hideTurnHint();
+  // The quit question is about a match under way.
+  if (mQuitDialog && mQuitDialog->isShowing) {
+    setShown(mDialogBG, false);
+    mQuitDialog->hide();
+  }
   FT_INVOKE(showMatchResult, MATCH_RESULT_DELAY);
 }
 
@@ -38,12 +43,6 @@ void GamePlayScript::showMatchResult() {
   mMatchWinner = mFirstToWinningScore;
   trace().event("match", "winner " + sideName(mMatchWinner) + " " + std::to_string(mPlayerScore) + "-" +
                              std::to_string(mAIScore));
-  // The quit question is about a match under way; the result takes its place.
-  if (mQuitDialog && mQuitDialog->isShowing) {
-    setShown(mDialogBG, false);
-    mQuitDialog->hide();
-  }
-  hideTurnHint();
   if (mMatchWinner == YOU) {
     showVictoryDialog();
   } else {

@@ -89,6 +89,8 @@ void GamePlayScript::addCardToPeg(SceneObject* cardObject) {
   playPegCard(cardObject);
   mLastCard = YOU;
   disableAllCards(mPlayerCards);
+  // A 31 or the play's last card leaves the player nothing to do until the next count.
+  if (mPegCount == THIRTYONE || (mPlayerCards.empty() && mAICards.empty())) hideTurnHint();
   FT_START(onCardPeg, cardObject);
   FT_INVOKE(changeTurn, TURN_CHANGE_DELAY);
 }

@@ -216,8 +216,12 @@ void checkMatches(std::uint64_t seed, int matches) {
     const MatchesResult result = runMatches(harness, options);
     ASSERT_FALSE(result.mViolation.has_value()) << *result.mViolation;
     ASSERT_EQ(result.mMatches.size(), static_cast<std::size_t>(matches));
-    const std::optional<std::string> fault = matchEndFault(echoed.lines());
-    EXPECT_FALSE(fault.has_value()) << "seed " << seed << ": " << *fault;
+    const std::vector<std::string> lines = echoed.lines();
+    int results = 0;
+    for (const std::string& line : lines) results += line.find(" match winner ") != std::string::npos;
+    EXPECT_EQ(results, matches) << "the checker reads every match";
+    const std::optional<std::string> fault = matchEndFault(lines);
+    EXPECT_FALSE(fault.has_value()) << "seed " << seed << ": " << fault.value_or("");
   }
 }
 

@@ -1,5 +1,6 @@
 // Late scores: the match ends at the first score to 121, a laid card's scores are its own, and they stay play scores.
 #include "play_fixture.h"
+#include "platform/components.h"
 #include "presentation/scene_text.h"
 
 namespace ft::test {
@@ -122,6 +123,21 @@ TEST_F(PlayMends, ALaidCardsScoresAreTakenWhenItIsLaid) {
                       {17.40, "lay YOU 5H count 20"},
                       {17.45, "score AI 2 15 for total 5"},
                       {17.90, "score YOU 2 pair total 2"}}));
+}
+
+// A card's second popup (the fifteen at 17.45) shows its full 0.5 s: the run's fade-out, due at
+// 17.50, no longer fades it; its own comes at 17.95.
+TEST_F(PlayMends, ACardsSecondPopupShowsItsFullTime) {
+  dealThePlay(RUN_AND_FIFTEEN);
+  layAt(15.1, "6H");
+  const SceneObject& popup = *table().mPegPointPanel;
+  for (double t : {17.47, 17.70, 17.94}) {
+    at(t);
+    EXPECT_EQ(labelText(table().mPegPointReason), "15 FOR") << t;
+    EXPECT_FLOAT_EQ(worldOpacity(popup), 1.0f) << t;
+  }
+  at(18.45);
+  EXPECT_FLOAT_EQ(worldOpacity(popup), 0.0f) << "it fades as every popup does";
 }
 
 // The last card's fifteen lands in the show but is the play's: its popup rises at the pile,
