@@ -79,6 +79,7 @@ std::optional<std::string> matchEndFault(const std::vector<std::string>& lines) 
   std::string wonTotals;              // "<you>-<ai>" at that moment
   std::string wonBy;
   bool declared = false;
+  bool leaving = false;  // the player answered the quit question before the match was over
   std::optional<double> fanfareAt;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::optional<Line> l = parse(lines[i]);
@@ -93,14 +94,16 @@ std::optional<std::string> matchEndFault(const std::vector<std::string>& lines) 
       continue;
     }
     if (l->mKind == "screen") {
-      if (won && !declared) return "the screen changed before the result" + where;
+      if (won && !declared && !leaving) return "the screen changed before the result" + where;
       if (l->mDetails == "GameScene") {
         you = ai = 0;
         won = false;
         declared = false;
+        leaving = false;
       }
       continue;
     }
+    if (l->mKind == "call" && l->mDetails == "QuitDialog.quitGame") leaving = true;
     const bool played = l->mKind == "lay" || l->mKind == "go" || l->mKind == "show" || l->mKind == "score" ||
                         l->mKind == "deal" || startsWith(lines[i].substr(lines[i].find(' ') + 1), "dialog HandScoreDialog show");
     if (won && played) return "play went on after the winning score at " + std::to_string(wonAt) + where;
@@ -175,6 +178,13 @@ TEST(MatchEndTrace, TheCheckerFindsEachFault) {
        {start, "11.00 score YOU 2 pair total 121", "12.00 match winner YOU 121-0", "12.00 sound victory",
         "12.41 screen GameScene", "12.66 sound card-deal"},
        "a sound within"},
+      {"the player leaves the table during the pause, having said Yes before the winning score",
+       {start, "10.90 tap YesButton", "11.00 score AI 2 15 for total 121", "11.35 call QuitDialog.quitGame",
+        "11.35 screen TitleScene"},
+       ""},
+      {"the table leaves by itself during the pause",
+       {start, "11.00 score AI 2 15 for total 121", "11.35 screen TitleScene"},
+       "the screen changed"},
       {"each match counts its own scores",
        {start, "11.00 score YOU 2 pair total 121", "12.00 match winner YOU 121-0", "20.00 screen GameScene",
         "30.00 score AI 2 pair total 2", "30.50 lay YOU 5C count 7"},
@@ -195,12 +205,14 @@ struct RunKind {
   const char* name;
   PlayerPolicy policy;
   bool fuzz;
+  bool allowQuit;
 };
 
-const RunKind KINDS[] = {{"auto", PlayerPolicy::Auto, false},
-                         {"random", PlayerPolicy::Random, false},
-                         {"drag", PlayerPolicy::Drag, false},
-                         {"fuzz", PlayerPolicy::Auto, true}};
+const RunKind KINDS[] = {{"auto", PlayerPolicy::Auto, false, false},
+                         {"random", PlayerPolicy::Random, false, false},
+                         {"drag", PlayerPolicy::Drag, false, false},
+                         {"fuzz", PlayerPolicy::Auto, true, false},
+                         {"fuzz leaving by the quit dialog", PlayerPolicy::Auto, true, true}};
 
 void checkMatches(std::uint64_t seed, int matches) {
   for (const RunKind& kind : KINDS) {
@@ -211,7 +223,7 @@ void checkMatches(std::uint64_t seed, int matches) {
     options.mMatches = matches;
     options.mPlayerSeed = playerSeedFor(seed);
     options.mPolicy = kind.policy;
-    if (kind.fuzz) options.mFuzz = FuzzOptions{};
+    if (kind.fuzz) options.mFuzz = FuzzOptions{kind.allowQuit};
     EchoedTrace echoed;
     const MatchesResult result = runMatches(harness, options);
     ASSERT_FALSE(result.mViolation.has_value()) << *result.mViolation;
