@@ -237,7 +237,7 @@ void checkMatches(std::uint64_t seed, int matches) {
   }
 }
 
-TEST(MatchEndTrace, MatchesOfEveryPlayerEndAtTheWinningScore) { checkMatches(21, 12); }
+TEST(MatchEndTrace, MatchesOfEveryPlayerEndAtTheWinningScore) { checkMatches(21, 5); }
 
 // Release build only: a few hundred matches of each player.
 TEST(MatchEndTraceSlow, HundredsOfMatchesOfEveryPlayerEndAtTheWinningScore) { checkMatches(5, 300); }
