@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "platform/app.h"
+#include "platform/trace.h"
 
 namespace ft {
 
@@ -13,7 +14,7 @@ Screen::Screen(App* app, std::string name, AudioDevice& audio, const TextMeasure
       mName(std::move(name)),
       mScheduler(trace),
       mTweens(mScheduler),
-      mSound(audio),
+      mSound(audio, trace ? trace : &ft::trace(), [this] { return mScheduler.now(); }),
       mScene(measurer) {
   mScene.setScreen(this);
   mScheduler.setBeforeMoment([this] { mTweens.sampleAtNow(); });

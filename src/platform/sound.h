@@ -1,8 +1,11 @@
 // Sound: a player per screen that plays one clip at a time, over an audio device.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/game_time.h"
 
 namespace ft {
 
@@ -31,9 +34,14 @@ class SilentAudioDevice : public AudioDevice {
   int mNext = 0;
 };
 
+class Trace;
+
+// With a trace and a clock, each start is a line "sound <clip>", and a start that cuts off a
+// clip still sounding first writes "sound <that clip> cut". Lengths are those of the
+// synthesized clips; a clip restarted at the moment it began was never heard, so is not cut.
 class SoundPlayer {
  public:
-  explicit SoundPlayer(AudioDevice& device);
+  explicit SoundPlayer(AudioDevice& device, Trace* trace = nullptr, std::function<GameTime()> clock = {});
   ~SoundPlayer();
   SoundPlayer(const SoundPlayer&) = delete;
   SoundPlayer& operator=(const SoundPlayer&) = delete;
@@ -44,11 +52,19 @@ class SoundPlayer {
   // Plays the clip of slot from its start, cutting off the one playing; a missing slot is silence.
   void play(int slot);
   void stop();
+  // When the clip started last stops sounding (its start for a clip of unknown length);
+  // meaningful only with a clock.
+  GameTime playingUntil() const { return mPlayingUntil; }
 
  private:
   AudioDevice& mDevice;
   int mChannel;
   std::vector<ClipId> mClips;
+  Trace* mTrace;
+  std::function<GameTime()> mClock;
+  ClipId mPlaying;
+  GameTime mPlayingFrom{0};
+  GameTime mPlayingUntil{0};
 };
 
 }  // namespace ft

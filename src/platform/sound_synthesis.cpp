@@ -76,7 +76,7 @@ double bell(double t, double span, double peakAt) {
 
 // A card flicked off the deck: bright, airy noise with a quick upward sweep.
 Buffer deal(int rate) {
-  Buffer b = silence(0.11, rate);
+  Buffer b = silence(SYNTH_CLIP_SECONDS[0], rate);
   Noise n(11);
   Filter f(rate, 1.2);
   for (std::size_t i = 0; i < b.size(); ++i) {
@@ -89,7 +89,7 @@ Buffer deal(int rate) {
 
 // A card laid on felt: a duller, shorter snap with a little body.
 Buffer draw(int rate) {
-  Buffer b = silence(0.08, rate);
+  Buffer b = silence(SYNTH_CLIP_SECONDS[1], rate);
   Noise n(23);
   Filter f(rate, 0.9);
   for (std::size_t i = 0; i < b.size(); ++i) {
@@ -103,7 +103,7 @@ Buffer draw(int rate) {
 
 // A stack landing: a low falling thump with a muffled rustle.
 Buffer drop(int rate) {
-  Buffer b = silence(0.22, rate);
+  Buffer b = silence(SYNTH_CLIP_SECONDS[2], rate);
   Noise n(37);
   Filter f(rate, 0.7);
   double phase = 0.0;
@@ -120,7 +120,7 @@ Buffer drop(int rate) {
 
 // Cards pushed across the cloth: a soft low hiss that swells and fades.
 Buffer shove(int rate) {
-  const double span = 0.36;
+  const double span = SYNTH_CLIP_SECONDS[3];
   Buffer b = silence(span, rate);
   Noise n(41);
   Filter f(rate, 0.8);
@@ -134,7 +134,7 @@ Buffer shove(int rate) {
 
 // A panel sliding in: a breath of noise whose pitch rises and falls.
 Buffer swoosh(int rate) {
-  const double span = 0.42;
+  const double span = SYNTH_CLIP_SECONDS[4];
   Buffer b = silence(span, rate);
   Noise n(53);
   Filter f(rate, 2.0);
@@ -148,7 +148,7 @@ Buffer swoosh(int rate) {
 
 // A riffle: a run of little flicks, quickening, then a settling brush.
 Buffer shuffle(int rate) {
-  const double span = 0.75;
+  const double span = SYNTH_CLIP_SECONDS[5];
   Buffer b = silence(span, rate);
   Noise n(67);
   Noise jitter(71);
@@ -172,7 +172,7 @@ Buffer shuffle(int rate) {
 
 // A button: a short, clean wooden tock.
 Buffer buttonTap(int rate) {
-  Buffer b = silence(0.07, rate);
+  Buffer b = silence(SYNTH_CLIP_SECONDS[6], rate);
   for (std::size_t i = 0; i < b.size(); ++i) {
     const double t = static_cast<double>(i) / rate;
     b[i] = (std::sin(TWO_PI * 1250.0 * t) + 0.4 * std::sin(TWO_PI * 2500.0 * t) +
@@ -199,7 +199,7 @@ void addNote(Buffer& b, int rate, double start, double length, double freq, doub
 
 // Victory: a rising arpeggio into a held major chord.
 Buffer victory(int rate) {
-  Buffer b = silence(1.35, rate);
+  Buffer b = silence(SYNTH_CLIP_SECONDS[7], rate);
   const double c5 = 523.25, e5 = 659.25, g5 = 783.99, c6 = 1046.5;
   addNote(b, rate, 0.00, 0.14, c5, 1.0);
   addNote(b, rate, 0.12, 0.14, e5, 1.0);
@@ -213,7 +213,7 @@ Buffer victory(int rate) {
 
 // A point: a bright two-partial bell.
 Buffer pointChime(int rate) {
-  Buffer b = silence(0.5, rate);
+  Buffer b = silence(SYNTH_CLIP_SECONDS[8], rate);
   const double e6 = 1318.5, b6 = 1975.5;
   for (std::size_t i = 0; i < b.size(); ++i) {
     const double t = static_cast<double>(i) / rate;
@@ -247,6 +247,11 @@ int synthSlotOfClip(std::string_view name) {
   for (int slot = 0; slot < SYNTH_SLOT_COUNT; ++slot)
     if (name == SYNTH_CLIP_NAMES[slot]) return slot;
   return -1;
+}
+
+double synthClipSeconds(std::string_view name) {
+  const int slot = synthSlotOfClip(name);
+  return slot < 0 ? 0.0 : SYNTH_CLIP_SECONDS[slot];
 }
 
 PcmClip synthesizeClip(int slot, int sampleRate) {

@@ -17,8 +17,14 @@ inline constexpr const char* SYNTH_CLIP_NAMES[SYNTH_SLOT_COUNT] = {
     "card-deal",    "card-draw",  "card-drop", "card-shove",  "card-swoosh",
     "card-shuffle", "button-tap", "victory",   "point-score"};
 
+// How long each synthesized clip lasts, by slot.
+inline constexpr double SYNTH_CLIP_SECONDS[SYNTH_SLOT_COUNT] = {0.11, 0.08, 0.22, 0.36, 0.42,
+                                                                0.75, 0.07, 1.35, 0.5};
+
 // The slot of a clip name, or -1 for a name that is not synthesized.
 int synthSlotOfClip(std::string_view name);
+// The length of a synthesized clip by name; 0 for any other name.
+double synthClipSeconds(std::string_view name);
 
 // One mono clip of signed 16-bit samples.
 struct PcmClip {

@@ -5,6 +5,7 @@
 //   seq <name> start            a timed sequence started
 //   tap <object>, press <object>, drag <object> start|end    input
 //   screen <name>               a screen loaded
+//   sound <clip> [cut]          a clip started, or cut off by the next (platform/sound.h)
 #pragma once
 
 #include <cstdio>

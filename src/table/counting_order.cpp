@@ -23,10 +23,9 @@ void GamePlayScript::startCountingOtherHand() {
   logLine("startCountingOtherHand: " + std::to_string(playerCardsCounted));
   const std::int32_t nonDealer = mCrib == YOU ? AI : YOU;
   const std::int32_t counted = playerCardsCounted == 1 ? nonDealer : mCrib;
+  // A match is decided at its winning score, so no count's dialog closes on a finished match.
+  if (isMatchOver()) return;
   FT_START(dealBackToDeck, counted == YOU ? mPlayerCards : mAICards);
-
-  // Both sides are tested: a score of the play may have taken the other side there first.
-  if (declareWinnerIfReached()) return;
 
   mHandPoints = 0;
   mPlayerPointMap.clear();
@@ -45,6 +44,7 @@ void GamePlayScript::startCountingOtherHand() {
 
 // The crib's cards take the place of the dealer's hand, whose own cards went back to the deck.
 void GamePlayScript::getCribCardsToCount() {
+  if (isMatchOver()) return;
   logLine("getCribCardsToCount: " + std::to_string(mCribCards.size()) + ", crib is: " +
           (mCrib != AI ? "your's" : "AI's"));
   const CardObjects& dealerHand = mCrib == YOU ? mPlayerCards : mAICards;

@@ -68,13 +68,16 @@ void GamePlayScript::moveDeck() {
 
 void GamePlayScript::dealToCut() { FT_START(dealToCutRoutine); }
 
+// The pick may come while the fan forms: the fan goes on over the cards it began with, leaving
+// out the picked one, and the hint no longer shows.
 Sequence GamePlayScript::dealToCutRoutine() {
+  const CardObjects fan = mCutToDealCards;
   std::size_t i = 0;
   int depth = CUT_FIRST_DEPTH;
-  while (i < mCutToDealCards.size()) {
+  for (SceneObject* card : fan) {
+    if (std::find(mCutToDealCards.begin(), mCutToDealCards.end(), card) == mCutToDealCards.end()) continue;
     // The target is still sliding: each card reads it anew.
     const Vec3 t = mDeckTarget->localPosition();
-    SceneObject* card = mCutToDealCards[i];
     card->setDepth(depth++);
     aimTapsAt(card, mMainPanel);
     card->setEulerAngles({0, 180, 0});
@@ -85,7 +88,7 @@ Sequence GamePlayScript::dealToCutRoutine() {
     ++i;
     co_await waitSeconds(FAN_STEP_WAIT);
   }
-  setShown(mHintLabel, true);
+  if (!mPlayerPickedCard) setShown(mHintLabel, true);
   co_await waitSeconds(FAN_STEP_WAIT);
 }
 

@@ -71,16 +71,16 @@ void GamePlayScript::onBack() {
     setShown(mDialogBG, false);
     mCribDialog->onOK();
   } else if (mVictoryDialog && mVictoryDialog->isShowing) {
-    // Only hides it: the match stays over, and the quit dialog is still the way out.
-    setShown(mDialogBG, false);
-    mVictoryDialog->hide();
+    // As its OK: hiding it alone would leave a finished match with nothing to tap.
+    mVictoryDialog->onOK();
   } else if (mQuitDialog && mQuitDialog->isShowing) {
     setShown(mDialogBG, false);
     mQuitDialog->hide();
   } else if (mHandScoreDialog && mHandScoreDialog->isShowing) {
     setShown(mDialogBG, false);
     mHandScoreDialog->onOK();
-  } else if (mQuitDialog) {
+  } else if (mQuitDialog && !isMatchOver()) {
+    // A finished match has nothing left to quit; its result dialog is on its way or leaving.
     setShown(mDialogBG, true);
     mQuitDialog->show();
   }
@@ -109,6 +109,7 @@ void GamePlayScript::playSound(int slot) {
   if (!mIsSoundEnabled) return;
   if (slot < 0 || slot > POINT_SCORE) return;
   if (static_cast<std::size_t>(slot) >= mAudioClips.size() || mAudioClips[slot].empty()) return;
+  if (screen().now() < mQuietUntil) return;
   if (mAudioSource) mAudioSource->play(slot);
 }
 
@@ -157,6 +158,11 @@ void GamePlayScript::showInterstitial() {
 }
 
 void GamePlayScript::createNewMatch() {
+  // The fanfare plays out first: the table's screen takes its sound with it.
+  if (screen().now() < mQuietUntil) {
+    FT_INVOKE(createNewMatch, toSeconds(mQuietUntil - screen().now()));
+    return;
+  }
   if (screen().hasApp()) screen().app().loadScreen(screen().name());
 }
 

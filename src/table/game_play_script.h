@@ -271,14 +271,14 @@ class GamePlayScript : public Behaviour, public SoundSlots {
   // --- The match result and the scores of a laid card (table/match_result.cpp,
   //     table/pegging_scoring.cpp) ---
   static constexpr std::int32_t WINNING_SCORE = 121;
-  // The side whose score reached 121 first, NONE until one does: late scores (a card's second
-  // score, a last-card point, nibs) can take the side not on turn there first.
+  // The side whose score reached 121 first, NONE until one does. The match ends at that score:
+  // from then on nothing is laid, said, counted, dealt or scored.
   std::int32_t mFirstToWinningScore = NONE;
-  // The declared winner, NONE while the match goes on.
+  // The declared winner, NONE until the result dialog opens (a moment after the winning score).
   std::int32_t mMatchWinner = NONE;
-  // Where the match may end (a turn change of the play, the close of a count): declares the
-  // side that reached 121 first. True once the match is over.
-  bool declareWinnerIfReached();
+  bool isMatchOver() const { return mFirstToWinningScore != NONE; }
+  // Declares the winner with the `match` line and opens the victory or defeat dialog.
+  void showMatchResult();
   // A laid card's score, shown by the play's popup at the pile as the card left it, whatever
   // the phase when it lands; it never enters the show's reasons map or hand total.
   void updatePlayScore(std::int32_t player, std::int32_t points, const std::string& reason, std::size_t pileSize);
@@ -299,6 +299,10 @@ class GamePlayScript : public Behaviour, public SoundSlots {
   static constexpr std::int32_t AI_CARD_DISTANCE = 70;
   Vec3 mCribOriginalPosition{0, 0, 0};
 
+  // When the latest score popup is to fade; an earlier popup's fade-out then does nothing.
+  GameTime mPopupFadeAt{0};
+  // The table is silent until then: the fanfare of a won match plays whole.
+  GameTime mQuietUntil{0};
   // Set by the confirm button, cleared by the deal: the crib of this hand is closed.
   bool mIsCribConfirmed = false;
   // One of the player's cards, in the hand or the crib, is under a finger's drag.

@@ -34,6 +34,7 @@ std::string showLine(std::int32_t player, bool cribCards, const CardList& hand, 
 // (not the crib) without a flush of five always spends 0.5 s on its flush-of-four step,
 // found or not.
 Sequence GamePlayScript::countPlayerHands(std::int32_t player, bool cribCards) {
+  if (isMatchOver()) co_return;
   const CardObjects& handObjects = player == YOU ? mPlayerCards : mAICards;
   trace().event("show", showLine(player, cribCards, getCardComponents(handObjects), getCardComponent(mOpenCard)));
   if (!cribCards) co_await waitSeconds(HAND_OPENING_WAIT);
@@ -56,7 +57,9 @@ Sequence GamePlayScript::countPlayerHands(std::int32_t player, bool cribCards) {
   }
   bool flushStepOwed = !cribCards && !flushOfFive;
 
+  // The count that brings a side to 121 stops at that score: no more scores, no dialog.
   for (const Award& award : awards) {
+    if (isMatchOver()) co_return;
     const bool nobs = award.mReason == SHOW_NOBS_REASON;
     if (nobs && flushStepOwed) {
       co_await waitSeconds(BETWEEN_SCORES);
@@ -69,6 +72,7 @@ Sequence GamePlayScript::countPlayerHands(std::int32_t player, bool cribCards) {
     co_await waitSeconds(BETWEEN_SCORES);
   }
   if (flushStepOwed) co_await waitSeconds(BETWEEN_SCORES);
+  if (isMatchOver()) co_return;
 
   playerCardsCounted += 1;
   logLine(std::string(player == AI ? "Player: AI, score: " : "Player: YOU, score: ") + std::to_string(mHandPoints));

@@ -1,24 +1,45 @@
-// GamePlayScript: the end of the match: the first side to reach 121 wins, and the dialog that says so.
+// GamePlayScript: the end of the match: the first score that reaches 121 ends it, and the dialog
+// that says who won follows once that score's popup has shown.
 #include <string>
 
 #include "platform/log.h"
+#include "platform/scene_object.h"
+#include "platform/screen.h"
 #include "platform/trace.h"
+#include "presentation/scene_text.h"
+#include "screens/quit_dialog.h"
 #include "screens/victory_dialog.h"
 #include "table/game_play_script.h"
 #include "table/table_trace.h"
 
 namespace ft {
 
+namespace {
+
+// The winning score's popup rises and fades out (0.5 s shown, 0.5 s fading) before the result.
+constexpr double MATCH_RESULT_DELAY = 1.0;
+
+}  // namespace
+
+// The match ends at this score: nothing after it is laid, said, counted, dealt or scored. What
+// is already pending looks at isMatchOver() and stops.
 void GamePlayScript::noteScoreReached(std::int32_t player) {
   const std::int32_t score = player == YOU ? mPlayerScore : mAIScore;
-  if (mFirstToWinningScore == NONE && score >= WINNING_SCORE) mFirstToWinningScore = player == YOU ? YOU : AI;
+  if (isMatchOver() || score < WINNING_SCORE) return;
+  mFirstToWinningScore = player == YOU ? YOU : AI;
+  logLine("match over at " + std::to_string(mPlayerScore) + "-" + std::to_string(mAIScore));
+  disableAllCards(mPlayerCards);
+  hideTurnHint();
+  // The quit question is about a match under way.
+  if (mQuitDialog && mQuitDialog->isShowing) {
+    setShown(mDialogBG, false);
+    mQuitDialog->hide();
+  }
+  FT_INVOKE(showMatchResult, MATCH_RESULT_DELAY);
 }
 
-// Scores can land out of turn (a card's second score, a last-card point, nibs), so the side
-// on turn is not always the one that got there first; the side that did wins.
-bool GamePlayScript::declareWinnerIfReached() {
-  if (mMatchWinner != NONE) return true;
-  if (mFirstToWinningScore == NONE) return false;
+void GamePlayScript::showMatchResult() {
+  if (mMatchWinner != NONE || !isMatchOver()) return;
   mMatchWinner = mFirstToWinningScore;
   trace().event("match", "winner " + sideName(mMatchWinner) + " " + std::to_string(mPlayerScore) + "-" +
                              std::to_string(mAIScore));
@@ -27,12 +48,13 @@ bool GamePlayScript::declareWinnerIfReached() {
   } else {
     showLostDialog();
   }
-  return true;
 }
 
 void GamePlayScript::showVictoryDialog() {
   logLine("showVictoryDialog");
   playSound(VICTORY);
+  // Nothing of this table may cut the fanfare short.
+  if (mAudioSource && mIsSoundEnabled) mQuietUntil = mAudioSource->playingUntil();
   if (mVictoryDialog) mVictoryDialog->show("Congratulations! \n You Won.");
 }
 

@@ -47,11 +47,13 @@ const Card* getTupleCard(const CardList& hand, const CardList& pile, std::int32_
   return nullptr;
 }
 
+// One run must hold every card: two runs that only together cover the stretch (A-2-3 and
+// 5-6-7) score nothing when the card is laid.
 bool isPureSequence(const Meld& meld) {
   CardList copy = meld.getAllCards();
-  std::size_t inRuns = 0;
-  for (const Meld& run : Rummy().getPureSequences(copy)) inRuns += static_cast<std::size_t>(run.getCardCount());
-  return inRuns == static_cast<std::size_t>(meld.getCardCount());
+  for (const Meld& run : Rummy().getPureSequences(copy))
+    if (run.getCardCount() == meld.getCardCount()) return true;
+  return false;
 }
 
 CardList isRunPossible(const Card& card, const CardList& pile) {

@@ -39,7 +39,7 @@ const Card* getTupleCard(const CardList& hand, const CardList& pile, std::int32_
 const Card* getRunCard(const CardList& hand, const CardList& pile, CardList* sequence = nullptr);
 // The longest final stretch of the pile followed by `card` that forms a run, or empty.
 CardList isRunPossible(const Card& card, const CardList& pile);
-// True when the finder's runs of the meld's cards hold as many cards as the meld.
+// True when the meld's cards form one run (three or more consecutive faces, none repeated).
 bool isPureSequence(const Meld& meld);
 const Card* getFifteenCard(const CardList& hand, std::int32_t count);
 const Card* getThirtyOneCard(const CardList& hand, std::int32_t count);

@@ -21,10 +21,12 @@ constexpr double AI_LEADS_DELAY = 0.6;
 
 void GamePlayScript::showLastCardPointAndMoveOn() {
   if (mPegCount != THIRTYONE) updateScore(mLastCard, 1, "last card");
+  if (isMatchOver()) return;
   FT_INVOKE(movePegCardsAside, CLEAR_AFTER_GO_DELAY);
 }
 
 void GamePlayScript::movePegCardsAside() {
+  if (isMatchOver()) return;
   logLine("movePegCardsAside: " + std::to_string(mPegObjects.size()));
   // The exit target's coordinates are taken in its own frame and applied in the pile's.
   const SceneObject* exit = mCribDialog ? mCribDialog->mExitTarget : nullptr;
@@ -53,6 +55,7 @@ void GamePlayScript::movePegCardsAside() {
 }
 
 void GamePlayScript::dealPegCardsBackToPlayers() {
+  if (isMatchOver()) return;
   dealAIPegCards();
   dealPlayerPegCards();
   FT_START(countPlayerHands, mCrib == YOU ? AI : YOU, false);

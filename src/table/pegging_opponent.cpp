@@ -16,6 +16,7 @@ constexpr double NOTHING_LAID_DELAY = 0.5;
 }  // namespace
 
 void GamePlayScript::playAIPeg() {
+  if (isMatchOver()) return;
   logLine("playAIPeg");
   SceneObject* card = chooseAppropriateCard();
   if (!card) {

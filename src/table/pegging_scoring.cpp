@@ -57,6 +57,7 @@ Sequence GamePlayScript::onCardPeg(SceneObject* cardObject) {
   co_await waitSeconds(FIRST_SCORE_DELAY);
   logLine("OnCardPeg: " + laid);
   for (std::size_t i = 0; i < awards.size(); ++i) {
+    if (isMatchOver()) co_return;
     FT_START(showMeld, scoringObjects[i]);
     updatePlayScore(side, awards[i].mPoints, awards[i].mReason, pileSize);
     co_await waitSeconds(BETWEEN_SCORES);
@@ -73,6 +74,7 @@ void GamePlayScript::addToScore(std::int32_t player, std::int32_t points, const 
 }
 
 void GamePlayScript::updateScore(std::int32_t player, std::int32_t points, const std::string& reason) {
+  if (isMatchOver()) return;
   addToScore(player, points, reason);
   if (mGameState == GameState::SHOWMODE) {
     showPlayerHandScore(player, points, reason);
@@ -89,6 +91,7 @@ void GamePlayScript::updateScore(std::int32_t player, std::int32_t points, const
 // it never enters the show's reasons map or hand total.
 void GamePlayScript::updatePlayScore(std::int32_t player, std::int32_t points, const std::string& reason,
                                      std::size_t pileSize) {
+  if (isMatchOver()) return;
   addToScore(player, points, reason);
   showPegScoreAt(player == YOU ? YOU : AI, points, reason, pileSize);
   setLabelText(player == YOU ? mPlayerScoreLabel : mAIScoreLabel,
@@ -119,10 +122,14 @@ void GamePlayScript::showScorePopup(std::int32_t player, std::int32_t points, co
   setLabelText(mPegPointReason, upperCase(reason));
   moveObject(mPegPointPanel, Vec3{at.x, at.y + rise, at.z}, POPUP_RISE_SECONDS);
   playSound(POINT_SCORE);
+  mPopupFadeAt = screen().now() + seconds(POPUP_HIDE_DELAY);
   FT_INVOKE(hideHint, POPUP_HIDE_DELAY);
 }
 
+// Only the latest popup's fade-out acts: an earlier score's must not fade a popup that a card's
+// second score has just put up.
 void GamePlayScript::hideHint() {
+  if (screen().now() < mPopupFadeAt) return;
   if (mPegPointPanel) screen().tweens().fadeTo(*mPegPointPanel, 0.0f, seconds(POPUP_FADE_OUT_SECONDS));
 }
 

@@ -79,7 +79,7 @@ void GamePlayScript::setPegCount() {
 
 void GamePlayScript::addCardToPeg(SceneObject* cardObject) {
   const Card* record = getCardComponent(cardObject);
-  if (mWhoseTurn != YOU || !record || !record->mIsDraggable) return;
+  if (isMatchOver() || mWhoseTurn != YOU || !record || !record->mIsDraggable) return;
   // Only a card of the hand can be laid, whatever flag a stray object carries.
   const auto held = std::find(mPlayerCards.begin(), mPlayerCards.end(), cardObject);
   if (held == mPlayerCards.end() || !fitsCount(*record, mPegCount)) return;
@@ -89,6 +89,8 @@ void GamePlayScript::addCardToPeg(SceneObject* cardObject) {
   playPegCard(cardObject);
   mLastCard = YOU;
   disableAllCards(mPlayerCards);
+  // A 31 or the play's last card leaves the player nothing to do until the next count.
+  if (mPegCount == THIRTYONE || (mPlayerCards.empty() && mAICards.empty())) hideTurnHint();
   FT_START(onCardPeg, cardObject);
   FT_INVOKE(changeTurn, TURN_CHANGE_DELAY);
 }
@@ -120,12 +122,13 @@ void GamePlayScript::playPegCard(SceneObject* cardObject) {
 void GamePlayScript::changeTurn() {
   logLine("changeTurn: " + std::to_string(mAICards.size()) + ", you: " + std::to_string(mPlayerCards.size()));
   const std::int32_t side = mWhoseTurn;
-  if (declareWinnerIfReached()) return;
+  if (isMatchOver()) return;
 
   const bool aiHolds = !mAICards.empty();
   const bool youHold = !mPlayerCards.empty();
   if (!aiHolds && !youHold) {
     if (mPegCount != THIRTYONE) updateScore(mLastCard, 1, "last card");
+    if (isMatchOver()) return;
     setShown(mPegCountPanel, false);
     setShown(mPegCountLabel, false);
     setGameState(GameState::SHOWMODE);
@@ -135,6 +138,8 @@ void GamePlayScript::changeTurn() {
     return;
   }
   if (mGoCount == GO_SAID_TWICE || mPegCount == THIRTYONE) {
+    // Nobody can lay until the pile is cleared and the next count has its leader.
+    hideTurnHint();
     FT_INVOKE(movePegCardsAside, COUNT_OVER_DELAY);
     return;
   }

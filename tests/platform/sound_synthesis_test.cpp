@@ -57,6 +57,16 @@ TEST(SoundSynthesis, EveryClipHasItsLengthAndAFullUnclippedLevel) {
   }
 }
 
+// The table's sound trace and its fanfare guard read these lengths: they must be the clips' own.
+TEST(SoundSynthesis, TheListedLengthsAreTheClipsOwn) {
+  for (int slot = 0; slot < SYNTH_SLOT_COUNT; ++slot) {
+    SCOPED_TRACE(SYNTH_CLIP_NAMES[slot]);
+    EXPECT_NEAR(synthesizeClip(slot).durationSeconds(), SYNTH_CLIP_SECONDS[slot], 1.0 / SYNTH_SAMPLE_RATE);
+    EXPECT_EQ(synthClipSeconds(SYNTH_CLIP_NAMES[slot]), SYNTH_CLIP_SECONDS[slot]);
+  }
+  EXPECT_EQ(synthClipSeconds("no-such-clip"), 0.0);
+}
+
 TEST(SoundSynthesis, ClipsAreRepeatableAndDistinct) {
   const auto a = synthesizeAllClips();
   const auto b = synthesizeAllClips();

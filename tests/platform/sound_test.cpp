@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/recording_audio_device.h"
+#include "platform/trace.h"
 
 namespace ft {
 namespace {
@@ -34,6 +35,36 @@ TEST(Sound, MissingClipsAndSlotsAreSilent) {
   SoundPlayer q(none);
   q.setClips({"card-deal"});
   q.play(0);  // no device: nothing happens, nothing fails
+}
+
+// "sound <clip>" at each start; "sound <clip> cut" when a start comes while the last clip still
+// sounds (the point chime lasts 0.5 s, the draw 0.08 s). A restart at the same moment cuts
+// nothing that was heard; after stop() nothing sounds.
+TEST(Sound, TracesEachStartAndTheClipItCuts) {
+  RecordingAudioDevice device;
+  Trace lines;
+  GameTime now{0};
+  SoundPlayer p(device, &lines, [&now] { return now; });
+  p.setClips({"point-score", "card-draw", "no-such-clip"});
+  const auto playAt = [&](double t, int slot) {
+    now = seconds(t);
+    p.play(slot);
+  };
+  playAt(1.00, 0);
+  playAt(1.00, 0);
+  playAt(1.30, 1);  // the chime still sounds
+  playAt(1.50, 0);  // the draw ended at 1.38
+  playAt(2.00, 1);  // the chime ends exactly now
+  playAt(2.05, 2);  // a clip of unknown length
+  playAt(2.06, 1);
+  p.stop();
+  playAt(2.07, 0);
+  EXPECT_EQ(lines.lines(), (std::vector<std::string>{
+                               "1.00 sound point-score", "1.00 sound point-score", "1.30 sound point-score cut",
+                               "1.30 sound card-draw", "1.50 sound point-score", "2.00 sound card-draw",
+                               "2.05 sound card-draw cut", "2.05 sound no-such-clip", "2.06 sound card-draw",
+                               "2.07 sound point-score"}));
+  EXPECT_EQ(p.playingUntil(), seconds(2.57));
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST(SimMatch, ASeededMatchIsTheSameTwice) {
   const SeededRun second = runSeeded(1, 1);
   ASSERT_FALSE(first.mResult.mViolation.has_value()) << *first.mResult.mViolation;
   ASSERT_EQ(first.mResult.mMatches.size(), 1u);
-  EXPECT_EQ(matchLine(1, first.mResult.mMatches[0]), "match 1 winner YOU score 121-101 hands 11 seconds 366.12");
+  EXPECT_EQ(matchLine(1, first.mResult.mMatches[0]), "match 1 winner YOU score 121-101 hands 11 seconds 365.06");
   EXPECT_GT(first.mTrace.size(), 1000u);
   EXPECT_EQ(first.mTrace, second.mTrace);
   EXPECT_EQ(first.mTrace.back().substr(first.mTrace.back().find(' ') + 1), "dialog VictoryDialog show Congratulations! \\n You Won.");

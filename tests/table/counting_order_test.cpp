@@ -1,4 +1,4 @@
-// The win tests of the show: a side at 121 after a count's dialog closes ends the match there.
+// The end of the match in the show: the score that brings a side to 121 ends it there.
 #include "play_fixture.h"
 
 namespace ft::test {
@@ -26,52 +26,58 @@ class ShowWinTests : public PlayTable {
   std::size_t mFrom = 0;
 };
 
-// The count goes on past 121 and its dialog shows its whole total; the dealer's hand and the
-// crib are not counted.
-TEST_F(ShowWinTests, TheNonDealerPassingWithTheHandWinsAtItsDialogsClose) {
-  playWithScores(115, 0);
-  at(27.85);
-  EXPECT_EQ(table().mPlayerScore, 121);
-  EXPECT_EQ(table().mMatchWinner, GamePlayScript::NONE);
-  pressHandScoreOk(30.0);
-  at(34.0);
-  EXPECT_EQ(resultLines(), expected({{25.50, "phase SHOWMODE"},
-                                     {26.00, "show YOU hand 10S 10H 5C 4D starter 2H"},
-                                     {28.80, "dialog HandScoreDialog show Your Hand Score 6"},
-                                     {30.00, "dialog HandScoreDialog hide"},
-                                     {30.60, "match winner YOU 121-1"},
-                                     {30.60, "dialog VictoryDialog show Congratulations! \\n You Won."}}));
+// The count stops at the score that reaches 121: the rest of the hand is not scored, no hand
+// score dialog opens, the hand stays where it was counted, and the result follows 1 s later.
+TEST_F(ShowWinTests, TheNonDealerReachingTheTargetWithTheHandWinsAtThatScore) {
+  playWithScores(117, 0);
+  at(31.0);
+  EXPECT_EQ(linesSince(mFrom, {"show", "score", "match", "dialog", "phase"}),
+            expected({{25.50, "score AI 1 last card total 1"},
+                      {25.50, "phase SHOWMODE"},
+                      {26.00, "show YOU hand 10S 10H 5C 4D starter 2H"},
+                      {26.80, "score YOU 2 15 for total 119"},
+                      {27.30, "score YOU 2 15 for total 121"},
+                      {28.30, "match winner YOU 121-1"},
+                      {28.30, "dialog VictoryDialog show Congratulations! \\n You Won."}}));
   EXPECT_TRUE(table().mVictoryDialog->isShowing);
-  EXPECT_EQ(table().mPlayerPointMap.size(), 2u);  // kept: nothing more is counted
-  for (SceneObject* card : table().mPlayerCards) EXPECT_EQ(card->parent(), table().mDeckPosition);
+  EXPECT_FALSE(table().mHandScoreDialog->isShowing);
+  EXPECT_FALSE(table().mDialogBG->activeSelf());
+  EXPECT_EQ(table().playerCardsCounted, 0);
+  for (SceneObject* card : table().mPlayerCards) EXPECT_NE(card->parent(), table().mDeckPosition);
 }
 
-TEST_F(ShowWinTests, TheDealerPassingWithTheHandWinsAfterTheSecondDialog) {
+TEST_F(ShowWinTests, TheDealerReachingTheTargetWithTheHandWinsAtThatScore) {
   playWithScores(4, 118);
   pressHandScoreOk(30.0);
-  pressHandScoreOk(33.0);
-  at(37.0);
+  at(35.0);
   EXPECT_EQ(resultLines(), expected({{25.50, "phase SHOWMODE"},
                                      {26.00, "show YOU hand 10S 10H 5C 4D starter 2H"},
                                      {28.80, "dialog HandScoreDialog show Your Hand Score 6"},
                                      {30.00, "dialog HandScoreDialog hide"},
                                      {30.60, "show AI hand 9H JS QC KD starter 2H"},
-                                     {32.40, "dialog HandScoreDialog show AI's Hand Score 3"},
-                                     {33.00, "dialog HandScoreDialog hide"},
-                                     {33.60, "match winner AI 10-122"},
-                                     {33.60, "dialog VictoryDialog show Oops! You Lost. \\n Better luck next time"}}));
+                                     {32.40, "match winner AI 10-122"},
+                                     {32.40, "dialog VictoryDialog show Oops! You Lost. \\n Better luck next time"}}));
 }
 
-TEST_F(ShowWinTests, TheDealerPassingWithTheCribWinsAndNoHandFollows) {
-  playWithScores(4, 113);
+// The crib's run takes the dealer from 120 to 123: that is the final score, and no hand follows.
+TEST_F(ShowWinTests, TheDealerReachingTheTargetWithTheCribWinsAndNoHandFollows) {
+  playWithScores(4, 112);
   pressHandScoreOk(30.0);
   pressHandScoreOk(33.0);
-  pressHandScoreOk(37.5);
-  at(41.0);
-  const std::vector<std::string> lines = resultLines();
-  ASSERT_GE(lines.size(), 2u);
-  EXPECT_EQ(lines[lines.size() - 2], "38.10 match winner AI 10-124");
-  EXPECT_EQ(lines.back(), "38.10 dialog VictoryDialog show Oops! You Lost. \\n Better luck next time");
+  at(40.0);
+  EXPECT_EQ(linesSince(mFrom, {"show", "score", "match"}),
+            expected({{25.50, "score AI 1 last card total 113"},
+                      {26.00, "show YOU hand 10S 10H 5C 4D starter 2H"},
+                      {26.80, "score YOU 2 15 for total 6"},
+                      {27.30, "score YOU 2 15 for total 8"},
+                      {27.80, "score YOU 2 pair total 10"},
+                      {30.60, "show AI hand 9H JS QC KD starter 2H"},
+                      {31.40, "score AI 3 run total 116"},
+                      {35.10, "show AI crib 3C 6D 7H 8S starter 2H"},
+                      {35.10, "score AI 2 15 for total 118"},
+                      {35.60, "score AI 2 15 for total 120"},
+                      {36.10, "score AI 3 run total 123"},
+                      {37.10, "match winner AI 10-123"}}));
   EXPECT_EQ(count(linesSince(mFrom, {"call"}), "call createNewGame"), 0);
   EXPECT_EQ(table().mGameState, GameState::SHOWMODE);
 }

@@ -67,10 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"a run may be completed from below in any laying order", "2D KS", "4C 3H", "2D",
                    PegChoiceRule::Run},
         ChoiceCase{"queen, king and ace are no run", "AD 5S", "QC KH", "AD", PegChoiceRule::Lowest},
-        // The finder reports A-2-3 and 5-6-7 here, which together hold every card of the
-        // stretch, so the seven counts as a run card although no final stretch is one run.
-        ChoiceCase{"two runs that cover the stretch pass as a run", "7C KS", "AD 5H 2C 6S 3D", "7C",
-                   PegChoiceRule::Run},
+        // A-2-3 and 5-6-7 together hold every card of the stretch, but no final stretch with
+        // the seven is one run: laying it scores nothing, so it is only the lowest card.
+        ChoiceCase{"two runs that only together cover the stretch are no run", "7C KS", "AD 5H 2C 6S 3D", "7C",
+                   PegChoiceRule::Lowest},
+        ChoiceCase{"a run of six completed in the middle", "4C KS", "AD 6H 2C 5S 3D", "4C", PegChoiceRule::Run},
         ChoiceCase{"an empty hand lays nothing", "", "5C", "", PegChoiceRule::Lowest}));
 
 TEST(PegChoice, PeggingIsPossibleExactlyWhenTheLowestCardFits) {
@@ -99,6 +100,8 @@ TEST(PegChoice, PureSequenceNeedsThreeDistinctConsecutiveFaces) {
   EXPECT_FALSE(isPureSequence(Meld(Cards("4C 5D").list())));
   EXPECT_FALSE(isPureSequence(Meld(Cards("4C 5D 5H 6S").list())));
   EXPECT_FALSE(isPureSequence(Meld(Cards("QC KD AH").list())));
+  EXPECT_FALSE(isPureSequence(Meld(Cards("AD 5H 2C 6S 3D 7C").list()))) << "two runs are not one";
+  EXPECT_TRUE(isPureSequence(Meld(Cards("6C 2D 4H 3S 5D").list())));
 }
 
 }  // namespace

@@ -250,5 +250,47 @@ TEST_F(PlayTurns, LaidCardsLieOnThePileInOrder) {
   EXPECT_EQ(table().mPlayerPegCards.size(), 1u);
 }
 
+// "Your turn" goes as soon as the player's card leaves nothing to do: a 31, or the play's last
+// card. After the 31 it comes back with the next count's leader.
+TEST_F(PlayTurns, TheTurnHintGoesWhenTheCountEndsOnAThirtyOneOrThePlayIsOver) {
+  struct Case {
+    const char* what;
+    PlayDeal deal;
+    std::vector<Lay> moves;
+    std::vector<double> hiddenAt;
+    double backAt;  // 0 when it stays hidden
+    const char* backText;
+  };
+  const std::vector<Case> cases = {
+      {"the player's 31",
+       {YOU, "10D 3C KS 4H", "8C 10H JS QD", "2S 5D 6C 9H", "7S"},
+       {{15.1, "10D"}, {17.45, "3C"}},
+       {17.46, 18.4, 19.6},
+       19.7,
+       "Opponent's turn"},
+      {"the play's last card",
+       {YOU, "6H 5H 2C QS", "4C 5D 5S KH", "7C 8D 9H 10S", "3D"},
+       {{15.1, "6H"}, {17.6, "5H"}, {20.1, "2C"}, {23.35, "QS"}},
+       {23.36, 24.0, 25.0},
+       0,
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    startTable(7);
+    dealThePlay(c.deal);
+    play(c.moves);
+    for (double t : c.hiddenAt) {
+      at(t);
+      EXPECT_FALSE(table().mTurnHint->activeSelf()) << t << ": " << labelText(table().mTurnHint);
+    }
+    if (c.backAt > 0) {
+      at(c.backAt);
+      EXPECT_TRUE(table().mTurnHint->activeSelf());
+      EXPECT_EQ(labelText(table().mTurnHint), c.backText);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ft::test

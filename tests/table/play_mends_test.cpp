@@ -1,5 +1,6 @@
-// Late scores: the first side to 121 wins, a laid card's scores are its own, and they stay play scores.
+// Late scores: the match ends at the first score to 121, a laid card's scores are its own, and they stay play scores.
 #include "play_fixture.h"
+#include "platform/components.h"
 #include "presentation/scene_text.h"
 
 namespace ft::test {
@@ -19,55 +20,89 @@ const std::vector<Lay> LAST_CARD_PLAY{{14.2, "10S"}, {16.7, "6H"}, {19.2, "6C"},
 
 class PlayMends : public PlayTable {};
 
-// The AI reaches 121 with its fifteen at 17.45, the player with a pair at 18.10; the player is
-// on turn at the next turn change, but the AI got there first.
-TEST_F(PlayMends, TheFirstSideToReachTheTargetWinsInThePlay) {
+// The AI's fifteen at 17.45 takes it to 121, just after the turn came back to the player at
+// 17.40: the match ends there. The player's card is no longer taken, nothing more is played,
+// and the result comes 1 s after the winning score with the totals of that moment.
+TEST_F(PlayMends, TheMatchEndsAtTheScoreThatReachesTheTargetInThePlay) {
   dealThePlay(RUN_AND_FIFTEEN);
   layAt(15.1, "6H");
   at(16.0);
   table().mAIScore = 116;
   table().mPlayerScore = 119;
   const std::size_t from = mark();
-  layAt(17.6, "5H");
-  at(18.55);
-  const std::size_t declared = mark();
-  at(20.0);
-  EXPECT_EQ(linesSince(from, {"lay", "score", "match", "dialog", "turn"}),
+  at(17.6);
+  EXPECT_FALSE(isOpen("5H")) << "the player's cards are locked once the match is over";
+  tapCard(handCard("5H"));
+  at(21.0);
+  EXPECT_EQ(linesSince(from, {"lay", "go", "score", "match", "dialog", "turn", "pile", "phase"}),
             expected({{16.50, "lay AI 5D count 15"},
                       {17.00, "score AI 3 RUN total 119"},
                       {17.40, "turn YOU"},
                       {17.45, "score AI 2 15 for total 121"},
-                      {17.60, "lay YOU 5H count 20"},
-                      {18.10, "score YOU 2 pair total 121"},
-                      {18.50, "match winner AI 121-121"},
-                      {18.50, "dialog VictoryDialog show Oops! You Lost. \\n Better luck next time"}}));
+                      {18.45, "match winner AI 119-121"},
+                      {18.45, "dialog VictoryDialog show Oops! You Lost. \\n Better luck next time"}}));
   EXPECT_EQ(table().mMatchWinner, AI);
-  // Nothing more is played once the match is decided.
-  const auto after = linesSince(declared, {"call", "lay", "turn"});
-  EXPECT_EQ(count(after, "call playAIPeg") + count(after, "call changeTurn") + count(after, "call movePegCardsAside"), 0);
-  EXPECT_TRUE(linesSince(declared, {"lay", "turn"}).empty());
+  EXPECT_FALSE(table().mTurnHint->activeSelf()) << "no turn under the result";
 }
 
-// The dealer reaches 121 with the second score of the play's last card; the non-dealer's hand
-// then passes 121 too, but the dealer got there first.
-TEST_F(PlayMends, TheFirstSideToReachTheTargetWinsInTheShow) {
-  dealThePlay(LAST_CARD_SCORES_TWICE);
-  play(LAST_CARD_PLAY);
-  at(24.0);
-  table().mAIScore = 117;
+// The ends of the play that score out of turn: the last card's second award, the last-card
+// point itself, and nibs. Each that reaches 121 ends the match at once: no show, no later
+// score, the result 1 s later.
+TEST_F(PlayMends, TheMatchEndsAtALateScoreOfThePlay) {
+  struct Case {
+    const char* what;
+    std::int32_t aiBefore;
+    std::vector<TimedEvent> lines;
+  };
+  const std::vector<Case> cases = {
+      {"the second award of the play's last card",
+       117,
+       {{24.40, "lay AI 7S count 15"},
+        {24.90, "score AI 2 pair total 119"},
+        {25.30, "score AI 1 last card total 120"},
+        {25.35, "score AI 2 15 for total 122"},
+        {26.35, "match winner AI 119-122"}}},
+      {"the last-card point; the card's second award is not made",
+       118,
+       {{24.40, "lay AI 7S count 15"},
+        {24.90, "score AI 2 pair total 120"},
+        {25.30, "score AI 1 last card total 121"},
+        {26.30, "match winner AI 119-121"}}},
+      {"the card's first award",
+       119,
+       {{24.40, "lay AI 7S count 15"}, {24.90, "score AI 2 pair total 121"}, {25.90, "match winner AI 119-121"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    startTable(7);
+    dealThePlay(LAST_CARD_SCORES_TWICE);
+    play(LAST_CARD_PLAY);
+    at(24.0);
+    table().mAIScore = c.aiBefore;
+    table().mPlayerScore = 119;
+    const std::size_t from = mark();
+    at(32.0);
+    EXPECT_EQ(linesSince(from, {"lay", "go", "show", "score", "match", "deal"}), expected(c.lines));
+    EXPECT_FALSE(table().mHandScoreDialog->isShowing);
+    EXPECT_TRUE(table().mVictoryDialog->isShowing);
+  }
+}
+
+// The player deals a jack: nibs at 14.1 take the player to 121 while the AI's lead lies on the
+// pile. The turn change at 14.9 gives nobody the turn.
+TEST_F(PlayMends, NibsThatReachTheTargetEndTheMatch) {
+  const PlayDeal nibs{YOU, "6H 5H 2C QS", "4C 5D 5S KH", "7C 8D 9H 10S", "JD"};
+  dealThePlay(nibs);
   table().mPlayerScore = 119;
   const std::size_t from = mark();
-  pressHandScoreOk(28.5);
-  at(30.0);
-  EXPECT_EQ(linesSince(from, {"score", "match", "dialog"}),
-            expected({{24.90, "score AI 2 pair total 119"},
-                      {25.30, "score AI 1 last card total 120"},
-                      {25.35, "score AI 2 15 for total 122"},
-                      {26.60, "score YOU 2 pair total 121"},
-                      {27.60, "dialog HandScoreDialog show Your Hand Score 2"},
-                      {28.50, "dialog HandScoreDialog hide"},
-                      {29.10, "match winner AI 121-122"},
-                      {29.10, "dialog VictoryDialog show Oops! You Lost. \\n Better luck next time"}}));
+  at(20.0);
+  EXPECT_EQ(linesSince(from, {"lay", "score", "match", "turn", "sound"}),
+            expected({{14.00, "sound card-draw"},
+                      {14.00, "lay AI 4C count 4"},
+                      {14.10, "score YOU 2 nibs total 121"},
+                      {14.10, "sound point-score"},
+                      {15.10, "match winner YOU 121-0"},
+                      {15.10, "sound victory"}}));
 }
 
 // The player lays the moment the turn comes back; the AI's fifteen still scores at 0.95 s,
@@ -88,6 +123,21 @@ TEST_F(PlayMends, ALaidCardsScoresAreTakenWhenItIsLaid) {
                       {17.40, "lay YOU 5H count 20"},
                       {17.45, "score AI 2 15 for total 5"},
                       {17.90, "score YOU 2 pair total 2"}}));
+}
+
+// A card's second popup (the fifteen at 17.45) shows its full 0.5 s: the run's fade-out, due at
+// 17.50, no longer fades it; its own comes at 17.95.
+TEST_F(PlayMends, ACardsSecondPopupShowsItsFullTime) {
+  dealThePlay(RUN_AND_FIFTEEN);
+  layAt(15.1, "6H");
+  const SceneObject& popup = *table().mPegPointPanel;
+  for (double t : {17.47, 17.70, 17.94}) {
+    at(t);
+    EXPECT_EQ(labelText(table().mPegPointReason), "15 FOR") << t;
+    EXPECT_FLOAT_EQ(worldOpacity(popup), 1.0f) << t;
+  }
+  at(18.45);
+  EXPECT_FLOAT_EQ(worldOpacity(popup), 0.0f) << "it fades as every popup does";
 }
 
 // The last card's fifteen lands in the show but is the play's: its popup rises at the pile,

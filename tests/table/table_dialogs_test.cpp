@@ -41,7 +41,8 @@ TEST_F(TableDialogs, BackOnTheCribDialogStartsTheFirstHandLikeItsOK) {
 }
 
 TEST_F(TableDialogs, TheCasesOfBackComeInOrder) {
-  // With several dialogs showing, the first case that matches decides.
+  // With several dialogs showing, the first case that matches decides. The victory dialog's
+  // comes first and acts as its OK: the new match then clears the others.
   at(1.0);
   table().mVictoryDialog->show("Congratulations! \n You Won.");
   table().mQuitDialog->show();
@@ -49,15 +50,21 @@ TEST_F(TableDialogs, TheCasesOfBackComeInOrder) {
   h().back();
   EXPECT_FALSE(table().mVictoryDialog->isShowing);
   EXPECT_TRUE(table().mQuitDialog->isShowing);
+  EXPECT_TRUE(table().mHandScoreDialog->isShowing);
+  at(1.5);
+  EXPECT_EQ(callsOf("VictoryDialog.createNewMatch"), 1);
+
+  at(2.0);
+  table().mQuitDialog->show();
+  table().mHandScoreDialog->show(GamePlayScript::YOU, 12, {}, false);
   h().back();
   EXPECT_FALSE(table().mQuitDialog->isShowing);
   EXPECT_TRUE(table().mHandScoreDialog->isShowing);
   h().back();
   EXPECT_FALSE(table().mHandScoreDialog->isShowing);
-  at(2.0);
+  at(3.0);
   EXPECT_EQ(callsOf("HandScoreDialog.startCountingOtherHand"), 1);
   EXPECT_EQ(callsOf("startCountingOtherHand"), 1);
-  EXPECT_EQ(callsOf("VictoryDialog.createNewMatch"), 0);
   h().back();
   EXPECT_TRUE(table().mQuitDialog->isShowing);
 }

@@ -59,6 +59,23 @@ TEST_F(TableRules, APickDuringTheFanIsTaken) {
   EXPECT_TRUE(table().mCribDialog->isShowing);
 }
 
+// A pick while the fan forms takes a card out of the list the fan walks: the hint must still
+// never show, and every card left must fan out (none may stay in the stack where the cut was built).
+TEST_F(TableRules, APickDuringTheFanHidesTheHintForGoodAndTheFanEndsWhole) {
+  at(0.05);
+  const float stackX = table().mCutToDealCards.front()->localPosition().x;
+  at(0.27);
+  SceneObject* pick = table().mCutToDealCards.front();
+  tapCard(pick);
+  ASSERT_EQ(table().mPlayerPickedCard, pick);
+  for (double t : {0.5, 1.0, 2.0}) {
+    at(t);
+    EXPECT_FALSE(table().mHintLabel->activeSelf()) << t;
+  }
+  ASSERT_EQ(table().mCutToDealCards.size(), 18u);
+  for (SceneObject* card : table().mCutToDealCards) EXPECT_GT(card->localPosition().x, stackX + 1.0f);
+}
+
 TEST_F(TableRules, TwoTapsFillTheCribSlotsAndAThirdGoesHome) {
   toTheCrib();
   SceneObject* a = table().mPlayerCards[0];
