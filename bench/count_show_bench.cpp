@@ -3,17 +3,12 @@
 
 #include <vector>
 
+#include "bench_cards.h"
 #include "cards/card_notation.h"
 #include "table/rules/show_scoring.h"
 
 namespace ft {
 namespace {
-
-std::vector<Card> recordsOf(std::initializer_list<const char*> notations) {
-  std::vector<Card> records;
-  for (const char* notation : notations) records.push_back(*parseCardNotation(notation));
-  return records;
-}
 
 void countOneHand(benchmark::State& state, std::vector<Card> five, bool crib) {
   const CardList hand{&five[0], &five[1], &five[2], &five[3]};

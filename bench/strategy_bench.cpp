@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "bench_cards.h"
 #include "cards/card_notation.h"
 #include "strategy/cautious_peg.h"
 #include "strategy/throw_choice.h"
@@ -10,21 +11,15 @@
 namespace ft {
 namespace {
 
-std::vector<Card> cardsOf(std::initializer_list<const char*> notations) {
-  std::vector<Card> cards;
-  for (const char* notation : notations) cards.push_back(*parseCardNotation(notation));
-  return cards;
-}
-
 void BM_RankThrows(benchmark::State& state) {
-  const std::vector<Card> dealt = cardsOf({"5C", "6D", "JH", "QS", "2C", "9D"});
+  const std::vector<Card> dealt = recordsOf({"5C", "6D", "JH", "QS", "2C", "9D"});
   for (auto _ : state) benchmark::DoNotOptimize(rankThrows(dealt, CribOwner::Theirs));
 }
 BENCHMARK(BM_RankThrows)->Unit(benchmark::kMillisecond);
 
 void BM_ChooseCautiousPegCard(benchmark::State& state) {
-  const std::vector<Card> hand = cardsOf({"5H", "9C", "KD", "4S"});
-  const std::vector<Card> pile = cardsOf({"7H"});
+  const std::vector<Card> hand = recordsOf({"5H", "9C", "KD", "4S"});
+  const std::vector<Card> pile = recordsOf({"7H"});
   std::vector<Card> unseen;
   for (const char* suit : {"C", "D", "H", "S"}) {
     for (const char* rank : {"A", "2", "3", "6", "8", "10", "J", "Q"}) {

@@ -76,25 +76,29 @@ TEST(CardCode, CodeHasABlankAfterTheSecondComma) {
   EXPECT_EQ(makeCardCode("a", "s", 12), "a,s, 12");
 }
 
-TEST(CardNotation, ReadsRanksAndSuitsInEitherCase) {
-  struct Case {
-    const char* text;
-    CardSymbols suit;
-    FaceCards face;
-  };
-  const Case cases[] = {
-      {"5H", CardSymbols::Heart, FaceCards::Five}, {"10S", CardSymbols::Spade, FaceCards::Ten},
-      {"TD", CardSymbols::Diamond, FaceCards::Ten}, {"td", CardSymbols::Diamond, FaceCards::Ten},
-      {"jc", CardSymbols::Club, FaceCards::Jack},   {"Qh", CardSymbols::Heart, FaceCards::Queen},
-      {"KS", CardSymbols::Spade, FaceCards::King},  {"aC", CardSymbols::Club, FaceCards::Ace},
-  };
-  for (const Case& c : cases) {
+struct NotationCase {
+  const char* text;
+  CardSymbols suit;
+  FaceCards face;
+};
+
+void expectReadAs(std::initializer_list<NotationCase> cases) {
+  for (const NotationCase& c : cases) {
     SCOPED_TRACE(c.text);
     const auto card = parseCardNotation(c.text);
     ASSERT_TRUE(card.has_value());
     EXPECT_EQ(card->mSymbol, c.suit);
     EXPECT_EQ(card->mFaceCard, c.face);
   }
+}
+
+TEST(CardNotation, ReadsRanksAndSuitsInEitherCase) {
+  expectReadAs({
+      {"5H", CardSymbols::Heart, FaceCards::Five}, {"10S", CardSymbols::Spade, FaceCards::Ten},
+      {"TD", CardSymbols::Diamond, FaceCards::Ten}, {"td", CardSymbols::Diamond, FaceCards::Ten},
+      {"jc", CardSymbols::Club, FaceCards::Jack},   {"Qh", CardSymbols::Heart, FaceCards::Queen},
+      {"KS", CardSymbols::Spade, FaceCards::King},  {"aC", CardSymbols::Club, FaceCards::Ace},
+  });
   for (const char* bad : {"", "H", "5", "1H", "11S", "0C", "5X", "5HH", "AHS", "10", "T"}) {
     EXPECT_FALSE(parseCardNotation(bad).has_value()) << bad;
   }
@@ -102,25 +106,13 @@ TEST(CardNotation, ReadsRanksAndSuitsInEitherCase) {
 
 // Pasted cards carry the suit's sign: black or white, sometimes with an emoji or text selector.
 TEST(CardNotation, ReadsSuitSigns) {
-  struct Case {
-    const char* text;
-    CardSymbols suit;
-    FaceCards face;
-  };
-  const Case cases[] = {
+  expectReadAs({
       {"5\u2665", CardSymbols::Heart, FaceCards::Five},      {"J\u2663", CardSymbols::Club, FaceCards::Jack},
       {"10\u2660", CardSymbols::Spade, FaceCards::Ten},      {"q\u2666", CardSymbols::Diamond, FaceCards::Queen},
       {"A\u2661", CardSymbols::Heart, FaceCards::Ace},       {"2\u2662", CardSymbols::Diamond, FaceCards::Two},
       {"T\u2664", CardSymbols::Spade, FaceCards::Ten},       {"K\u2667", CardSymbols::Club, FaceCards::King},
       {"5\u2665\uFE0F", CardSymbols::Heart, FaceCards::Five}, {"9\u2660\uFE0E", CardSymbols::Spade, FaceCards::Nine},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    const auto card = parseCardNotation(c.text);
-    ASSERT_TRUE(card.has_value());
-    EXPECT_EQ(card->mSymbol, c.suit);
-    EXPECT_EQ(card->mFaceCard, c.face);
-  }
+  });
   // A sign alone, a sign cut short, a sign of another game, a selector on nothing or repeated,
   // a sign and a letter, a sign before the rank.
   for (const char* bad : {"\u2665", "5\xE2\x99", "5\xE2\x99\xA8", "5\uFE0F", "\uFE0F", "5\u2665\uFE0F\uFE0F",
