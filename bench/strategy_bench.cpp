@@ -6,6 +6,7 @@
 #include "bench_cards.h"
 #include "cards/card_notation.h"
 #include "strategy/cautious_peg.h"
+#include "strategy/lookahead_peg.h"
 #include "strategy/throw_choice.h"
 
 namespace ft {
@@ -32,6 +33,21 @@ void BM_ChooseCautiousPegCard(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(chooseCautiousPegCard(handList, pileList, 7, unseen, 4));
 }
 BENCHMARK(BM_ChooseCautiousPegCard)->Unit(benchmark::kMicrosecond);
+
+// The computer has laid 4S onto the person's 10H; the person has said nothing yet.
+void BM_ChooseLookaheadPegCard(benchmark::State& state) {
+  PlayView view;
+  view.mChooserDeals = true;
+  view.mOwnSix = recordsOf({"5H", "9C", "KD", "4S", "2C", "3D"});
+  view.mHeld = recordsOf({"5H", "9C", "KD"});
+  view.mStarter = recordsOf({"7S"}).front();
+  view.mPile = recordsOf({"10H", "4S"});
+  view.mOpponentLaid = recordsOf({"10H"});
+  view.mOpponentHeld = 3;
+  Random random(1);
+  for (auto _ : state) benchmark::DoNotOptimize(chooseLookaheadPegCard(view, random));
+}
+BENCHMARK(BM_ChooseLookaheadPegCard)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ft

@@ -1,0 +1,205 @@
+// Sampling the opponent's hand by its own discard rule, then playing the count out by the
+// table's turn rule with both sides laying by the computer's fixed list of chances.
+#include "strategy/lookahead_peg.h"
+
+#include <algorithm>
+#include <array>
+
+#include "cards/card_list.h"
+#include "match/turn_rule.h"
+#include "strategy/throw_choice.h"
+#include "table/pegging_choice.h"
+#include "table/rules/award.h"
+#include "table/rules/play_scoring.h"
+
+namespace ft {
+namespace {
+
+// A hand that fits is rare when the opponent has laid much; give up on it after this many draws
+// a sample, so a decision stays quick.
+constexpr std::size_t DRAWS_PER_SAMPLE = 12;
+constexpr std::int32_t LAST_CARD_POINT = 1;
+
+constexpr std::array<CardSymbols, 4> SUITS{CardSymbols::Club, CardSymbols::Diamond, CardSymbols::Heart,
+                                           CardSymbols::Spade};
+
+bool sameCard(const Card& a, const Card& b) { return a.mSymbol == b.mSymbol && a.mFaceValue == b.mFaceValue; }
+
+bool isAmong(const Card& card, const std::vector<Card>& cards) {
+  return std::any_of(cards.begin(), cards.end(), [&](const Card& other) { return sameCard(card, other); });
+}
+
+FaceCards faceOfNumber(std::int32_t faceValue) {
+  return faceValue == 1 ? FaceCards::Ace : static_cast<FaceCards>(faceValue);
+}
+
+std::vector<Card> unseenCards(const PlayView& view) {
+  std::vector<Card> unseen;
+  for (CardSymbols suit : SUITS) {
+    for (std::int32_t face = 1; face <= RANK_COUNT; ++face) {
+      const Card card = makeCard(suit, faceOfNumber(face));
+      if (isAmong(card, view.mOwnSix) || isAmong(card, view.mOpponentLaid) || isAmong(card, view.mPile)) continue;
+      if (view.mStarter && sameCard(card, *view.mStarter)) continue;
+      unseen.push_back(card);
+    }
+  }
+  return unseen;
+}
+
+// The held part of one six drawn for the opponent, or none when its throw would not fit what it showed.
+std::optional<std::vector<Card>> drawOpponentHand(const PlayView& view, std::vector<Card>& unseen, Random& random) {
+  const std::size_t fill = DEALT_CARDS - view.mOpponentLaid.size();
+  if (view.mOpponentLaid.size() > KEPT_CARDS || fill > unseen.size()) return std::nullopt;
+  std::vector<Card> six = view.mOpponentLaid;
+  for (std::size_t i = 0; i < fill; ++i) {
+    const std::size_t pick = i + static_cast<std::size_t>(random.below(static_cast<int>(unseen.size() - i)));
+    std::swap(unseen[i], unseen[pick]);
+    six.push_back(unseen[i]);
+  }
+  const CribOwner owner = view.mChooserDeals ? CribOwner::Theirs : CribOwner::Mine;
+  const ThrowOption best = rankThrows(six, owner).front();
+  std::vector<Card> held;
+  for (std::size_t i = 0; i < DEALT_CARDS; ++i) {
+    if (i == best.mThrown[0] || i == best.mThrown[1]) {
+      if (i < view.mOpponentLaid.size()) return std::nullopt;  // it would have thrown a card it laid
+      continue;
+    }
+    if (i >= view.mOpponentLaid.size()) held.push_back(six[i]);
+  }
+  if (held.size() != view.mOpponentHeld) return std::nullopt;
+  if (view.mOpponentGoAt) {
+    for (const Card& card : held) {
+      if (fitsCount(card, *view.mOpponentGoAt)) return std::nullopt;
+    }
+  }
+  return held;
+}
+
+// When no six the opponent could have kept fits what it showed (an odd throw), any unseen cards
+// that fit its Go stand in.
+std::vector<std::vector<Card>> drawPlainHands(const PlayView& view, std::vector<Card> unseen, std::size_t samples,
+                                              Random& random) {
+  if (view.mOpponentGoAt) {
+    const std::int32_t goAt = *view.mOpponentGoAt;
+    unseen.erase(std::remove_if(unseen.begin(), unseen.end(), [&](const Card& c) { return fitsCount(c, goAt); }),
+                 unseen.end());
+  }
+  std::vector<std::vector<Card>> hands;
+  if (unseen.size() < view.mOpponentHeld) return hands;
+  for (std::size_t s = 0; s < samples; ++s) {
+    std::vector<Card> held;
+    for (std::size_t i = 0; i < view.mOpponentHeld; ++i) {
+      const std::size_t pick = i + static_cast<std::size_t>(random.below(static_cast<int>(unseen.size() - i)));
+      std::swap(unseen[i], unseen[pick]);
+      held.push_back(unseen[i]);
+    }
+    hands.push_back(std::move(held));
+  }
+  return hands;
+}
+
+CardList refsOf(const std::vector<Card>& cards) {
+  CardList refs;
+  for (const Card& card : cards) refs.push_back(&card);
+  return refs;
+}
+
+bool canLay(const std::vector<Card>& hand, std::int32_t count) {
+  return std::any_of(hand.begin(), hand.end(), [&](const Card& c) { return fitsCount(c, count); });
+}
+
+// The chooser's points less the opponent's from laying `first` to the end of the count.
+std::int32_t playOutCount(const PlayView& view, const Card& first, std::vector<Card> own, std::vector<Card> theirs) {
+  const Side chooser = view.mChooser;
+  std::vector<Card> pile = view.mPile;
+  std::int32_t count = 0;
+  for (const Card& card : pile) count += card.mValue;
+  std::int32_t margin = 0;
+  std::optional<Side> firstGo;
+  if (view.mOpponentGoAt) firstGo = otherSide(chooser);
+  bool youSaidGo = firstGo == Side::You;
+  bool computerSaidGo = firstGo == Side::Computer;
+
+  auto lay = [&](Side side, const Card& card) {
+    std::vector<Card>& hand = side == chooser ? own : theirs;
+    hand.erase(std::find_if(hand.begin(), hand.end(), [&](const Card& c) { return sameCard(c, card); }));
+    pile.push_back(card);
+    count += card.mValue;
+    const std::int32_t points = totalPoints(scorePlay(refsOf(pile)));
+    margin += side == chooser ? points : -points;
+  };
+  lay(chooser, first);
+  Side last = chooser;
+  for (;;) {
+    const std::vector<Card>& you = chooser == Side::You ? own : theirs;
+    const std::vector<Card>& computer = chooser == Side::Computer ? own : theirs;
+    PlaySituation situation;
+    situation.mJustLaid = last;
+    situation.mYouHold = !you.empty();
+    situation.mYouCanLay = canLay(you, count);
+    situation.mComputerHolds = !computer.empty();
+    situation.mComputerCanLay = canLay(computer, count);
+    situation.mCountIsThirtyOne = count == THIRTYONE;
+    situation.mBothSaidGo = youSaidGo && computerSaidGo;
+    situation.mFirstGo = firstGo;
+    const PlayDecision decision = decideAfterLay(situation);
+    if (decision.mYouSayGo) youSaidGo = true;
+    if (decision.mComputerSaysGo) computerSaidGo = true;
+    if (!firstGo && decision.mYouSayGo != decision.mComputerSaysGo) {
+      firstGo = decision.mYouSayGo ? Side::You : Side::Computer;
+    }
+    switch (decision.mNext) {
+      case PlayNext::ComputerLays:
+      case PlayNext::YouLay: {
+        const Side side = decision.mNext == PlayNext::YouLay ? Side::You : Side::Computer;
+        const std::vector<Card>& hand = side == chooser ? own : theirs;
+        const CardList handRefs = refsOf(hand);
+        const auto choice = choosePegCard(handRefs, refsOf(pile), count);
+        if (!choice) return margin;
+        lay(side, *choice->mCard);
+        last = side;
+        break;
+      }
+      case PlayNext::CountOverWithGoPoint:
+      case PlayNext::PlayOver:
+        if (count != THIRTYONE) margin += last == chooser ? LAST_CARD_POINT : -LAST_CARD_POINT;
+        return margin;
+      case PlayNext::CountOver:
+        return margin;
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::vector<Card>> sampleOpponentHands(const PlayView& view, std::size_t samples, Random& random) {
+  std::vector<std::vector<Card>> hands;
+  std::vector<Card> unseen = unseenCards(view);
+  for (std::size_t s = 0; s < samples; ++s) {
+    for (std::size_t draw = 0; draw < DRAWS_PER_SAMPLE; ++draw) {
+      if (auto held = drawOpponentHand(view, unseen, random)) {
+        hands.push_back(std::move(*held));
+        break;
+      }
+    }
+  }
+  if (hands.empty()) hands = drawPlainHands(view, unseen, samples, random);
+  return hands;
+}
+
+std::optional<LookaheadPeg> chooseLookaheadPegCard(const PlayView& view, Random& random, std::size_t samples) {
+  std::int32_t count = 0;
+  for (const Card& card : view.mPile) count += card.mValue;
+  std::optional<LookaheadPeg> best;
+  const std::vector<std::vector<Card>> opponents = sampleOpponentHands(view, samples, random);
+  for (const Card& card : view.mHeld) {
+    if (!fitsCount(card, count)) continue;
+    double total = 0.0;
+    for (const std::vector<Card>& theirs : opponents) total += playOutCount(view, card, view.mHeld, theirs);
+    LookaheadPeg option{&card, opponents.empty() ? 0.0 : total / static_cast<double>(opponents.size())};
+    if (!best || option.mAverageMargin > best->mAverageMargin) best = option;
+  }
+  return best;
+}
+
+}  // namespace ft
