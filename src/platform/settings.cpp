@@ -128,6 +128,7 @@ bool Settings::flush() {
     ::fsync(dir);
     ::close(dir);
   }
+  if (mOnFlushed) mOnFlushed();
   return true;
 }
 

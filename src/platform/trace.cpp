@@ -44,6 +44,7 @@ void Trace::eventAt(GameTime t, std::string_view kind, std::string_view details)
     std::fputc('\n', mEcho);
     std::fflush(mEcho);
   }
+  if (mListener) mListener(line);
   if (mKeeping) mLines.push_back(std::move(line));
 }
 

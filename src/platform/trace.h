@@ -29,6 +29,8 @@ class Trace {
   void setTimeSource(std::function<GameTime()> source) { mTimeSource = std::move(source); }
   // nullptr stops the echo.
   void setEcho(std::FILE* stream) { mEcho = stream; }
+  // Called with every line as it is written (a web page keeps them for its tests).
+  void setListener(std::function<void(std::string_view line)> listener) { mListener = std::move(listener); }
   // A long session in the window keeps no lines (it would grow without end); tests keep them.
   void setKeeping(bool keep) { mKeeping = keep; }
 
@@ -39,6 +41,7 @@ class Trace {
   std::vector<std::string> mLines;
   std::function<GameTime()> mTimeSource;
   std::FILE* mEcho = nullptr;
+  std::function<void(std::string_view)> mListener;
   bool mKeeping = true;
 };
 

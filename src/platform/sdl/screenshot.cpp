@@ -33,7 +33,7 @@ namespace {
 // turns as in `fifteen-two sim`, then hands it over.
 int runHeadless(const ScreenshotOptions& options, const ScreenRegistrar& registerScreens,
                 const std::function<int(App&, OffscreenCanvas&)>& then) {
-  const auto assets = options.mAssetsDir.empty() ? findAssetsDir() : options.mAssetsDir;
+  const auto assets = options.mAssetsDir.empty() ? findProgramAssets() : options.mAssetsDir;
   OffscreenCanvas canvas(options.mWidth, options.mHeight, assets);
   if (!canvas.isReady()) return 1;
 

@@ -9,13 +9,18 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/app.h"
+#include "platform/components.h"
 #include "platform/game_time.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/sdl/asset_paths.h"
+#include "platform/sdl/browser_page.h"
 #include "platform/sdl/input_bridge.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/scene_renderer.h"
@@ -43,9 +48,16 @@ class WindowGame {
   ~WindowGame();
   bool isReady() const { return mReady; }
   int run();
+  // Hands the loop to the browser, which calls pass() when it is due; does not return.
+  void runInBrowser();
 
  private:
   void handle(const SDL_Event& e);
+  // One turn of the loop: the events that came (first, then any queued), then a step and a
+  // frame if anything is due. The milliseconds until the next turn is needed, -1 for none.
+  int pass(const SDL_Event* first);
+  bool isFinished() const { return mQuit || mApp->isQuitRequested(); }
+  std::optional<std::pair<int, int>> locate(const std::string& name) const;
   void updateSizes();
   void toggleFullScreen();
   int waitMilliseconds() const;
@@ -84,7 +96,7 @@ WindowGame::WindowGame(const WindowOptions& options, const ScreenRegistrar& regi
     logLine(std::string("no video: ") + SDL_GetError());
     return;
   }
-  mAssets = findAssetsDir();
+  mAssets = findProgramAssets();
   if (mAssets.empty()) logLine("assets folder not found: drawing without art");
 
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -120,6 +132,8 @@ WindowGame::WindowGame(const WindowOptions& options, const ScreenRegistrar& regi
   }
   const auto configDir = chooseConfigDir(options.mConfigDir, prefs);
   mSettings = configDir ? std::make_unique<Settings>(*configDir) : std::make_unique<Settings>();
+  // The browser keeps files in memory until they are written through to its storage.
+  mSettings->setOnFlushed(persistPageFiles);
 
   trace().setKeeping(false);  // a window may stay open for days; --trace still echoes every line
   AppServices services;
@@ -197,6 +211,7 @@ void WindowGame::handle(const SDL_Event& e) {
           mDirty = true;
           break;
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:  // a browser tab in the background
           mMinimised = true;
           mClock.pause();
           break;
@@ -269,35 +284,78 @@ void WindowGame::render() {
   }
 }
 
+int WindowGame::pass(const SDL_Event* first) {
+  bool gotInput = false;
+  auto take = [&](const SDL_Event& e) {
+    const bool before = mApp->input().hasQueued();
+    handle(e);
+    gotInput = gotInput || (!before && mApp->input().hasQueued());
+  };
+  if (first) take(*first);
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) take(e);
+  if (isFinished() || mMinimised) return waitMilliseconds();
+  const auto due = mApp->nextDue();
+  const bool isDue = due && *due <= mClock.now();
+  const bool moving = mApp->isAnimating() || mApp->hasScreenChangePending();
+  const bool frameTime = WallClock::now() >= mLastFrame + FRAME_INTERVAL;
+  if (gotInput || isDue || (moving && frameTime) || mDirty) {
+    mApp->step();
+    render();
+  }
+  mAudio->settle();
+  return waitMilliseconds();
+}
+
 int WindowGame::run() {
-  while (!mQuit && !mApp->isQuitRequested()) {
-    const int wait = waitMilliseconds();
+  int wait = waitMilliseconds();
+  while (!isFinished()) {
     SDL_Event e;
-    bool woke = wait < 0 ? SDL_WaitEvent(&e) != 0 : SDL_WaitEventTimeout(&e, wait) != 0;
-    bool gotInput = false;
-    if (woke) {
-      do {
-        const bool before = mApp->input().hasQueued();
-        handle(e);
-        gotInput = gotInput || (!before && mApp->input().hasQueued());
-      } while (SDL_PollEvent(&e));
-    }
-    if (mQuit || mMinimised) continue;
-    const auto due = mApp->nextDue();
-    const bool isDue = due && *due <= mClock.now();
-    const bool moving = mApp->isAnimating() || mApp->hasScreenChangePending();
-    const bool frameTime = WallClock::now() >= mLastFrame + FRAME_INTERVAL;
-    if (gotInput || isDue || (moving && frameTime) || mDirty) {
-      mApp->step();
-      render();
-    }
+    const bool woke = wait < 0 ? SDL_WaitEvent(&e) != 0 : SDL_WaitEventTimeout(&e, wait) != 0;
+    wait = pass(woke ? &e : nullptr);
   }
   return 0;
+}
+
+std::optional<std::pair<int, int>> WindowGame::locate(const std::string& name) const {
+  std::vector<Scene*> scenes;
+  if (Screen* s = mApp->currentScreen()) scenes.push_back(&s->scene());
+  scenes.push_back(&mApp->keptScreen().scene());
+  for (Scene* scene : scenes) {
+    const SceneObject* obj = name.find('/') != std::string::npos ? scene->root().find(name) : scene->findAnywhere(name);
+    if (!obj || !obj->isActiveInHierarchy()) continue;
+    Vec3 p = obj->worldPosition();
+    if (const HitArea* h = obj->get<HitArea>()) p = h->worldBounds().center();
+    const Letterbox& b = mScene->letterbox();
+    // Points, the unit of mouse positions (a page's CSS pixels).
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(mRenderer, &pw, &ph);
+    SDL_GetWindowSize(mWindow, &ww, &wh);
+    const float sx = pw > 0 ? static_cast<float>(ww) / pw : 1.0f;
+    const float sy = ph > 0 ? static_cast<float>(wh) / ph : 1.0f;
+    return std::make_pair(static_cast<int>(std::lround(b.toPixelX(p.x) * sx)),
+                          static_cast<int>(std::lround(b.toPixelY(p.y) * sy)));
+  }
+  return std::nullopt;
+}
+
+void WindowGame::runInBrowser() {
+  mAudio->setCloseWhenQuiet(true);
+  trace().setListener(publishTraceLine);
+  setPageLocator([this](const std::string& name) { return locate(name); });
+  runPageLoop([this] { return pass(nullptr); }, [this] { return isFinished(); });
 }
 
 }  // namespace
 
 int runWindowGame(const WindowOptions& options, const ScreenRegistrar& registerScreens) {
+  if (isBrowserPage()) {
+    // The page calls the loop after main has returned: the game lives as long as the page.
+    auto* game = new WindowGame(options, registerScreens);
+    if (!game->isReady()) return 1;
+    game->runInBrowser();
+    return 0;
+  }
   WindowGame game(options, registerScreens);
   if (!game.isReady()) return 1;
   return game.run();

@@ -1,0 +1,124 @@
+// The browser's main loop, storage and test hooks (emscripten); empty on the desktop.
+#include "platform/sdl/browser_page.h"
+
+#include <SDL.h>
+
+#include <utility>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+namespace ft {
+
+#ifdef __EMSCRIPTEN__
+namespace {
+
+struct PageLoop {
+  std::function<int()> mPass;
+  std::function<bool()> mFinished;
+  bool mInPass = false;
+  bool mPassed = false;
+  bool mSleeping = false;  // the next pass waits on a timer longer than a frame
+};
+
+PageLoop& pageLoop() {
+  static PageLoop loop;
+  return loop;
+}
+
+std::function<std::optional<std::pair<int, int>>(const std::string&)>& locator() {
+  static std::function<std::optional<std::pair<int, int>>(const std::string&)> f;
+  return f;
+}
+
+void onePass(void*) {
+  PageLoop& loop = pageLoop();
+  loop.mInPass = true;
+  const int wait = loop.mPass();
+  loop.mInPass = false;
+  if (!loop.mPassed) {
+    loop.mPassed = true;  // the first pass draws the first frame
+    EM_ASM(if (Module.onFirstFrame) Module.onFirstFrame(););
+  }
+  if (loop.mFinished()) {
+    emscripten_cancel_main_loop();
+    EM_ASM(if (Module.onGameFinished) Module.onGameFinished(););
+    return;
+  }
+  if (wait == 0) {
+    loop.mSleeping = false;
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+  } else {
+    loop.mSleeping = true;
+    emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, wait < 0 || wait > PAGE_IDLE_PASS_MS ? PAGE_IDLE_PASS_MS : wait);
+  }
+}
+
+// Any event while the loop sleeps brings the next pass to the next frame. SDL's own
+// poll sentinel is not news: waking on it would wake the loop every frame.
+int wakeOnEvent(void*, SDL_Event* e) {
+  PageLoop& loop = pageLoop();
+  if (e->type == SDL_POLLSENTINEL || loop.mInPass || !loop.mSleeping) return 0;
+  loop.mSleeping = false;
+  emscripten_pause_main_loop();
+  emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+  emscripten_resume_main_loop();
+  return 0;
+}
+
+}  // namespace
+
+bool isBrowserPage() { return true; }
+
+void runPageLoop(std::function<int()> pass, std::function<bool()> finished) {
+  PageLoop& loop = pageLoop();
+  loop.mPass = std::move(pass);
+  loop.mFinished = std::move(finished);
+  SDL_AddEventWatch(wakeOnEvent, nullptr);
+  EM_ASM(if (Module.onGameStarted) Module.onGameStarted(););
+  emscripten_set_main_loop_arg(onePass, nullptr, 0, 1);
+}
+
+void persistPageFiles() {
+  EM_ASM(if (Module.persistFiles) Module.persistFiles(););
+}
+
+void publishTraceLine(std::string_view line) {
+  const std::string text(line);
+  EM_ASM(
+      {
+        var lines = Module.traceLines || (Module.traceLines = []);
+        lines.push(UTF8ToString($0));
+        if (lines.length > $1) lines.splice(0, lines.length - $1);
+      },
+      text.c_str(), PAGE_TRACE_LINES);
+}
+
+void setPageLocator(std::function<std::optional<std::pair<int, int>>(const std::string&)> f) {
+  locator() = std::move(f);
+}
+
+#else
+
+bool isBrowserPage() { return false; }
+void runPageLoop(std::function<int()>, std::function<bool()>) {}
+void persistPageFiles() {}
+void publishTraceLine(std::string_view) {}
+void setPageLocator(std::function<std::optional<std::pair<int, int>>(const std::string&)>) {}
+
+#endif
+
+}  // namespace ft
+
+#ifdef __EMSCRIPTEN__
+// "x y" in CSS pixels, or "" when no shown object has the name; the page's locate() reads it.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* fifteen_two_locate(const char* name) {
+  static std::string answer;
+  answer.clear();
+  if (const auto& f = ft::locator(); f && name) {
+    if (const auto at = f(name)) answer = std::to_string(at->first) + " " + std::to_string(at->second);
+  }
+  return answer.c_str();
+}
+#endif
