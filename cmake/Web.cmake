@@ -36,7 +36,8 @@ function(ft_web_page target)
     -sEXPORTED_FUNCTIONS=_main,_fifteen_two_locate
     -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
     -lidbfs.js
-    "--preload-file" "${src}/assets@/assets" "--exclude-file" "*.py" "--exclude-file" "*.md")
+    # SHELL: keeps the repeated option, which CMake would otherwise fold into one.
+    "SHELL:--preload-file ${src}/assets@/assets" "SHELL:--exclude-file *.py" "SHELL:--exclude-file *.md")
   # Relinks when an asset changes (the preload packs them into the .data file).
   file(GLOB_RECURSE assets CONFIGURE_DEPENDS "${src}/assets/*")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${assets})

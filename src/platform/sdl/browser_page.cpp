@@ -9,6 +9,19 @@
 #include <emscripten.h>
 #endif
 
+#ifdef __EMSCRIPTEN__
+// The page's hooks (index.html); each is optional.
+EM_JS(void, ft_page_call, (const char* hook), {
+  var f = Module[UTF8ToString(hook)];
+  if (f) f();
+});
+EM_JS(void, ft_page_trace, (const char* line, int keep), {
+  var lines = Module.traceLines || (Module.traceLines = []);
+  lines.push(UTF8ToString(line));
+  if (lines.length > keep) lines.splice(0, lines.length - keep);
+});
+#endif
+
 namespace ft {
 
 #ifdef __EMSCRIPTEN__
@@ -39,11 +52,11 @@ void onePass(void*) {
   loop.mInPass = false;
   if (!loop.mPassed) {
     loop.mPassed = true;  // the first pass draws the first frame
-    EM_ASM(if (Module.onFirstFrame) Module.onFirstFrame(););
+    ft_page_call("onFirstFrame");
   }
   if (loop.mFinished()) {
     emscripten_cancel_main_loop();
-    EM_ASM(if (Module.onGameFinished) Module.onGameFinished(););
+    ft_page_call("onGameFinished");
     return;
   }
   if (wait == 0) {
@@ -76,23 +89,17 @@ void runPageLoop(std::function<int()> pass, std::function<bool()> finished) {
   loop.mPass = std::move(pass);
   loop.mFinished = std::move(finished);
   SDL_AddEventWatch(wakeOnEvent, nullptr);
-  EM_ASM(if (Module.onGameStarted) Module.onGameStarted(););
+  ft_page_call("onGameStarted");
   emscripten_set_main_loop_arg(onePass, nullptr, 0, 1);
 }
 
 void persistPageFiles() {
-  EM_ASM(if (Module.persistFiles) Module.persistFiles(););
+  ft_page_call("persistFiles");
 }
 
 void publishTraceLine(std::string_view line) {
   const std::string text(line);
-  EM_ASM(
-      {
-        var lines = Module.traceLines || (Module.traceLines = []);
-        lines.push(UTF8ToString($0));
-        if (lines.length > $1) lines.splice(0, lines.length - $1);
-      },
-      text.c_str(), PAGE_TRACE_LINES);
+  ft_page_trace(text.c_str(), PAGE_TRACE_LINES);
 }
 
 void setPageLocator(std::function<std::optional<std::pair<int, int>>(const std::string&)> f) {
