@@ -15,6 +15,7 @@ EM_JS(void, ft_page_call, (const char* hook), {
   var f = Module[UTF8ToString(hook)];
   if (f) f();
 });
+EM_JS(int, ft_page_every_frame, (), { return Module.everyFrame ? 1 : 0; });
 EM_JS(void, ft_page_trace, (const char* line, int keep), {
   var lines = Module.traceLines || (Module.traceLines = []);
   lines.push(UTF8ToString(line));
@@ -32,6 +33,7 @@ struct PageLoop {
   std::function<bool()> mFinished;
   bool mInPass = false;
   bool mPassed = false;
+  bool mEveryFrame = false;  // the comparison page: a pass and a frame every frame
   bool mSleeping = false;  // the next pass waits on a timer longer than a frame
 };
 
@@ -59,7 +61,7 @@ void onePass(void*) {
     ft_page_call("onGameFinished");
     return;
   }
-  if (wait == 0) {
+  if (wait == 0 || loop.mEveryFrame) {
     loop.mSleeping = false;
     emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
   } else {
@@ -83,11 +85,13 @@ int wakeOnEvent(void*, SDL_Event* e) {
 }  // namespace
 
 bool isBrowserPage() { return true; }
+bool isEveryFramePage() { return ft_page_every_frame() != 0; }
 
 void runPageLoop(std::function<int()> pass, std::function<bool()> finished) {
   PageLoop& loop = pageLoop();
   loop.mPass = std::move(pass);
   loop.mFinished = std::move(finished);
+  loop.mEveryFrame = isEveryFramePage();
   SDL_AddEventWatch(wakeOnEvent, nullptr);
   ft_page_call("onGameStarted");
   emscripten_set_main_loop_arg(onePass, nullptr, 0, 1);
@@ -109,6 +113,7 @@ void setPageLocator(std::function<std::optional<std::pair<int, int>>(const std::
 #else
 
 bool isBrowserPage() { return false; }
+bool isEveryFramePage() { return false; }
 void runPageLoop(std::function<int()>, std::function<bool()>) {}
 void persistPageFiles() {}
 void publishTraceLine(std::string_view) {}

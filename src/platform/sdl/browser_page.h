@@ -24,6 +24,9 @@ inline constexpr int PAGE_IDLE_PASS_MS = 1000;
 
 // True in the browser build.
 bool isBrowserPage();
+// A page asked (?every-frame) to draw every frame, as games that never sleep do: the
+// figure idle drawing is compared against.
+bool isEveryFramePage();
 
 // One pass of the loop: the milliseconds until the next one is needed (0 the next frame,
 // -1 only when an event comes). Stops calling once finished() is true. Does not return.

@@ -85,6 +85,14 @@ int takeScreenshot(const ScreenshotOptions& options, const ScreenRegistrar& regi
 int locateObject(const ScreenshotOptions& options, const std::string& objectName,
                  const ScreenRegistrar& registerScreens) {
   return runHeadless(options, registerScreens, [&](App& app, OffscreenCanvas& canvas) {
+    const Letterbox& box = canvas.renderer().letterbox();
+    if (options.mFindPoint) {
+      if (const auto at = options.mFindPoint(app, objectName)) {
+        std::printf("%d %d\n", static_cast<int>(std::lround(box.toPixelX(at->x))),
+                    static_cast<int>(std::lround(box.toPixelY(at->y))));
+        return 0;
+      }
+    }
     for (Scene* scene : drawnScenes(app)) {
       // A path ("Dialogs/CribDialogRoot/CribDialogPanel/OkButton") picks one of several of a name.
       const SceneObject* obj = objectName.find('/') != std::string::npos ? scene->root().find(objectName)

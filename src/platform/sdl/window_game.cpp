@@ -70,6 +70,7 @@ class WindowGame {
   bool mQuit = false;
   bool mDirty = true;
   bool mMinimised = false;
+  bool mEveryFrame = false;  // draws every pass, for comparison figures only
   SDL_Window* mWindow = nullptr;
   SDL_Renderer* mRenderer = nullptr;
   std::filesystem::path mAssets;
@@ -285,6 +286,7 @@ void WindowGame::render() {
 }
 
 int WindowGame::pass(const SDL_Event* first) {
+  if (mEveryFrame) mDirty = true;
   bool gotInput = false;
   auto take = [&](const SDL_Event& e) {
     const bool before = mApp->input().hasQueued();
@@ -321,11 +323,17 @@ std::optional<std::pair<int, int>> WindowGame::locate(const std::string& name) c
   std::vector<Scene*> scenes;
   if (Screen* s = mApp->currentScreen()) scenes.push_back(&s->scene());
   scenes.push_back(&mApp->keptScreen().scene());
-  for (Scene* scene : scenes) {
+  std::optional<Vec2> at;
+  if (mOptions.mFindPoint) at = mOptions.mFindPoint(*mApp, name);
+  for (std::size_t i = 0; !at && i < scenes.size(); ++i) {
+    Scene* scene = scenes[i];
     const SceneObject* obj = name.find('/') != std::string::npos ? scene->root().find(name) : scene->findAnywhere(name);
     if (!obj || !obj->isActiveInHierarchy()) continue;
     Vec3 p = obj->worldPosition();
     if (const HitArea* h = obj->get<HitArea>()) p = h->worldBounds().center();
+    at = Vec2{p.x, p.y};
+  }
+  if (at) {
     const Letterbox& b = mScene->letterbox();
     // Points, the unit of mouse positions (a page's CSS pixels).
     int pw = 0, ph = 0, ww = 0, wh = 0;
@@ -333,14 +341,15 @@ std::optional<std::pair<int, int>> WindowGame::locate(const std::string& name) c
     SDL_GetWindowSize(mWindow, &ww, &wh);
     const float sx = pw > 0 ? static_cast<float>(ww) / pw : 1.0f;
     const float sy = ph > 0 ? static_cast<float>(wh) / ph : 1.0f;
-    return std::make_pair(static_cast<int>(std::lround(b.toPixelX(p.x) * sx)),
-                          static_cast<int>(std::lround(b.toPixelY(p.y) * sy)));
+    return std::make_pair(static_cast<int>(std::lround(b.toPixelX(at->x) * sx)),
+                          static_cast<int>(std::lround(b.toPixelY(at->y) * sy)));
   }
   return std::nullopt;
 }
 
 void WindowGame::runInBrowser() {
   mAudio->setCloseWhenQuiet(true);
+  mEveryFrame = isEveryFramePage();
   trace().setListener(publishTraceLine);
   setPageLocator([this](const std::string& name) { return locate(name); });
   runPageLoop([this] { return pass(nullptr); }, [this] { return isFinished(); });
