@@ -11,10 +11,13 @@
 namespace ft {
 
 // An image chosen by name, drawn centred on its object, width x height UI units at scale 1.
+// A screen-filling sprite (a table's felt) is stretched over the whole screen instead, so a
+// screen of any shape shows no bars beside the design space.
 struct Sprite final : Copyable<Sprite> {
   bool usesFrames() const override { return false; }
   std::string name;
   float width = 0, height = 0;
+  bool fillsScreen = false;
 
   Sprite() = default;
   Sprite(std::string n, float w, float h) : name(std::move(n)), width(w), height(h) {}

@@ -128,11 +128,13 @@ void LayoutBuilder::builtIns(const json& n, SceneObject& obj, const std::string&
   if (n.contains("sprite")) {
     const json& s = n["sprite"];
     Vec3 size;
+    const bool fills = s.is_object() && s.contains("fillsScreen");
     if (s.is_object() && s.contains("name") && s["name"].is_string() && s.contains("size") &&
-        readVec3(s["size"], size) && s.size() == 2)
-      obj.addComponent<Sprite>(s["name"].get<std::string>(), size.x, size.y);
+        readVec3(s["size"], size) && s.size() == (fills ? 3u : 2u) && (!fills || s["fillsScreen"].is_boolean()))
+      obj.addComponent<Sprite>(s["name"].get<std::string>(), size.x, size.y).fillsScreen =
+          fills && s["fillsScreen"].get<bool>();
     else
-      error(where, "\"sprite\" must be {\"name\": ..., \"size\": [w, h]}");
+      error(where, "\"sprite\" must be {\"name\": ..., \"size\": [w, h]} and may add \"fillsScreen\": true");
   }
   if (n.contains("label")) {
     const json& l = n["label"];

@@ -92,7 +92,19 @@ void SceneRenderer::drawObject(const SceneObject& obj) {
   const ScreenPlacement at = place(obj);
   if (at.mScaleX < EDGE_ON * at.mUnsqueezed || at.mScaleY < EDGE_ON * at.mUnsqueezed) return;
 
-  if (hasSprite && sprite->width > 0 && sprite->height > 0) {
+  if (hasSprite && sprite->fillsScreen && sprite->width > 0 && sprite->height > 0 && mWidth > 0 && mHeight > 0) {
+    // Rasterized to cover the screen at its own aspect, then stretched to the screen's.
+    const float cover = std::max(mWidth / sprite->width, mHeight / sprite->height);
+    if (SDL_Texture* tex = mSprites.texture(sprite->name, sprite->width * cover, sprite->height * cover)) {
+      SDL_Rect clip;
+      SDL_RenderGetClipRect(mRenderer, &clip);
+      SDL_RenderSetClipRect(mRenderer, nullptr);
+      SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(alpha * 255)));
+      SDL_RenderCopy(mRenderer, tex, nullptr, nullptr);
+      SDL_RenderSetClipRect(mRenderer, clip.w > 0 && clip.h > 0 ? &clip : nullptr);
+      ++mDrawn;
+    }
+  } else if (hasSprite && sprite->width > 0 && sprite->height > 0) {
     SDL_Texture* tex = mSprites.texture(sprite->name, sprite->width * at.mUnsqueezed, sprite->height * at.mUnsqueezed);
     if (tex) {
       const float w = sprite->width * at.mScaleX, h = sprite->height * at.mScaleY;

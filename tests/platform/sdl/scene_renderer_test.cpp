@@ -147,3 +147,38 @@ TEST_F(SceneDrawing, SameSceneGivesTheSameImage) {
 
 }  // namespace
 }  // namespace ft
+
+namespace ft {
+namespace {
+
+bool isFelt(SDL_Color c) { return c.g > 40 && c.g > c.r + 15 && c.g > c.b + 10; }
+
+// The felt reaches every edge of a screen of any shape; the rest stays inside the design space.
+TEST(ScreenFilling, TheFeltCoversTheBarsAtEveryShape) {
+  struct Shape {
+    int w, h;
+    const char* what;
+  };
+  for (const Shape s : {Shape{800, 800, "square"}, Shape{1024, 768, "4:3"}, Shape{2520, 1080, "21:9"},
+                        Shape{2400, 1080, "20:9"}, Shape{1920, 1080, "16:9"}}) {
+    OffscreenCanvas canvas(s.w, s.h, ASSETS);
+    Scene scene(&canvas.text());
+    SceneObject& felt = scene.create("TableFelt", scene.root());
+    felt.addComponent<Sprite>("table-felt", 1920.0f, 1080.0f).fillsScreen = true;
+    felt.setDepth(-100);
+    SceneObject& beyond = scene.create("c", scene.root());
+    beyond.addComponent<Sprite>("card-face", 250.0f, 350.0f);
+    beyond.setLocalPosition({0, 800, 0});  // wholly above the design space: never drawn over the felt there
+    canvas.render({&scene});
+    for (const auto& [x, y] : {std::pair{2, 2}, std::pair{s.w - 3, 2}, std::pair{2, s.h - 3},
+                               std::pair{s.w - 3, s.h - 3}, std::pair{s.w / 2, 1}, std::pair{1, s.h / 2}})
+      EXPECT_TRUE(isFelt(canvas.pixel(x, y))) << s.what << " at " << x << "," << y;
+    const Letterbox& b = canvas.renderer().letterbox();
+    if (b.mOffsetY > 10) {
+      EXPECT_FALSE(isPaper(canvas.pixel(s.w / 2, static_cast<int>(b.mOffsetY / 2)))) << s.what;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ft
