@@ -33,7 +33,7 @@ function(ft_web_page target)
   target_link_options(${target} PRIVATE
     "@${CMAKE_BINARY_DIR}/web-link.rsp"
     -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0 -sENVIRONMENT=web
-    -sEXPORTED_FUNCTIONS=_main,_fifteen_two_locate
+    -sEXPORTED_FUNCTIONS=_main,_fifteen_two_locate,_fifteen_two_set_safe_area
     -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
     -lidbfs.js
     # SHELL: keeps the repeated option, which CMake would otherwise fold into one.

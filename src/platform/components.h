@@ -46,6 +46,22 @@ struct Opacity final : Copyable<Opacity> {
 };
 float worldOpacity(const SceneObject& obj);
 
+// Keeps its object at the screen's edges: on a screen wider or taller than the design space
+// the object moves outwards by the room beyond the design space on the sides it names
+// (x: -1 left, 1 right; y: -1 bottom, 1 top; 0 stays centred), less the screen's safe-area
+// insets. It moves by the change of that room only, so moves the game makes stay.
+class EdgeAnchor final : public Copyable<EdgeAnchor> {
+ public:
+  Vec2 edge;
+
+  EdgeAnchor() = default;
+  explicit EdgeAnchor(Vec2 e) : edge(e) {}
+  void onFrame() override;
+
+ private:
+  Vec2 mApplied{0, 0};  // UI units the object was moved by so far
+};
+
 // A 3D box in the object's local units; the pointer hits it when enabled.
 struct HitArea final : Copyable<HitArea> {
   bool usesFrames() const override { return false; }

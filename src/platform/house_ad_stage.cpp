@@ -51,6 +51,7 @@ void EngineAdStage::showBanner(int id, AdPosition position, float width, float h
   banner.addComponent<Sprite>(BANNER_SPRITE, width, height);
   const float edge = DESIGN_HEIGHT / 2 - height / 2;
   banner.setLocalPosition(Vec3{0, position == AdPosition::Bottom ? -edge : edge, 0});
+  banner.addComponent<EdgeAnchor>(Vec2{0, position == AdPosition::Bottom ? -1.0f : 1.0f});
   banner.setDepth(BANNER_DEPTH);
   banner.setActive(!mCover);
   removeBanner(id);

@@ -42,6 +42,11 @@ PageLoop& pageLoop() {
   return loop;
 }
 
+PageInsets& insets() {
+  static PageInsets i;
+  return i;
+}
+
 std::function<std::optional<std::pair<int, int>>(const std::string&)>& locator() {
   static std::function<std::optional<std::pair<int, int>>(const std::string&)> f;
   return f;
@@ -85,6 +90,7 @@ int wakeOnEvent(void*, SDL_Event* e) {
 }  // namespace
 
 bool isBrowserPage() { return true; }
+PageInsets pageInsets() { return insets(); }
 bool isEveryFramePage() { return ft_page_every_frame() != 0; }
 
 void runPageLoop(std::function<int()> pass, std::function<bool()> finished) {
@@ -113,6 +119,7 @@ void setPageLocator(std::function<std::optional<std::pair<int, int>>(const std::
 #else
 
 bool isBrowserPage() { return false; }
+PageInsets pageInsets() { return {}; }
 bool isEveryFramePage() { return false; }
 void runPageLoop(std::function<int()>, std::function<bool()>) {}
 void persistPageFiles() {}
@@ -124,6 +131,16 @@ void setPageLocator(std::function<std::optional<std::pair<int, int>>(const std::
 }  // namespace ft
 
 #ifdef __EMSCRIPTEN__
+// The page tells its safe area at start and at every resize; the event wakes the loop.
+extern "C" EMSCRIPTEN_KEEPALIVE void fifteen_two_set_safe_area(float left, float top, float right, float bottom) {
+  ft::PageInsets& i = ft::insets();
+  if (i.mLeft == left && i.mTop == top && i.mRight == right && i.mBottom == bottom) return;
+  i = ft::PageInsets{left, top, right, bottom, i.mVersion + 1};
+  SDL_Event e{};
+  e.type = SDL_USEREVENT;
+  SDL_PushEvent(&e);
+}
+
 // "x y" in CSS pixels, or "" when no shown object has the name; the page's locate() reads it.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* fifteen_two_locate(const char* name) {
   static std::string answer;

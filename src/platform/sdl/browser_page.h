@@ -32,6 +32,14 @@ bool isEveryFramePage();
 // -1 only when an event comes). Stops calling once finished() is true. Does not return.
 void runPageLoop(std::function<int()> pass, std::function<bool()> finished);
 
+// The page's safe area (the part no notch or rounded corner covers): CSS pixels at each
+// edge, and a count that moves at every change. All zero on the desktop.
+struct PageInsets {
+  float mLeft = 0, mTop = 0, mRight = 0, mBottom = 0;
+  int mVersion = 0;
+};
+PageInsets pageInsets();
+
 // Writes the in-memory files through to the browser's storage.
 void persistPageFiles();
 

@@ -71,6 +71,7 @@ class WindowGame {
   bool mDirty = true;
   bool mMinimised = false;
   bool mEveryFrame = false;  // draws every pass, for comparison figures only
+  int mInsetsVersion = 0;    // of the page's safe area last applied
   SDL_Window* mWindow = nullptr;
   SDL_Renderer* mRenderer = nullptr;
   std::filesystem::path mAssets;
@@ -184,6 +185,10 @@ void WindowGame::updateSizes() {
   SDL_GetWindowSize(mWindow, &ww, &wh);
   mScene->setOutputSize(pw, ph);
   mInput->setSizes(ww, wh, pw, ph);
+  const PageInsets in = pageInsets();
+  mInsetsVersion = in.mVersion;
+  const float px = ww > 0 ? static_cast<float>(pw) / ww : 1.0f;
+  mApp->input().setSafeInsets(in.mLeft * px, in.mTop * px, in.mRight * px, in.mBottom * px);
   mDirty = true;
 }
 
@@ -287,6 +292,7 @@ void WindowGame::render() {
 
 int WindowGame::pass(const SDL_Event* first) {
   if (mEveryFrame) mDirty = true;
+  if (pageInsets().mVersion != mInsetsVersion) updateSizes();
   bool gotInput = false;
   auto take = [&](const SDL_Event& e) {
     const bool before = mApp->input().hasQueued();
