@@ -62,6 +62,14 @@ async function awaitLine(page, re, from = 0, timeout = EVENT_TIMEOUT_MS) {
   return (await handle.jsonValue()) - 1;
 }
 
+// Until nothing has moved for a while (a pause between two moves is not rest), for a
+// screenshot of the table at rest.
+async function awaitRest(page) {
+  const SETTLED_MS = 1500;
+  await page.waitForFunction((ms) => window.fifteenTwo.restingFor() > ms, SETTLED_MS,
+    { timeout: EVENT_TIMEOUT_MS, polling: 100 });
+}
+
 async function traceLength(page) { return (await trace(page)).length; }
 
 async function locate(page, name) { return page.evaluate((n) => window.fifteenTwo.locate(n), name); }
@@ -162,6 +170,7 @@ async function phone(browser, base, figures) {
   await page.waitForFunction((n) => window.fifteenTwo.persisted > n, persisted, { timeout: EVENT_TIMEOUT_MS });
 
   const handStart = await playToDiscard(page);
+  await awaitRest(page);
   await page.screenshot({ path: path.join(outDir, 'phone-discard.png') });
   figures.idleBusyShare = await busyShare(page);
 
@@ -235,8 +244,10 @@ async function tablet(browser, base, figures) {
   const context = await browser.newContext(TABLET);
   const page = await startPage(context, base, 'tablet');
   figures.tabletFirstFrameMs = await page.evaluate(() => window.fifteenTwo.firstFrameAt);
+  await awaitRest(page);
   await page.screenshot({ path: path.join(outDir, 'tablet-title.png') });
   await playToDiscard(page);
+  await awaitRest(page);
   await page.screenshot({ path: path.join(outDir, 'tablet-discard.png') });
   await context.close();
 }

@@ -15,6 +15,10 @@ EM_JS(void, ft_page_call, (const char* hook), {
   var f = Module[UTF8ToString(hook)];
   if (f) f();
 });
+EM_JS(void, ft_page_resting, (int resting), {
+  if (!resting) Module.restingSince = null;
+  else if (Module.restingSince == null) Module.restingSince = performance.now();
+});
 EM_JS(int, ft_page_every_frame, (), { return Module.everyFrame ? 1 : 0; });
 EM_JS(void, ft_page_trace, (const char* line, int keep), {
   var lines = Module.traceLines || (Module.traceLines = []);
@@ -66,6 +70,7 @@ void onePass(void*) {
     ft_page_call("onGameFinished");
     return;
   }
+  ft_page_resting(wait != 0);  // nothing moves: the page's tests may look now
   if (wait == 0 || loop.mEveryFrame) {
     loop.mSleeping = false;
     emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
