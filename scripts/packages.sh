@@ -6,6 +6,10 @@ BUILD_PACKAGES=(g++ cmake make pkg-config
   nlohmann-json3-dev fonts-dejavu-core)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils clang)
+# The browser build (scripts/web): the compiler, apt-get source's unpacker, the icons' rasterizer.
+WEB_PACKAGES=(emscripten dpkg-dev cmake make python3 imagemagick)
+# Its test drives Debian's Chromium through playwright-core (from npm, tests/web/).
+WEB_TEST_PACKAGES=(chromium)
 
 # ensure_packages NAME...: installs whatever of NAME... is missing.
 # As root it uses apt-get; otherwise it prints the exact command and fails.
@@ -21,7 +25,9 @@ ensure_packages() {
   if [ "$(id -u)" -eq 0 ]; then
     echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -q && apt-get install -y -q "${missing[@]}"
+    # Another apt run may hold the lock for a while; wait for it instead of failing.
+    apt-get -o DPkg::Lock::Timeout=600 update -q &&
+      apt-get -o DPkg::Lock::Timeout=600 install -y -q "${missing[@]}"
   else
     echo "Missing packages. Install them with:"
     echo "  sudo apt-get install -y ${missing[*]}"

@@ -5,11 +5,13 @@
 #include "cli/command.h"
 #include "platform/sdl/command_line.h"
 #include "screens/game_screens.h"
+#include "sim/named_points.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   ft::WindowHooks window;
   window.mRegisterScreens = ft::registerGameScreens;
+  window.mFindPoint = ft::findNamedPoint;
   ft::CliHooks hooks;
   hooks.mRunWindow = [&window](const ft::GlobalOptions& o) { return ft::runWindowCommand(o, window); };
   return ft::runCli(args, hooks);

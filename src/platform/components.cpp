@@ -5,10 +5,29 @@
 #include <array>
 #include <cmath>
 
+#include "platform/app.h"
+#include "platform/input.h"
 #include "platform/rotation.h"
 #include "platform/scene.h"
+#include "platform/screen.h"
 
 namespace ft {
+
+void EdgeAnchor::onFrame() {
+  const Screen* s = owner().scene().screen();
+  if (!s || !s->hasApp()) return;
+  const EdgeRoom room = s->app().input().edgeRoom();
+  const Vec2 want{edge.x < 0 ? edge.x * room.left : edge.x * room.right,
+                  edge.y < 0 ? edge.y * room.bottom : edge.y * room.top};
+  if (want.x == mApplied.x && want.y == mApplied.y) return;
+  // The room is in UI units; the object's position is in its parent's frame.
+  const SceneObject* parent = owner().parent();
+  const float scale = parent && parent->worldScale() != 0 ? parent->worldScale() : 1.0f;
+  const Vec3 p = owner().localPosition();
+  owner().setLocalPosition(
+      Vec3{p.x + (want.x - mApplied.x) / scale, p.y + (want.y - mApplied.y) / scale, p.z});
+  mApplied = want;
+}
 
 float Label::measuredWidth() const {
   return owner().scene().textMeasurer().measure(text, fontSize).width;

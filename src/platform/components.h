@@ -11,10 +11,13 @@
 namespace ft {
 
 // An image chosen by name, drawn centred on its object, width x height UI units at scale 1.
+// A screen-filling sprite (a table's felt) is stretched over the whole screen instead, so a
+// screen of any shape shows no bars beside the design space.
 struct Sprite final : Copyable<Sprite> {
   bool usesFrames() const override { return false; }
   std::string name;
   float width = 0, height = 0;
+  bool fillsScreen = false;
 
   Sprite() = default;
   Sprite(std::string n, float w, float h) : name(std::move(n)), width(w), height(h) {}
@@ -42,6 +45,22 @@ struct Opacity final : Copyable<Opacity> {
   explicit Opacity(float a) : alpha(a) {}
 };
 float worldOpacity(const SceneObject& obj);
+
+// Keeps its object at the screen's edges: on a screen wider or taller than the design space
+// the object moves outwards by the room beyond the design space on the sides it names
+// (x: -1 left, 1 right; y: -1 bottom, 1 top; 0 stays centred), less the screen's safe-area
+// insets. It moves by the change of that room only, so moves the game makes stay.
+class EdgeAnchor final : public Copyable<EdgeAnchor> {
+ public:
+  Vec2 edge;
+
+  EdgeAnchor() = default;
+  explicit EdgeAnchor(Vec2 e) : edge(e) {}
+  void onFrame() override;
+
+ private:
+  Vec2 mApplied{0, 0};  // UI units the object was moved by so far
+};
 
 // A 3D box in the object's local units; the pointer hits it when enabled.
 struct HitArea final : Copyable<HitArea> {

@@ -16,6 +16,8 @@ constexpr const char* BANNER_SPRITE = "house-banner";
 constexpr const char* COVER_SPRITE = "house-interstitial";
 constexpr const char* CLOSE_SPRITE = "button-close";
 constexpr float CLOSE_SIZE = 100;
+// Its touch area is a finger wide (9 mm on a phone), larger than the cross drawn.
+constexpr float CLOSE_TOUCH_SIZE = 150;
 // The close control sits in the top right corner, clear of the edge.
 constexpr float CLOSE_INSET = 90;
 constexpr const char* HEADLINE = "Every fifteen scores two. Can you find them all?";
@@ -51,6 +53,7 @@ void EngineAdStage::showBanner(int id, AdPosition position, float width, float h
   banner.addComponent<Sprite>(BANNER_SPRITE, width, height);
   const float edge = DESIGN_HEIGHT / 2 - height / 2;
   banner.setLocalPosition(Vec3{0, position == AdPosition::Bottom ? -edge : edge, 0});
+  banner.addComponent<EdgeAnchor>(Vec2{0, position == AdPosition::Bottom ? -1.0f : 1.0f});
   banner.setDepth(BANNER_DEPTH);
   banner.setActive(!mCover);
   removeBanner(id);
@@ -91,7 +94,7 @@ void EngineAdStage::cover(std::function<void()> onClosed) {
   closer.setLocalPosition(
       Vec3{DESIGN_WIDTH / 2 - CLOSE_INSET, DESIGN_HEIGHT / 2 - CLOSE_INSET, 0});
   closer.addComponent<Sprite>(CLOSE_SPRITE, CLOSE_SIZE, CLOSE_SIZE);
-  closer.addComponent<HitArea>(Vec3{0, 0, 0}, Vec3{CLOSE_SIZE, CLOSE_SIZE, 1});
+  closer.addComponent<HitArea>(Vec3{0, 0, 0}, Vec3{CLOSE_TOUCH_SIZE, CLOSE_TOUCH_SIZE, 1});
   closer.addComponent<Button>([this] { close(); });
 
   screen->pause();

@@ -33,6 +33,22 @@ void Input::setWindowSize(float widthPx, float heightPx) {
   mPixelsToUi = 1.0f / std::min(widthPx / DESIGN_WIDTH, heightPx / DESIGN_HEIGHT);
 }
 
+void Input::setSafeInsets(float leftPx, float topPx, float rightPx, float bottomPx) {
+  auto sane = [](float v) { return std::isfinite(v) && v > 0 ? v : 0.0f; };
+  mInsetLeft = sane(leftPx);
+  mInsetTop = sane(topPx);
+  mInsetRight = sane(rightPx);
+  mInsetBottom = sane(bottomPx);
+}
+
+EdgeRoom Input::edgeRoom() const {
+  const float spareX = (mWidthPx * mPixelsToUi - DESIGN_WIDTH) / 2;
+  const float spareY = (mHeightPx * mPixelsToUi - DESIGN_HEIGHT) / 2;
+  auto room = [](float spare, float insetUi) { return std::max(0.0f, spare - insetUi); };
+  return EdgeRoom{room(spareX, mInsetLeft * mPixelsToUi), room(spareX, mInsetRight * mPixelsToUi),
+                  room(spareY, mInsetTop * mPixelsToUi), room(spareY, mInsetBottom * mPixelsToUi)};
+}
+
 Vec2 Input::screenToUi(Vec2 px) const {
   return Vec2{(px.x - mWidthPx / 2) * mPixelsToUi, (mHeightPx / 2 - px.y) * mPixelsToUi};
 }

@@ -18,6 +18,11 @@ class Trace;
 // How far (UI units) a pressed pointer moves before it is a drag and no longer a tap.
 inline constexpr float DRAG_THRESHOLD = 8;
 
+// UI units of screen beyond the design space on each side, inside the safe area.
+struct EdgeRoom {
+  float left = 0, right = 0, top = 0, bottom = 0;
+};
+
 class Input {
  public:
   explicit Input(const Clock* realClock = nullptr) : mRealClock(realClock) {}
@@ -28,6 +33,10 @@ class Input {
   float pixelsToUi() const { return mPixelsToUi; }
   Vec2 screenToUi(Vec2 px) const;
   Vec2 uiToScreen(Vec2 ui) const;
+  // Screen pixels a notch or rounded corner covers at each edge (a phone's safe area).
+  void setSafeInsets(float leftPx, float topPx, float rightPx, float bottomPx);
+  // Where edge-anchored objects go: the room beyond the design space, less the insets.
+  EdgeRoom edgeRoom() const;
 
   // Events from the back end, in screen pixels; delivered at the next loop step.
   void press(int touchId, Vec2 px);
@@ -71,6 +80,7 @@ class Input {
 
   const Clock* mRealClock;
   float mWidthPx = DESIGN_WIDTH, mHeightPx = DESIGN_HEIGHT, mPixelsToUi = 1;
+  float mInsetLeft = 0, mInsetTop = 0, mInsetRight = 0, mInsetBottom = 0;  // pixels
   std::vector<Event> mQueue;
   std::map<int, Touch> mTouches;
   bool mBackQueued = false;

@@ -1,6 +1,7 @@
 // The layout builder: JSON nodes to scene objects, components and bound fields.
 #include "platform/layout.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "platform/components.h"
@@ -16,7 +17,7 @@ namespace {
 
 const char* const NODE_KEYS[] = {"name",    "active",  "position", "rotation", "scale",
                                  "depth",   "sprite",  "label",    "opacity",  "hitArea",
-                                 "button",  "tapNotifier", "components", "children"};
+                                 "button",  "tapNotifier", "components", "children", "keepsToEdge"};
 
 }  // namespace
 
@@ -128,11 +129,13 @@ void LayoutBuilder::builtIns(const json& n, SceneObject& obj, const std::string&
   if (n.contains("sprite")) {
     const json& s = n["sprite"];
     Vec3 size;
+    const bool fills = s.is_object() && s.contains("fillsScreen");
     if (s.is_object() && s.contains("name") && s["name"].is_string() && s.contains("size") &&
-        readVec3(s["size"], size) && s.size() == 2)
-      obj.addComponent<Sprite>(s["name"].get<std::string>(), size.x, size.y);
+        readVec3(s["size"], size) && s.size() == (fills ? 3u : 2u) && (!fills || s["fillsScreen"].is_boolean()))
+      obj.addComponent<Sprite>(s["name"].get<std::string>(), size.x, size.y).fillsScreen =
+          fills && s["fillsScreen"].get<bool>();
     else
-      error(where, "\"sprite\" must be {\"name\": ..., \"size\": [w, h]}");
+      error(where, "\"sprite\" must be {\"name\": ..., \"size\": [w, h]} and may add \"fillsScreen\": true");
   }
   if (n.contains("label")) {
     const json& l = n["label"];
@@ -148,6 +151,14 @@ void LayoutBuilder::builtIns(const json& n, SceneObject& obj, const std::string&
     }
     if (ok) obj.addComponent<Label>(label.text, label.color, label.fontSize);
     else error(where, "\"label\" takes \"text\", \"color\" [r, g, b, a] and \"fontSize\"");
+  }
+  if (n.contains("keepsToEdge")) {
+    Vec3 e;
+    const json& k = n["keepsToEdge"];
+    if (readVec3(k, e) && k.size() == 2 && std::abs(e.x) <= 1 && std::abs(e.y) <= 1)
+      obj.addComponent<EdgeAnchor>(Vec2{e.x, e.y});
+    else
+      error(where, "\"keepsToEdge\" must be [x, y], each -1, 0 or 1");
   }
   if (n.contains("opacity")) {
     if (n["opacity"].is_number()) obj.addComponent<Opacity>(n["opacity"].get<float>());

@@ -34,6 +34,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/asset_search.h"
 #include "platform/scene.h"
 #include "platform/sound.h"
 
@@ -121,8 +122,5 @@ LayoutReport buildLayoutText(Scene& scene, std::string_view json, const LayoutTy
 // Reads <assets>/layouts/<name>.json.
 LayoutReport loadLayout(Scene& scene, std::string_view name, const LayoutTypes& types);
 
-// Where the game's assets are: $FIFTEEN_TWO_ASSETS_DIR, the source tree's assets/ or the installed ones.
-std::filesystem::path assetsDir();
-std::filesystem::path layoutsDir();
 
 }  // namespace ft

@@ -1,6 +1,4 @@
-// The binder that layout entries fill controllers' fields through, and where assets live.
-#include <cstdlib>
-
+// The binder that layout entries fill controllers' fields through.
 #include "platform/layout_builder.h"
 
 namespace ft {
@@ -115,20 +113,5 @@ void LayoutBinder::value(std::string_view field, Vec3& out) {
 void LayoutBinder::action(std::string_view name, std::function<void()> op) {
   mActions[std::string(name)] = std::move(op);
 }
-
-fs::path assetsDir() {
-  if (const char* env = std::getenv("FIFTEEN_TWO_ASSETS_DIR"); env && *env) return env;
-  std::error_code ec;
-#ifdef FT_SOURCE_ASSETS_DIR
-  if (fs::is_directory(FT_SOURCE_ASSETS_DIR, ec)) return FT_SOURCE_ASSETS_DIR;
-#endif
-#ifdef FT_INSTALL_ASSETS_DIR
-  return FT_INSTALL_ASSETS_DIR;
-#else
-  return "assets";
-#endif
-}
-
-fs::path layoutsDir() { return assetsDir() / "layouts"; }
 
 }  // namespace ft

@@ -2,7 +2,7 @@
 #include "platform/scene_object.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <cstdint>
 #include <typeinfo>
 
@@ -86,7 +86,11 @@ int SceneObject::worldDepth() const {
 
 const Rotation& SceneObject::localRotation() const {
   // Bits, not values: -0 and 0 make matrices that differ in the sign of a zero.
-  auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+  auto bits = [](float f) {
+    std::uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+  };
   if (!mHasRotation || bits(mRotationOf.x) != bits(mEuler.x) || bits(mRotationOf.y) != bits(mEuler.y) ||
       bits(mRotationOf.z) != bits(mEuler.z)) {
     mRotation = Rotation::fromEuler(mEuler);

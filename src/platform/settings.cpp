@@ -129,6 +129,7 @@ bool Settings::flush() {
     ::fsync(dir);
     ::close(dir);
   }
+  if (mOnFlushed) mOnFlushed();
   return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ class Settings {
   // Writes every value; false (and a log line) when the file could not be written.
   bool flush();
 
+  // Called after each flush that wrote the file (a browser writes its storage through then).
+  void setOnFlushed(std::function<void()> hook) { mOnFlushed = std::move(hook); }
+
   // Rereads the file, dropping unflushed values.
   void reload();
   const std::optional<std::filesystem::path>& folder() const { return mFolder; }
@@ -39,6 +43,7 @@ class Settings {
  private:
   std::optional<std::filesystem::path> mFolder;
   std::map<std::string, int, std::less<>> mValues;
+  std::function<void()> mOnFlushed;
 };
 
 // The settings folder: --config-dir when given, else $FIFTEEN_TWO_CONFIG_DIR, else the

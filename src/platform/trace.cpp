@@ -46,6 +46,7 @@ void Trace::eventAt(GameTime t, std::string_view kind, std::string_view details)
                          std::fflush(mEcho) == 0;
     if (!written && mEchoFailure == 0) mEchoFailure = errno != 0 ? errno : EIO;
   }
+  if (mListener) mListener(line);
   if (mKeeping) mLines.push_back(std::move(line));
 }
 

@@ -34,6 +34,8 @@ class Trace {
   // The system's error number of the first echo that could not be written (a full disk, a
   // closed output); 0 while all went well. The run goes on; its command reports it at the end.
   int echoFailure() const { return mEchoFailure; }
+  // Called with every line as it is written (a web page keeps them for its tests).
+  void setListener(std::function<void(std::string_view line)> listener) { mListener = std::move(listener); }
   // A long session in the window keeps no lines (it would grow without end); tests keep them.
   void setKeeping(bool keep) { mKeeping = keep; }
 
@@ -45,6 +47,7 @@ class Trace {
   std::function<GameTime()> mTimeSource;
   std::FILE* mEcho = nullptr;
   int mEchoFailure = 0;
+  std::function<void(std::string_view)> mListener;
   bool mKeeping = true;
 };
 

@@ -100,6 +100,10 @@ TEST(Layout, EveryMistakeIsReported) {
       {"a missing template", "\"@Card\"", "\"@Crad\"", "no object at \"@Crad\""},
       {"a bad position", "[-450, -300, 0]", "[-450]", "\"position\" must be"},
       {"broken JSON", "\"objects\": [", "\"objects\": [[", "not valid JSON"},
+      {"a screen fill that is not true or false", "\"name\": \"dialogBG\",",
+       "\"name\": \"dialogBG\", \"fillsScreen\": 1,", "may add \"fillsScreen\""},
+      {"an unknown sprite key", "\"name\": \"dialogBG\",", "\"name\": \"dialogBG\", \"fills\": true,",
+       "\"sprite\" must be"},
   };
   for (const Case& c : cases) {
     std::string text = exampleText();

@@ -1,18 +1,13 @@
-// Finds the assets folder: next to the binary, in the installed data folder, or in the sources.
-//
-// Limits: the first candidate holding an "art" folder wins; nothing checks that the
-// folder is complete. FIFTEEN_TWO_ASSETS_DIR overrides the search.
+// Tells the asset search where the program is (SDL knows) and finds the folder once.
 #pragma once
 
 #include <filesystem>
-#include <vector>
+
+#include "platform/asset_search.h"
 
 namespace ft {
 
-// The candidates in the order they are tried.
-std::vector<std::filesystem::path> assetCandidates();
-
-// The assets folder, or an empty path when none is found.
-std::filesystem::path findAssetsDir();
+// The assets folder, searched with the program's own folder first; empty when none is found.
+std::filesystem::path findProgramAssets();
 
 }  // namespace ft

@@ -89,6 +89,7 @@ int runWindowCommand(const GlobalOptions& options, const WindowHooks& hooks) {
     o.mSeed = options.mSeed ? *options.mSeed : clockSeed();
     // The shuffles follow the same seed (the shared options applied it when it was given).
     sharedRandom().reseed(o.mSeed);
+    o.mFindPoint = hooks.mFindPoint;
     if (c.mLocate) return locateObject(o, *c.mLocate, hooks.mRegisterScreens);
     return takeScreenshot(o, hooks.mRegisterScreens);
   }
@@ -107,6 +108,7 @@ int runWindowCommand(const GlobalOptions& options, const WindowHooks& hooks) {
   if (c.mSize) std::tie(w.mWidth, w.mHeight) = *c.mSize;
   w.mConfigDir = options.mConfigDir;
   w.mFullScreen = c.mFullScreen;
+  w.mFindPoint = hooks.mFindPoint;
   return runWindowGame(w, hooks.mRegisterScreens);
 }
 

@@ -37,6 +37,7 @@ ParsedWindowCommand parseWindowCommand(const std::vector<std::string>& args);
 
 struct WindowHooks {
   ScreenRegistrar mRegisterScreens;
+  PointFinder mFindPoint;  // names beyond objects' for --locate and the page's locate()
 };
 
 // Runs the bare command with its arguments (options.mArgs): the exit status.

@@ -23,21 +23,39 @@ MixerAudio::MixerAudio() {
     }
     mSubsystemStarted = true;
   }
-  // No allowed changes: SDL converts to the device, so the chunks' format is known.
-  if (Mix_OpenAudioDevice(OUTPUT_RATE, AUDIO_S16SYS, OUTPUT_CHANNELS, BUFFER_FRAMES, nullptr, 0) != 0) {
+  if (!openDevice()) {
     logLine(std::string("no sound device, playing silence: ") + Mix_GetError());
     return;
   }
-  Mix_AllocateChannels(1);
   mOpen = true;
 }
 
+bool MixerAudio::openDevice() {
+  // No allowed changes: SDL converts to the device, so the chunks' format is known.
+  if (Mix_OpenAudioDevice(OUTPUT_RATE, AUDIO_S16SYS, OUTPUT_CHANNELS, BUFFER_FRAMES, nullptr, 0) != 0) return false;
+  Mix_AllocateChannels(1);
+  mDeviceOpen = true;
+  mLastSoundTicks = SDL_GetTicks();
+  return true;
+}
+
+void MixerAudio::settle() {
+  if (!mCloseWhenQuiet || !mDeviceOpen) return;
+  if (Mix_Playing(THE_CHANNEL)) {
+    mLastSoundTicks = SDL_GetTicks();
+    return;
+  }
+  if (SDL_GetTicks() - mLastSoundTicks < QUIET_CLOSE_DELAY_MS) return;
+  Mix_CloseAudio();  // the chunks are our buffers: they outlive the device
+  mDeviceOpen = false;
+}
+
 MixerAudio::~MixerAudio() {
-  if (mOpen) {
+  if (mDeviceOpen) {
     Mix_HaltChannel(-1);
-    freeChunks();
     Mix_CloseAudio();
   }
+  freeChunks();
   if (mSubsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -49,7 +67,7 @@ void MixerAudio::freeChunks() {
 }
 
 void MixerAudio::setClips(const std::vector<PcmClip>& clips) {
-  if (!mOpen) return;
+  if (!mOpen || (!mDeviceOpen && !openDevice())) return;
   Mix_HaltChannel(-1);
   freeChunks();
   mBuffers.reserve(clips.size());
@@ -80,6 +98,8 @@ void MixerAudio::setClips(const std::vector<PcmClip>& clips) {
 
 void MixerAudio::playSlot(int slot) {
   if (!mOpen || slot < 0 || slot >= static_cast<int>(mChunks.size()) || !mChunks[slot]) return;
+  if (!mDeviceOpen && !openDevice()) return;
+  mLastSoundTicks = SDL_GetTicks();
   if (Mix_PlayChannel(THE_CHANNEL, mChunks[slot], 0) >= 0) ++mPlays;
 }
 
@@ -92,7 +112,7 @@ void MixerAudio::play(int channel, const ClipId& clip) {
 
 void MixerAudio::stop(int channel) {
   // Another player's clip may hold the channel by now: leave that one alone.
-  if (mOpen && channel == mLastChannel) Mix_HaltChannel(THE_CHANNEL);
+  if (mDeviceOpen && channel == mLastChannel) Mix_HaltChannel(THE_CHANNEL);
 }
 
 }  // namespace ft

@@ -5,6 +5,8 @@
 // are silent. 44.1 kHz stereo, 16 bit; SDL converts for devices that want other formats.
 // No sound device (CI, a headless box) means silence and one log line, never a failure.
 // Clips must be set after the device opened; without a device setClips keeps nothing.
+// With setCloseWhenQuiet the device closes after QUIET_CLOSE_DELAY_MS of silence and opens
+// again for the next clip: a browser's audio callback otherwise runs all the time.
 #pragma once
 
 #include <SDL_mixer.h>
@@ -31,6 +33,13 @@ class MixerAudio : public AudioDevice {
   std::size_t clipCount() const { return mChunks.size(); }
   std::size_t playCount() const { return mPlays; }
 
+  void setCloseWhenQuiet(bool close) { mCloseWhenQuiet = close; }
+  // Called often (each pass of the loop): closes a quiet device when asked to.
+  void settle();
+  bool isDeviceOpen() const { return mDeviceOpen; }
+
+  static constexpr unsigned QUIET_CLOSE_DELAY_MS = 3000;
+
   // AudioDevice: clips by their synthesized names.
   void play(int channel, const ClipId& clip) override;
   void stop(int channel) override;
@@ -38,8 +47,12 @@ class MixerAudio : public AudioDevice {
 
  private:
   void freeChunks();
+  bool openDevice();
 
-  bool mOpen = false;
+  bool mOpen = false;        // sound works: the device opened once, clips are chunks
+  bool mDeviceOpen = false;  // the device is open now
+  bool mCloseWhenQuiet = false;
+  unsigned mLastSoundTicks = 0;
   bool mSubsystemStarted = false;
   std::vector<std::vector<std::int16_t>> mBuffers;  // the chunks point into these
   std::vector<Mix_Chunk*> mChunks;

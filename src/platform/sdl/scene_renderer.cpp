@@ -42,10 +42,7 @@ void SceneRenderer::beginFrame() {
   SDL_RenderSetClipRect(mRenderer, nullptr);
   SDL_SetRenderDrawColor(mRenderer, BAR_COLOUR.r, BAR_COLOUR.g, BAR_COLOUR.b, BAR_COLOUR.a);
   SDL_RenderClear(mRenderer);
-  const SDL_Rect design{static_cast<int>(std::lround(mBox.mOffsetX)), static_cast<int>(std::lround(mBox.mOffsetY)),
-                        static_cast<int>(std::lround(DESIGN_WIDTH * mBox.mPixelsPerUnit)),
-                        static_cast<int>(std::lround(DESIGN_HEIGHT * mBox.mPixelsPerUnit))};
-  SDL_RenderSetClipRect(mRenderer, &design);
+  // No clip: the room beyond the design space is screen too (edge-anchored panels live there).
   mDrawn = 0;
 }
 
@@ -92,7 +89,15 @@ void SceneRenderer::drawObject(const SceneObject& obj) {
   const ScreenPlacement at = place(obj);
   if (at.mScaleX < EDGE_ON * at.mUnsqueezed || at.mScaleY < EDGE_ON * at.mUnsqueezed) return;
 
-  if (hasSprite && sprite->width > 0 && sprite->height > 0) {
+  if (hasSprite && sprite->fillsScreen && sprite->width > 0 && sprite->height > 0 && mWidth > 0 && mHeight > 0) {
+    // Rasterized to cover the screen at its own aspect, then stretched to the screen's.
+    const float cover = std::max(mWidth / sprite->width, mHeight / sprite->height);
+    if (SDL_Texture* tex = mSprites.texture(sprite->name, sprite->width * cover, sprite->height * cover)) {
+      SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(alpha * 255)));
+      SDL_RenderCopy(mRenderer, tex, nullptr, nullptr);
+      ++mDrawn;
+    }
+  } else if (hasSprite && sprite->width > 0 && sprite->height > 0) {
     SDL_Texture* tex = mSprites.texture(sprite->name, sprite->width * at.mUnsqueezed, sprite->height * at.mUnsqueezed);
     if (tex) {
       const float w = sprite->width * at.mScaleX, h = sprite->height * at.mScaleY;

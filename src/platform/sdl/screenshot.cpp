@@ -34,7 +34,7 @@ namespace {
 // turns as in `fifteen-two sim`, then hands it over.
 int runHeadless(const ScreenshotOptions& options, const ScreenRegistrar& registerScreens,
                 const std::function<int(App&, OffscreenCanvas&)>& then) {
-  const auto assets = options.mAssetsDir.empty() ? findAssetsDir() : options.mAssetsDir;
+  const auto assets = options.mAssetsDir.empty() ? findProgramAssets() : options.mAssetsDir;
   OffscreenCanvas canvas(options.mWidth, options.mHeight, assets);
   if (!canvas.isReady()) {
     std::fprintf(stderr, "fifteen-two: %s\n", canvas.error().c_str());
@@ -92,6 +92,14 @@ int takeScreenshot(const ScreenshotOptions& options, const ScreenRegistrar& regi
 int locateObject(const ScreenshotOptions& options, const std::string& objectName,
                  const ScreenRegistrar& registerScreens) {
   return runHeadless(options, registerScreens, [&](App& app, OffscreenCanvas& canvas) {
+    const Letterbox& box = canvas.renderer().letterbox();
+    if (options.mFindPoint) {
+      if (const auto at = options.mFindPoint(app, objectName)) {
+        std::printf("%d %d\n", static_cast<int>(std::lround(box.toPixelX(at->x))),
+                    static_cast<int>(std::lround(box.toPixelY(at->y))));
+        return 0;
+      }
+    }
     for (Scene* scene : drawnScenes(app)) {
       // A path ("Dialogs/CribDialogRoot/CribDialogPanel/OkButton") picks one of several of a name.
       const SceneObject* obj = objectName.find('/') != std::string::npos ? scene->root().find(objectName)

@@ -26,6 +26,7 @@ struct ScreenshotOptions {
   int mHeight = 1080;
   std::filesystem::path mAssetsDir;  // empty: search as the window does
   std::uint64_t mSeed = 0;           // the run's seed; the automatic player's follows from it
+  PointFinder mFindPoint;            // names beyond objects' for locateObject; may be empty
 };
 
 // 0 on success; 2 for an unknown screen, 1 when the image could not be made or written.

@@ -10,13 +10,18 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/app.h"
+#include "platform/components.h"
 #include "platform/game_time.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/sdl/asset_paths.h"
+#include "platform/sdl/browser_page.h"
 #include "platform/sdl/input_bridge.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/scene_renderer.h"
@@ -48,9 +53,16 @@ class WindowGame {
   const std::string& error() const { return mError; }
   int failureStatus() const { return mFailureStatus; }
   int run();
+  // Hands the loop to the browser, which calls pass() when it is due; does not return.
+  void runInBrowser();
 
  private:
   void handle(const SDL_Event& e);
+  // One turn of the loop: the events that came (first, then any queued), then a step and a
+  // frame if anything is due. The milliseconds until the next turn is needed, -1 for none.
+  int pass(const SDL_Event* first);
+  bool isFinished() const { return mQuit || mApp->isQuitRequested(); }
+  std::optional<std::pair<int, int>> locate(const std::string& name) const;
   void updateSizes();
   void toggleFullScreen();
   int waitMilliseconds() const;
@@ -65,6 +77,8 @@ class WindowGame {
   bool mQuit = false;
   bool mDirty = true;
   bool mMinimised = false;
+  bool mEveryFrame = false;  // draws every pass, for comparison figures only
+  int mInsetsVersion = 0;    // of the page's safe area last applied
   SDL_Window* mWindow = nullptr;
   SDL_Renderer* mRenderer = nullptr;
   std::filesystem::path mAssets;
@@ -91,7 +105,7 @@ WindowGame::WindowGame(const WindowOptions& options, const ScreenRegistrar& regi
     mError = "could not start the video: " + escapeForTerminal(SDL_GetError());
     return;
   }
-  mAssets = findAssetsDir();
+  mAssets = findProgramAssets();
   if (mAssets.empty()) logLine("assets folder not found: drawing without art");
 
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -127,6 +141,8 @@ WindowGame::WindowGame(const WindowOptions& options, const ScreenRegistrar& regi
   }
   const auto configDir = options.mSettingsInMemory ? std::nullopt : chooseConfigDir(options.mConfigDir, prefs);
   mSettings = configDir ? std::make_unique<Settings>(*configDir) : std::make_unique<Settings>();
+  // The browser keeps files in memory until they are written through to its storage.
+  mSettings->setOnFlushed(persistPageFiles);
 
   trace().setKeeping(false);  // a window may stay open for days; --trace still echoes every line
   AppServices services;
@@ -180,6 +196,10 @@ void WindowGame::updateSizes() {
   SDL_GetWindowSize(mWindow, &ww, &wh);
   mScene->setOutputSize(pw, ph);
   mInput->setSizes(ww, wh, pw, ph);
+  const PageInsets in = pageInsets();
+  mInsetsVersion = in.mVersion;
+  const float px = ww > 0 ? static_cast<float>(pw) / ww : 1.0f;
+  mApp->input().setSafeInsets(in.mLeft * px, in.mTop * px, in.mRight * px, in.mBottom * px);
   mDirty = true;
 }
 
@@ -208,6 +228,7 @@ void WindowGame::handle(const SDL_Event& e) {
           mDirty = true;
           break;
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:  // a browser tab in the background
           mMinimised = true;
           mClock.pause();
           break;
@@ -280,35 +301,87 @@ void WindowGame::render() {
   }
 }
 
+int WindowGame::pass(const SDL_Event* first) {
+  if (mEveryFrame) mDirty = true;
+  if (pageInsets().mVersion != mInsetsVersion) updateSizes();
+  bool gotInput = false;
+  auto take = [&](const SDL_Event& e) {
+    const bool before = mApp->input().hasQueued();
+    handle(e);
+    gotInput = gotInput || (!before && mApp->input().hasQueued());
+  };
+  if (first) take(*first);
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) take(e);
+  if (isFinished() || mMinimised) return waitMilliseconds();
+  const auto due = mApp->nextDue();
+  const bool isDue = due && *due <= mClock.now();
+  const bool moving = mApp->isAnimating() || mApp->hasScreenChangePending();
+  const bool frameTime = WallClock::now() >= mLastFrame + FRAME_INTERVAL;
+  if (gotInput || isDue || (moving && frameTime) || mDirty) {
+    mApp->step();
+    render();
+  }
+  mAudio->settle();
+  return waitMilliseconds();
+}
+
 int WindowGame::run() {
-  while (!mQuit && !mApp->isQuitRequested()) {
-    const int wait = waitMilliseconds();
+  int wait = waitMilliseconds();
+  while (!isFinished()) {
     SDL_Event e;
-    bool woke = wait < 0 ? SDL_WaitEvent(&e) != 0 : SDL_WaitEventTimeout(&e, wait) != 0;
-    bool gotInput = false;
-    if (woke) {
-      do {
-        const bool before = mApp->input().hasQueued();
-        handle(e);
-        gotInput = gotInput || (!before && mApp->input().hasQueued());
-      } while (SDL_PollEvent(&e));
-    }
-    if (mQuit || mMinimised) continue;
-    const auto due = mApp->nextDue();
-    const bool isDue = due && *due <= mClock.now();
-    const bool moving = mApp->isAnimating() || mApp->hasScreenChangePending();
-    const bool frameTime = WallClock::now() >= mLastFrame + FRAME_INTERVAL;
-    if (gotInput || isDue || (moving && frameTime) || mDirty) {
-      mApp->step();
-      render();
-    }
+    const bool woke = wait < 0 ? SDL_WaitEvent(&e) != 0 : SDL_WaitEventTimeout(&e, wait) != 0;
+    wait = pass(woke ? &e : nullptr);
   }
   return 0;
+}
+
+std::optional<std::pair<int, int>> WindowGame::locate(const std::string& name) const {
+  std::vector<Scene*> scenes;
+  if (Screen* s = mApp->currentScreen()) scenes.push_back(&s->scene());
+  scenes.push_back(&mApp->keptScreen().scene());
+  std::optional<Vec2> at;
+  if (mOptions.mFindPoint) at = mOptions.mFindPoint(*mApp, name);
+  for (std::size_t i = 0; !at && i < scenes.size(); ++i) {
+    Scene* scene = scenes[i];
+    const SceneObject* obj = name.find('/') != std::string::npos ? scene->root().find(name) : scene->findAnywhere(name);
+    if (!obj || !obj->isActiveInHierarchy()) continue;
+    Vec3 p = obj->worldPosition();
+    if (const HitArea* h = obj->get<HitArea>()) p = h->worldBounds().center();
+    at = Vec2{p.x, p.y};
+  }
+  if (at) {
+    const Letterbox& b = mScene->letterbox();
+    // Points, the unit of mouse positions (a page's CSS pixels).
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(mRenderer, &pw, &ph);
+    SDL_GetWindowSize(mWindow, &ww, &wh);
+    const float sx = pw > 0 ? static_cast<float>(ww) / pw : 1.0f;
+    const float sy = ph > 0 ? static_cast<float>(wh) / ph : 1.0f;
+    return std::make_pair(static_cast<int>(std::lround(b.toPixelX(at->x) * sx)),
+                          static_cast<int>(std::lround(b.toPixelY(at->y) * sy)));
+  }
+  return std::nullopt;
+}
+
+void WindowGame::runInBrowser() {
+  mAudio->setCloseWhenQuiet(true);
+  mEveryFrame = isEveryFramePage();
+  trace().setListener(publishTraceLine);
+  setPageLocator([this](const std::string& name) { return locate(name); });
+  runPageLoop([this] { return pass(nullptr); }, [this] { return isFinished(); });
 }
 
 }  // namespace
 
 int runWindowGame(const WindowOptions& options, const ScreenRegistrar& registerScreens) {
+  if (isBrowserPage()) {
+    // The page calls the loop after main has returned: the game lives as long as the page.
+    auto* game = new WindowGame(options, registerScreens);
+    if (!game->isReady()) return 1;
+    game->runInBrowser();
+    return 0;
+  }
   WindowGame game(options, registerScreens);
   if (!game.isReady()) {
     std::fprintf(stderr, "fifteen-two: %s\n", game.error().c_str());

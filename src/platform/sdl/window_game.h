@@ -11,12 +11,16 @@
 #include <optional>
 #include <string>
 
+#include "platform/vec.h"
+
 namespace ft {
 
 class App;
 
 // Registers the game's screens on a new App (and anything kept across screens).
 using ScreenRegistrar = std::function<void(App&)>;
+// A point (UI units) for a name that is no object's name (the game's "card:CODE"); none otherwise.
+using PointFinder = std::function<std::optional<Vec2>(App&, const std::string&)>;
 
 struct WindowOptions {
   std::string mStartScreen = "TitleScene";
@@ -25,6 +29,7 @@ struct WindowOptions {
   int mWidth = 1280;   // points, the window's first size
   int mHeight = 720;
   bool mFullScreen = false;
+  PointFinder mFindPoint;  // for the page's locate(); may be empty
 };
 
 // Runs until the player quits or the window is closed (SIGTERM closes it too). The exit code.

@@ -56,10 +56,13 @@ TEST_F(SceneDrawing, LetterboxKeepsTheCardInItsPlaceOnATallWindow) {
   const Letterbox& b = tall.renderer().letterbox();
   EXPECT_FLOAT_EQ(b.mPixelsPerUnit, 600 / 1920.0f);
   EXPECT_TRUE(isPaper(tall.pixel(static_cast<int>(b.toPixelX(600)), 400)));
-  // Objects beyond the design space stay out of the bars.
+  // Beyond the design space is screen too: an object there (a panel kept to the edge) is drawn.
   o.setLocalPosition({0, 700, 0});
   tall.render({&scene});
-  EXPECT_TRUE(isBar(tall.pixel(300, static_cast<int>(b.toPixelY(700)))));
+  EXPECT_TRUE(isPaper(tall.pixel(300, static_cast<int>(b.toPixelY(700)))));
+  o.setLocalPosition({0, 1500, 0});  // wholly off the screen: nothing of it
+  tall.render({&scene});
+  EXPECT_TRUE(isBar(tall.pixel(300, 5)));
 }
 
 TEST_F(SceneDrawing, TurnAboutTheVerticalAxisSqueezesByCosine) {
@@ -143,6 +146,46 @@ TEST_F(SceneDrawing, SameSceneGivesTheSameImage) {
   draw();
   std::vector<Uint8> second(static_cast<const Uint8*>(s->pixels), static_cast<const Uint8*>(s->pixels) + s->pitch * s->h);
   EXPECT_EQ(first, second);
+}
+
+}  // namespace
+}  // namespace ft
+
+namespace ft {
+namespace {
+
+bool isFelt(SDL_Color c) { return c.g > 40 && c.g > c.r + 15 && c.g > c.b + 10; }
+
+// The felt reaches every edge of a screen of any shape; the rest stays inside the design space.
+TEST(ScreenFilling, TheFeltCoversTheBarsAtEveryShape) {
+  struct Shape {
+    int w, h;
+    const char* what;
+  };
+  for (const Shape s : {Shape{800, 800, "square"}, Shape{1024, 768, "4:3"}, Shape{2520, 1080, "21:9"},
+                        Shape{2400, 1080, "20:9"}, Shape{1920, 1080, "16:9"}}) {
+    OffscreenCanvas canvas(s.w, s.h, ASSETS);
+    Scene scene(&canvas.text());
+    SceneObject& felt = scene.create("TableFelt", scene.root());
+    felt.addComponent<Sprite>("table-felt", 1920.0f, 1080.0f).fillsScreen = true;
+    felt.setDepth(-100);
+    SceneObject& panel = scene.create("c", scene.root());
+    panel.addComponent<Sprite>("card-face", 250.0f, 350.0f);
+    const Letterbox& b = canvas.renderer().letterbox();
+    canvas.render({&scene});
+    // A card in the room left of or above the design space lies on the felt, not under it.
+    panel.setLocalPosition({b.toUiX(b.mOffsetX / 2), b.toUiY(b.mOffsetY / 2), 0});
+    canvas.render({&scene});
+    if (b.mOffsetX > 90 || b.mOffsetY > 90) {
+      EXPECT_TRUE(isPaper(canvas.pixel(static_cast<int>(b.mOffsetX / 2), static_cast<int>(b.mOffsetY / 2))))
+          << s.what;
+    }
+    panel.setActive(false);
+    canvas.render({&scene});
+    for (const auto& [x, y] : {std::pair{2, 2}, std::pair{s.w - 3, 2}, std::pair{2, s.h - 3},
+                               std::pair{s.w - 3, s.h - 3}, std::pair{s.w / 2, 1}, std::pair{1, s.h / 2}})
+      EXPECT_TRUE(isFelt(canvas.pixel(x, y))) << s.what << " at " << x << "," << y;
+  }
 }
 
 }  // namespace

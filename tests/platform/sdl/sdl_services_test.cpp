@@ -178,15 +178,11 @@ TEST(MixerAudio, APlayedClipReachesTheDevice) {
   EXPECT_GT(loudest, 10000) << "the chime's peak reached the device";
 }
 
-TEST(AssetPaths, FindsTheSourceAssetsAndHonoursTheOverride) {
-  const auto found = findAssetsDir();
+TEST(AssetPaths, TheProgramFindsTheSourceAssets) {
+  const auto found = findProgramAssets();
   ASSERT_FALSE(found.empty());
   EXPECT_TRUE(std::filesystem::exists(found / "art" / "card-back.svg"));
-  const auto candidates = assetCandidates();
-  EXPECT_EQ(candidates.back(), std::filesystem::path(FT_SOURCE_ASSETS_DIR));
-  setenv("FIFTEEN_TWO_ASSETS_DIR", "/tmp/elsewhere", 1);
-  EXPECT_EQ(assetCandidates().front(), std::filesystem::path("/tmp/elsewhere"));
-  unsetenv("FIFTEEN_TWO_ASSETS_DIR");
+  EXPECT_EQ(layoutsDir(), found / "layouts") << "layouts come from the same folder as the art";
 }
 
 }  // namespace

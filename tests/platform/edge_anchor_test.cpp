@@ -1,0 +1,83 @@
+// Objects kept to the screen's edges on screens of other shapes than the design space.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "platform/app.h"
+#include "platform/components.h"
+#include "platform/input.h"
+#include "platform/scene.h"
+#include "support/blank_screen.h"
+
+namespace ft {
+namespace {
+
+TEST(EdgeRoom, IsTheSpareScreenLessTheSafeArea) {
+  struct Case {
+    const char* what;
+    float w, h;                  // screen pixels
+    float inL, inT, inR, inB;    // safe-area insets, pixels
+    EdgeRoom want;
+  };
+  const Case cases[] = {
+      {"the design shape", 1920, 1080, 0, 0, 0, 0, {0, 0, 0, 0}},
+      {"half its size", 960, 540, 0, 0, 0, 0, {0, 0, 0, 0}},
+      {"21:9", 2520, 1080, 0, 0, 0, 0, {300, 300, 0, 0}},
+      {"20:9 with a notch on the left", 2400, 1080, 100, 0, 0, 0, {140, 240, 0, 0}},
+      {"a notch wider than the room", 2400, 1080, 300, 0, 0, 0, {0, 240, 0, 0}},
+      {"4:3", 1440, 1080, 0, 0, 0, 0, {0, 0, 180, 180}},
+      {"4:3 at fewer pixels (8/3 units a pixel)", 720, 540, 0, 15, 0, 0, {0, 0, 140, 180}},
+  };
+  for (const Case& c : cases) {
+    Input in;
+    in.setWindowSize(c.w, c.h);
+    in.setSafeInsets(c.inL, c.inT, c.inR, c.inB);
+    const EdgeRoom r = in.edgeRoom();
+    EXPECT_FLOAT_EQ(r.left, c.want.left) << c.what;
+    EXPECT_FLOAT_EQ(r.right, c.want.right) << c.what;
+    EXPECT_FLOAT_EQ(r.top, c.want.top) << c.what;
+    EXPECT_FLOAT_EQ(r.bottom, c.want.bottom) << c.what;
+  }
+  Input bad;
+  bad.setWindowSize(2520, 1080);
+  bad.setSafeInsets(-5, std::numeric_limits<float>::infinity(), 0, 0);  // nonsense reads as no inset
+  EXPECT_FLOAT_EQ(bad.edgeRoom().left, 300);
+  EXPECT_FLOAT_EQ(bad.edgeRoom().top, 0);
+}
+
+// Anchors follow every resize, in and out, under a scaled parent, and keep the game's own moves.
+TEST(EdgeAnchor, FollowsTheScreenAndKeepsTheGamesMoves) {
+  test::BlankHarness h;
+  SceneObject& panel = h.scene().create("Panel", h.scene().root());
+  panel.setScale(0.5f);
+  SceneObject& score = h.scene().create("Score", panel);
+  score.setLocalPosition({-700, 400, 0});
+  score.addComponent<EdgeAnchor>(Vec2{-1, 1});
+  SceneObject& centred = h.scene().create("Centred", h.scene().root());
+  centred.setLocalPosition({10, 20, 0});
+  centred.addComponent<EdgeAnchor>(Vec2{0, 0});
+
+  h.step();
+  EXPECT_FLOAT_EQ(score.worldPosition().x, -350) << "no room at the design shape";
+
+  h.app().input().setWindowSize(2520, 1080);  // 300 units each side
+  h.step();
+  EXPECT_FLOAT_EQ(score.worldPosition().x, -350 - 300);
+  EXPECT_FLOAT_EQ(score.worldPosition().y, 200);
+  EXPECT_FLOAT_EQ(centred.worldPosition().x, 10);
+
+  score.setLocalPosition(score.localPosition() + Vec3{20, 0, 0});  // the game moves it
+  h.app().input().setWindowSize(1440, 1080);  // taller: 180 units above and below
+  h.step();
+  EXPECT_FLOAT_EQ(score.worldPosition().x, -350 + 10);
+  EXPECT_FLOAT_EQ(score.worldPosition().y, 200 + 180);
+  EXPECT_FLOAT_EQ(centred.worldPosition().y, 20);
+
+  h.app().input().setWindowSize(1920, 1080);
+  h.step();
+  EXPECT_FLOAT_EQ(score.worldPosition().x, -350 + 10);
+  EXPECT_FLOAT_EQ(score.worldPosition().y, 200);
+}
+
+}  // namespace
+}  // namespace ft
