@@ -14,6 +14,7 @@
 #include "table/rules/award.h"
 #include "table/rules/play_scoring.h"
 #include "table/rules/show_scoring.h"
+#include "table/rules/show_total.h"
 
 namespace ft {
 namespace {
@@ -137,7 +138,7 @@ int countPlay(const Options& options, std::ostream& out, std::ostream& err) {
 }
 
 // Scores one line of five cards into `total`; a false result leaves its reason in `error`.
-bool countBatchLine(std::string_view line, bool crib, std::vector<Award>& awards, int& total, std::string& error) {
+bool countBatchLine(std::string_view line, bool crib, int& total, std::string& error) {
   std::array<Card, SHOW_CARDS> cards;
   std::size_t count = 0;
   std::size_t pos = 0;
@@ -167,20 +168,18 @@ bool countBatchLine(std::string_view line, bool crib, std::vector<Award>& awards
     error = wrongShowCount(count);
     return false;
   }
-  countShow(CardList{&cards[0], &cards[1], &cards[2], &cards[3]}, cards[4], crib, awards);
-  total = totalPoints(awards);
+  total = showTotal({&cards[0], &cards[1], &cards[2], &cards[3]}, cards[4], crib);
   return true;
 }
 
 int countBatch(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
-  std::vector<Award> awards;
   std::string line;
   std::string pending;  // output gathered for one write
   std::string error;
   int status = COUNT_OK;
   for (long long lineNumber = 1; std::getline(in, line); ++lineNumber) {
     int total = 0;
-    if (countBatchLine(line, options.crib, awards, total, error)) {
+    if (countBatchLine(line, options.crib, total, error)) {
       char digits[16];
       const auto written = std::to_chars(digits, digits + sizeof digits, total);
       pending.append(digits, written.ptr);
