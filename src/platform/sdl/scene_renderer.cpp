@@ -15,12 +15,26 @@ constexpr SDL_Color BAR_COLOUR{8, 26, 15, 255};
 // Below this share of its size an object stands edge-on and draws nothing.
 constexpr float EDGE_ON = 0.01f;
 
+// A quad drawn within this many pixels of its raster's size is drawn at the raster's size.
+constexpr float SNAP_PIXELS = 1.0f;
+
 // Unrotated quads take the plain copy: the software renderer's rotating path is far slower.
-void copy(SDL_Renderer* r, SDL_Texture* tex, const SDL_FRect& dst, double angle) {
-  if (std::abs(angle) < 0.01)
-    SDL_RenderCopyF(r, tex, nullptr, &dst);
-  else
+// One drawn at about its raster's size lands 1:1 on whole pixels: the software renderer
+// truncates a fractional size to one pixel short of the raster and would scale every such
+// copy, several times the cost of a plain blit and a little blurred.
+void copy(SDL_Renderer* r, SDL_Texture* tex, SDL_FRect dst, double angle) {
+  if (std::abs(angle) >= 0.01) {
     SDL_RenderCopyExF(r, tex, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
+    return;
+  }
+  int tw = 0, th = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  const auto w = static_cast<float>(tw), h = static_cast<float>(th);
+  if (std::abs(dst.w - w) < SNAP_PIXELS && std::abs(dst.h - h) < SNAP_PIXELS) {
+    const float centreX = dst.x + dst.w / 2, centreY = dst.y + dst.h / 2;
+    dst = {std::round(centreX - w / 2), std::round(centreY - h / 2), w, h};
+  }
+  SDL_RenderCopyF(r, tex, nullptr, &dst);
 }
 
 }  // namespace
@@ -106,12 +120,12 @@ void SceneRenderer::drawObject(const SceneObject& obj) {
     // Rendered at the size it shows, so text stays crisp at any density.
     const float exact = label->fontSize * at.mUnsqueezed;
     const int pixelSize = std::max(1, static_cast<int>(std::lround(exact)));
-    const TextRenderer::Rendered t = mText.render(label->text, pixelSize, LABELS_BOLD);
+    const SDL_Color colour{label->color.r, label->color.g, label->color.b, 255};
+    const TextRenderer::Rendered t = mText.render(label->text, pixelSize, LABELS_BOLD, colour);
     if (t.mTexture) {
       const float fit = exact / pixelSize;
       const float w = t.mWidth * fit * at.mScaleX / at.mUnsqueezed, h = t.mHeight * fit * at.mScaleY / at.mUnsqueezed;
       const SDL_FRect dst{at.mCentreX - w / 2, at.mCentreY - h / 2, w, h};
-      SDL_SetTextureColorMod(t.mTexture, label->color.r, label->color.g, label->color.b);
       SDL_SetTextureAlphaMod(t.mTexture, static_cast<Uint8>(std::lround(alpha * label->color.a)));
       copy(mRenderer, t.mTexture, dst, at.mAngleDegrees);
       ++mDrawn;

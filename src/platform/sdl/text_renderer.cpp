@@ -74,19 +74,20 @@ TextSize TextRenderer::measure(std::string_view text, int fontSize, bool bold) c
   return {widest * k, height * k};
 }
 
-TextRenderer::Rendered TextRenderer::render(const std::string& text, int pixelSize, bool bold) {
+TextRenderer::Rendered TextRenderer::render(const std::string& text, int pixelSize, bool bold, SDL_Color colour) {
   if (text.empty()) return {};
-  const auto key = std::make_tuple(text, pixelSize, bold);
+  colour.a = 255;
+  const Uint32 rgb = static_cast<Uint32>(colour.r) << 16 | static_cast<Uint32>(colour.g) << 8 | colour.b;
+  const auto key = std::make_tuple(text, pixelSize, bold, rgb);
   if (auto it = mTextures.find(key); it != mTextures.end()) {
     it->second.mLastUsed = mFrame;
     return it->second.mRendered;
   }
   TTF_Font* f = font(pixelSize, bold);
   if (!f) return {};
-  const SDL_Color white{255, 255, 255, 255};
   SDL_Surface* s = text.find('\n') == std::string::npos
-                       ? TTF_RenderUTF8_Blended(f, text.c_str(), white)
-                       : TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, 0);
+                       ? TTF_RenderUTF8_Blended(f, text.c_str(), colour)
+                       : TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), colour, 0);
   if (!s) return {};
   Rendered r;
   r.mTexture = SDL_CreateTextureFromSurface(mRenderer, s);

@@ -1,8 +1,9 @@
 // Text labels through SDL_ttf with the bundled DejaVu Sans: measuring and drawing.
 //
 // Limits: one typeface in regular and bold; lines break only at '\n' (no word wrap);
-// lines are centred on each other. Glyphs are rendered white and tinted per label, so a
-// colour change costs nothing; a text change costs one render (about 0.02 ms a line).
+// lines are centred on each other. Glyphs are rendered in the label's colour: a tinted copy
+// takes the software renderer's slowest blit, several times a plain blended one. A change
+// of text or colour costs one render (about 0.02 ms a line).
 // Textures unused for a while are dropped once many pile up (score labels change often).
 #pragma once
 
@@ -44,8 +45,11 @@ class TextRenderer : public TextMeasurer {
     int mWidth = 0;
     int mHeight = 0;
   };
-  // White text at pixelSize; nullptr texture for empty text or no font.
-  Rendered render(const std::string& text, int pixelSize, bool bold);
+  // Text at pixelSize in the colour's red, green and blue (its alpha is the drawer's);
+  // nullptr texture for empty text or no font.
+  Rendered render(const std::string& text, int pixelSize, bool bold, SDL_Color colour = WHITE);
+
+  static constexpr SDL_Color WHITE{255, 255, 255, 255};
 
   // Marks the end of a frame: the age counter of the texture cache.
   void endFrame();
@@ -64,7 +68,7 @@ class TextRenderer : public TextMeasurer {
     Rendered mRendered;
     std::uint64_t mLastUsed = 0;
   };
-  std::map<std::tuple<std::string, int, bool>, Entry> mTextures;
+  std::map<std::tuple<std::string, int, bool, Uint32>, Entry> mTextures;  // by text, size, face, colour
   std::uint64_t mFrame = 0;
 };
 

@@ -84,6 +84,29 @@ TEST_F(SpriteCacheTest, MissingOrZeroSizedSpritesDrawNothing) {
   EXPECT_EQ(cache.rasterizations(), 0u);
 }
 
+TEST_F(SpriteCacheTest, OpaqueRastersAreCopiedAndTheRestBlended) {
+  SpriteCache cache(mRenderer, ASSETS / "art");
+  struct Case {
+    const char* sprite;
+    float width, height;
+    SDL_BlendMode mode;
+  };
+  const Case cases[] = {
+      {"table-felt", 480, 270, SDL_BLENDMODE_NONE},      // fills its whole rectangle
+      {"dialog-backdrop", 480, 270, SDL_BLENDMODE_BLEND}, // even, but see-through
+      {"card-face", 125, 175, SDL_BLENDMODE_BLEND},       // rounded corners
+      {"Heart", 40, 40, SDL_BLENDMODE_BLEND},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sprite);
+    SDL_Texture* tex = cache.texture(c.sprite, c.width, c.height);
+    ASSERT_NE(tex, nullptr);
+    SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
+    SDL_GetTextureBlendMode(tex, &mode);
+    EXPECT_EQ(mode, c.mode);
+  }
+}
+
 TEST(SpriteCacheBucket, NeverSmallerAndAtMostAnEighthLarger) {
   for (float px : {1.0f, 7.3f, 16.0f, 17.0f, 100.0f, 245.0f, 250.0f, 999.0f, 1920.0f, 3840.0f}) {
     const int b = SpriteCache::bucket(px);
@@ -121,6 +144,19 @@ TEST_F(TextRendererTest, RendersOncePerTextAndSize) {
   EXPECT_NE(text.render("PAIR", 60, true).mTexture, a.mTexture);
   EXPECT_EQ(text.render("", 30, true).mTexture, nullptr);
   EXPECT_EQ(text.cachedTextures(), 2u);
+}
+
+TEST_F(TextRendererTest, EachColourHasItsOwnTextureAndAlphaPlaysNoPart) {
+  TextRenderer text(mRenderer, ASSETS / "fonts");
+  const auto red = text.render("GO", 30, true, SDL_Color{201, 0, 15, 255});
+  ASSERT_NE(red.mTexture, nullptr);
+  EXPECT_EQ(text.render("GO", 30, true, SDL_Color{201, 0, 15, 40}).mTexture, red.mTexture);
+  EXPECT_NE(text.render("GO", 30, true, SDL_Color{201, 0, 16, 255}).mTexture, red.mTexture);
+  EXPECT_NE(text.render("GO", 30, true).mTexture, red.mTexture) << "white";
+  // Drawn untinted: the colour is in the pixels.
+  Uint8 r = 0, g = 0, b = 0;
+  SDL_GetTextureColorMod(red.mTexture, &r, &g, &b);
+  EXPECT_EQ(r + g + b, 3 * 255);
 }
 
 TEST_F(TextRendererTest, WithoutFontsMeasuresZeroAndDrawsNothing) {
