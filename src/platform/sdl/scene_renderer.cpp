@@ -17,16 +17,14 @@ constexpr float EDGE_ON = 0.01f;
 
 // A quad drawn within this many pixels of its raster's size is drawn at the raster's size.
 constexpr float SNAP_PIXELS = 1.0f;
+constexpr double NO_TURN_DEGREES = 0.01;
 
 // Unrotated quads take the plain copy: the software renderer's rotating path is far slower.
 // One drawn at about its raster's size lands 1:1 on whole pixels: the software renderer
 // truncates a fractional size to one pixel short of the raster and would scale every such
 // copy, several times the cost of a plain blit and a little blurred.
-void copy(SDL_Renderer* r, SDL_Texture* tex, SDL_FRect dst, double angle) {
-  if (std::abs(angle) >= 0.01) {
-    SDL_RenderCopyExF(r, tex, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
-    return;
-  }
+Quad quadOf(SDL_Texture* tex, SDL_FRect dst, double angle, Uint8 alpha) {
+  if (std::abs(angle) >= NO_TURN_DEGREES) return Quad{tex, dst, angle, alpha};
   int tw = 0, th = 0;
   SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
   const auto w = static_cast<float>(tw), h = static_cast<float>(th);
@@ -34,13 +32,13 @@ void copy(SDL_Renderer* r, SDL_Texture* tex, SDL_FRect dst, double angle) {
     const float centreX = dst.x + dst.w / 2, centreY = dst.y + dst.h / 2;
     dst = {std::round(centreX - w / 2), std::round(centreY - h / 2), w, h};
   }
-  SDL_RenderCopyF(r, tex, nullptr, &dst);
+  return Quad{tex, dst, 0, alpha};
 }
 
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextRenderer& text)
-    : mRenderer(renderer), mSprites(sprites), mText(text) {}
+    : mRenderer(renderer), mSprites(sprites), mText(text), mLayers(renderer) {}
 
 void SceneRenderer::setOutputSize(int pixelWidth, int pixelHeight) {
   if (pixelWidth == mWidth && pixelHeight == mHeight) return;
@@ -50,17 +48,19 @@ void SceneRenderer::setOutputSize(int pixelWidth, int pixelHeight) {
   // Every drawn size changed: rasterize again at the new density.
   mSprites.clear();
   mText.clear();
+  mLayers.clear();
 }
 
 void SceneRenderer::beginFrame() {
   SDL_RenderSetClipRect(mRenderer, nullptr);
   SDL_SetRenderDrawColor(mRenderer, BAR_COLOUR.r, BAR_COLOUR.g, BAR_COLOUR.b, BAR_COLOUR.a);
   SDL_RenderClear(mRenderer);
-  const SDL_Rect design{static_cast<int>(std::lround(mBox.mOffsetX)), static_cast<int>(std::lround(mBox.mOffsetY)),
-                        static_cast<int>(std::lround(DESIGN_WIDTH * mBox.mPixelsPerUnit)),
-                        static_cast<int>(std::lround(DESIGN_HEIGHT * mBox.mPixelsPerUnit))};
-  SDL_RenderSetClipRect(mRenderer, &design);
+  mDesign = SDL_Rect{static_cast<int>(std::lround(mBox.mOffsetX)), static_cast<int>(std::lround(mBox.mOffsetY)),
+                     static_cast<int>(std::lround(DESIGN_WIDTH * mBox.mPixelsPerUnit)),
+                     static_cast<int>(std::lround(DESIGN_HEIGHT * mBox.mPixelsPerUnit))};
+  SDL_RenderSetClipRect(mRenderer, &mDesign);
   mDrawn = 0;
+  mQuads.clear();
 }
 
 void SceneRenderer::draw(const std::vector<Scene*>& scenes) {
@@ -71,6 +71,11 @@ void SceneRenderer::draw(const std::vector<Scene*>& scenes) {
 }
 
 void SceneRenderer::endFrame() {
+  // Rasters freed since the last frame may come back at the same addresses.
+  const std::size_t clears = mSprites.clears() + mText.clears();
+  if (clears != mClearsSeen) mLayers.clear();
+  mClearsSeen = clears;
+  mLayers.draw(mQuads, mWidth, mHeight, mDesign, BAR_COLOUR);
   SDL_RenderSetClipRect(mRenderer, nullptr);
   mText.endFrame();
 }
@@ -111,8 +116,7 @@ void SceneRenderer::drawObject(const SceneObject& obj) {
     if (tex) {
       const float w = sprite->width * at.mScaleX, h = sprite->height * at.mScaleY;
       const SDL_FRect dst{at.mCentreX - w / 2, at.mCentreY - h / 2, w, h};
-      SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(alpha * 255)));
-      copy(mRenderer, tex, dst, at.mAngleDegrees);
+      mQuads.push_back(quadOf(tex, dst, at.mAngleDegrees, static_cast<Uint8>(std::lround(alpha * 255))));
       ++mDrawn;
     }
   }
@@ -126,8 +130,7 @@ void SceneRenderer::drawObject(const SceneObject& obj) {
       const float fit = exact / pixelSize;
       const float w = t.mWidth * fit * at.mScaleX / at.mUnsqueezed, h = t.mHeight * fit * at.mScaleY / at.mUnsqueezed;
       const SDL_FRect dst{at.mCentreX - w / 2, at.mCentreY - h / 2, w, h};
-      SDL_SetTextureAlphaMod(t.mTexture, static_cast<Uint8>(std::lround(alpha * label->color.a)));
-      copy(mRenderer, t.mTexture, dst, at.mAngleDegrees);
+      mQuads.push_back(quadOf(t.mTexture, dst, at.mAngleDegrees, static_cast<Uint8>(std::lround(alpha * label->color.a))));
       ++mDrawn;
     }
   }

@@ -101,6 +101,7 @@ SDL_Texture* SpriteCache::texture(const std::string& name, float pixelWidth, flo
 }
 
 void SpriteCache::clear() {
+  ++mClears;
   for (auto& [key, tex] : mTextures) SDL_DestroyTexture(tex);
   mTextures.clear();
   mSizesOf.clear();

@@ -32,6 +32,8 @@ class SpriteCache {
   void clear();
   std::size_t rasterizations() const { return mRasterizations; }
   std::size_t cachedTextures() const { return mTextures.size(); }
+  // How many times the textures were let go: those before are gone.
+  std::size_t clears() const { return mClears; }
 
   // The rounded size a request rasterizes at once a sprite has its exact sizes: never smaller.
   static int bucket(float pixels);
@@ -45,6 +47,7 @@ class SpriteCache {
   std::map<std::tuple<std::string, int, int>, SDL_Texture*> mTextures;
   std::unordered_map<std::string, int> mSizesOf;  // rasterized sizes per sprite
   std::size_t mRasterizations = 0;
+  std::size_t mClears = 0;
 };
 
 }  // namespace ft

@@ -114,6 +114,7 @@ void TextRenderer::endFrame() {
 }
 
 void TextRenderer::clear() {
+  ++mClears;
   for (auto& [key, e] : mTextures) SDL_DestroyTexture(e.mRendered.mTexture);
   mTextures.clear();
 }

@@ -55,6 +55,8 @@ class TextRenderer : public TextMeasurer {
   void endFrame();
   void clear();
   std::size_t cachedTextures() const { return mTextures.size(); }
+  // How many times every texture was let go.
+  std::size_t clears() const { return mClears; }
 
  private:
   TTF_Font* font(int pixelSize, bool bold) const;
@@ -70,6 +72,7 @@ class TextRenderer : public TextMeasurer {
   };
   std::map<std::tuple<std::string, int, bool, Uint32>, Entry> mTextures;  // by text, size, face, colour
   std::uint64_t mFrame = 0;
+  std::size_t mClears = 0;
 };
 
 }  // namespace ft

@@ -145,5 +145,82 @@ TEST_F(SceneDrawing, SameSceneGivesTheSameImage) {
   EXPECT_EQ(first, second);
 }
 
+std::vector<Uint8> pixelsOf(const OffscreenCanvas& canvas) {
+  const SDL_Surface* s = canvas.surface();
+  const auto* bytes = static_cast<const Uint8*>(s->pixels);
+  return std::vector<Uint8>(bytes, bytes + s->pitch * s->h);
+}
+
+// The table under an open dialog: felt, cards, the backdrop over all of it, the panel above.
+struct DialogTable {
+  explicit DialogTable(int width, int height) : canvas(width, height, ASSETS), scene(&canvas.text()) {
+    add("table-felt", 1920, 1080, {0, 0, 0}, 0);
+    card = &add("card-face", 250, 350, {-300, -200, 0}, 1);
+    add("card-back", 250, 350, {300, 200, 0}, 2).setEulerAngles({0, 0, 20});
+    add("dialog-backdrop", 1920, 1080, {0, 0, 0}, 3);
+    add("dialog-panel", 920, 560, {0, 40, 0}, 4);
+    SceneObject& title = scene.create("title", scene.root());
+    title.addComponent<Label>("Your Hand Score", Color{23, 24, 28, 255}, 44);
+    title.setDepth(5);
+  }
+  SceneObject& add(const char* sprite, float w, float h, Vec3 at, int depth) {
+    SceneObject& o = scene.create(sprite, scene.root());
+    o.addComponent<Sprite>(sprite, w, h);
+    o.setLocalPosition(at);
+    o.setDepth(depth);
+    return o;
+  }
+  std::vector<Uint8> draw() {
+    canvas.render({&scene});
+    return pixelsOf(canvas);
+  }
+  OffscreenCanvas canvas;
+  Scene scene;
+  SceneObject* card = nullptr;
+};
+
+TEST(LayerCacheDrawing, HeldLayersGiveTheSameBytesAsDrawingThem) {
+  // 16:10 puts bars above and below: the held layers must keep out of them too.
+  for (const auto& [w, h] : {std::pair{960, 540}, std::pair{800, 500}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    DialogTable table(w, h);
+    const std::vector<Uint8> direct = table.draw();
+    EXPECT_FALSE(table.canvas.renderer().layers().drewFromCache());
+    EXPECT_EQ(table.draw(), direct) << "the frame that fills the cache";
+    EXPECT_TRUE(table.canvas.renderer().layers().drewFromCache());
+    EXPECT_EQ(table.draw(), direct) << "a frame from the cache";
+
+    // A card moving under the dialog is seen at once, and matches a fresh drawing of it.
+    table.card->setLocalPosition({-200, -200, 0});
+    const std::vector<Uint8> moved = table.draw();
+    EXPECT_FALSE(table.canvas.renderer().layers().drewFromCache());
+    EXPECT_NE(moved, direct);
+    DialogTable fresh(w, h);
+    fresh.card->setLocalPosition({-200, -200, 0});
+    EXPECT_EQ(fresh.draw(), moved);
+    EXPECT_EQ(table.draw(), moved);
+    EXPECT_EQ(table.draw(), moved);
+    EXPECT_TRUE(table.canvas.renderer().layers().drewFromCache());
+  }
+}
+
+TEST(LayerCacheDrawing, ChangesAboveOrWithoutTheBackdropDrawAsEver) {
+  DialogTable table(960, 540);
+  table.draw();
+  table.draw();
+  // The title above the backdrop changes: the held layers stay, the title is new.
+  table.scene.root().find("title")->get<Label>()->text = "Crib Score";
+  const std::vector<Uint8> retitled = table.draw();
+  EXPECT_TRUE(table.canvas.renderer().layers().drewFromCache());
+  DialogTable fresh(960, 540);
+  fresh.scene.root().find("title")->get<Label>()->text = "Crib Score";
+  EXPECT_EQ(fresh.draw(), retitled);
+  // The dialog closes: nothing covers the table but the felt, nothing is held.
+  table.scene.root().find("dialog-backdrop")->setActive(false);
+  table.draw();
+  table.draw();
+  EXPECT_FALSE(table.canvas.renderer().layers().drewFromCache());
+}
+
 }  // namespace
 }  // namespace ft
