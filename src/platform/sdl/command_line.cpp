@@ -29,7 +29,8 @@ ParsedWindowCommand parseWindowCommand(const std::vector<std::string>& args) {
       hasValue = true;
     }
     const bool wantsValue =
-        name == "--screenshot" || name == "--locate" || name == "--scene" || name == "--at" || name == "--size";
+        name == "--screenshot" || name == "--locate" || name == "--scene" || name == "--at" || name == "--size" ||
+                           name == "--frames";
     if (wantsValue && !hasValue) {
       if (i + 1 >= args.size()) {
         p.mError = name + " needs a value";
@@ -59,6 +60,14 @@ ParsedWindowCommand parseWindowCommand(const std::vector<std::string>& args) {
         return p;
       }
       c.mSize = std::make_pair(w, h);
+    } else if (name == "--frames") {
+      char* end = nullptr;
+      const long n = std::strtol(value.c_str(), &end, 10);
+      if (value.empty() || !end || *end != '\0' || n < 1) {
+        p.mError = "--frames takes a count of frames, e.g. 1";
+        return p;
+      }
+      c.mFrames = n;
     } else {
       p.mError = (name.rfind("-", 0) == 0 ? "unknown option " : "unexpected argument ") + name;
       return p;
@@ -67,6 +76,7 @@ ParsedWindowCommand parseWindowCommand(const std::vector<std::string>& args) {
   if (c.mScreenshotFile && c.mLocate) p.mError = "--screenshot and --locate are two runs";
   else if (!c.mScreenshotFile && !c.mLocate && c.mAtSeconds) p.mError = "--at needs --screenshot or --locate";
   else if (c.mFullScreen && (c.mScreenshotFile || c.mLocate)) p.mError = "--fullscreen is for the window";
+  else if (c.mFrames && (c.mScreenshotFile || c.mLocate)) p.mError = "--frames is for the window";
   return p;
 }
 
@@ -94,6 +104,7 @@ int runWindowCommand(const GlobalOptions& options, const WindowHooks& hooks) {
   if (c.mSize) std::tie(w.mWidth, w.mHeight) = *c.mSize;
   w.mConfigDir = options.mConfigDir;
   w.mFullScreen = c.mFullScreen;
+  if (c.mFrames) w.mQuitAfterFrames = *c.mFrames;
   return runWindowGame(w, hooks.mRegisterScreens);
 }
 

@@ -290,6 +290,7 @@ int WindowGame::run() {
     if (gotInput || isDue || (moving && frameTime) || mDirty) {
       mApp->step();
       render();
+      if (mOptions.mQuitAfterFrames > 0 && mFrames >= mOptions.mQuitAfterFrames) mQuit = true;
     }
   }
   return 0;

@@ -24,6 +24,7 @@ struct WindowOptions {
   int mWidth = 1280;   // points, the window's first size
   int mHeight = 720;
   bool mFullScreen = false;
+  long mQuitAfterFrames = 0;  // quit once this many frames are drawn (timing start-up); 0 never
 };
 
 // Runs until the player quits or the window is closed (SIGTERM closes it too). The exit code.
