@@ -100,6 +100,15 @@ ScreenPlacement SceneRenderer::place(const SceneObject& obj) const {
   return out;
 }
 
+bool SceneRenderer::inView(const ScreenPlacement& at, float width, float height) const {
+  // The bounds of the turned rectangle, with a pixel to spare for the rounding of the copy.
+  const double turn = at.mAngleDegrees * std::numbers::pi / 180.0;
+  const double c = std::abs(std::cos(turn)), s = std::abs(std::sin(turn));
+  const double halfW = (width * c + height * s) / 2 + 1, halfH = (width * s + height * c) / 2 + 1;
+  return at.mCentreX + halfW > mDesign.x && at.mCentreX - halfW < mDesign.x + mDesign.w &&
+         at.mCentreY + halfH > mDesign.y && at.mCentreY - halfH < mDesign.y + mDesign.h;
+}
+
 void SceneRenderer::drawObject(const SceneObject& obj) {
   const Sprite* sprite = obj.get<Sprite>();
   const Label* label = obj.get<Label>();
@@ -111,7 +120,10 @@ void SceneRenderer::drawObject(const SceneObject& obj) {
   const ScreenPlacement at = place(obj);
   if (at.mScaleX < EDGE_ON * at.mUnsqueezed || at.mScaleY < EDGE_ON * at.mUnsqueezed) return;
 
-  if (hasSprite && sprite->width > 0 && sprite->height > 0) {
+  // Art parked outside the design space (a dialog waiting off screen) is neither drawn
+  // nor rasterized until it comes into view.
+  if (hasSprite && sprite->width > 0 && sprite->height > 0 &&
+      inView(at, sprite->width * at.mScaleX, sprite->height * at.mScaleY)) {
     SDL_Texture* tex = mSprites.texture(sprite->name, sprite->width * at.mUnsqueezed, sprite->height * at.mUnsqueezed);
     if (tex) {
       const float w = sprite->width * at.mScaleX, h = sprite->height * at.mScaleY;
@@ -124,6 +136,9 @@ void SceneRenderer::drawObject(const SceneObject& obj) {
     // Rendered at the size it shows, so text stays crisp at any density.
     const float exact = label->fontSize * at.mUnsqueezed;
     const int pixelSize = std::max(1, static_cast<int>(std::lround(exact)));
+    const TextSize extent = mText.measure(label->text, pixelSize, LABELS_BOLD);
+    const float k = exact / pixelSize / at.mUnsqueezed;
+    if (!inView(at, extent.width * k * at.mScaleX, extent.height * k * at.mScaleY)) return;
     const SDL_Color colour{label->color.r, label->color.g, label->color.b, 255};
     const TextRenderer::Rendered t = mText.render(label->text, pixelSize, LABELS_BOLD, colour);
     if (t.mTexture) {

@@ -55,6 +55,8 @@ class SceneRenderer {
 
  private:
   void drawObject(const SceneObject& obj);
+  // Some of a quad of this size, centred and turned as placed, falls in the design space.
+  bool inView(const ScreenPlacement& at, float width, float height) const;
 
   SDL_Renderer* mRenderer;
   SpriteCache& mSprites;

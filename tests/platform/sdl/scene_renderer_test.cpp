@@ -135,6 +135,41 @@ TEST_F(SceneDrawing, LabelsDrawInTheirColourAtTheirPlace) {
   EXPECT_GT(index.get<Label>()->measuredWidth(), 100) << "measured by the real font";
 }
 
+TEST_F(SceneDrawing, ArtOutsideTheDesignSpaceIsNotDrawn) {
+  struct Case {
+    const char* what;
+    Vec3 at;
+    float turn;  // about the view axis
+    std::size_t drawn;
+  };
+  // The card is 250 x 350 units, at half a pixel a unit; the design space runs to x = +-960, y = +-540.
+  const Case cases[] = {
+      {"parked far right, like a dialog waiting to slide in", {3000, 0, 0}, 0, 0},
+      {"just past the left edge", {-960 - 130, 0, 0}, 0, 0},
+      {"a sliver over the left edge", {-960 - 120, 0, 0}, 0, 1},
+      {"above the top", {0, 540 + 180, 0}, 0, 0},
+      {"turned, so a corner reaches in over the top", {0, 540 + 180, 0}, 45, 1},
+      {"in the middle", {0, 0, 0}, 0, 1},
+  };
+  SceneObject& c = card("card-face", {});
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    c.setLocalPosition(k.at);
+    c.setEulerAngles({0, 0, k.turn});
+    draw();
+    EXPECT_EQ(mCanvas.renderer().drawnLastFrame(), k.drawn);
+  }
+  // A label by its measured extent: a long line reaches in from far off.
+  SceneObject& line = mScene.create("line", mScene.root());
+  line.addComponent<Label>("A long line of text that reaches far", Color{201, 0, 15, 255}, 60);
+  c.setActive(false);
+  for (const auto& [x, drawn] : {std::pair{3000.0f, 0u}, std::pair{1400.0f, 1u}}) {
+    line.setLocalPosition({x, 0, 0});
+    draw();
+    EXPECT_EQ(mCanvas.renderer().drawnLastFrame(), drawn) << x;
+  }
+}
+
 TEST_F(SceneDrawing, SameSceneGivesTheSameImage) {
   card("card-back", {100, 50, 0}).setEulerAngles({0, 30, 10});
   draw();
