@@ -111,7 +111,7 @@ WindowGame::WindowGame(const WindowOptions& options, const ScreenRegistrar& regi
   mText = std::make_unique<TextRenderer>(mRenderer, mAssets / "fonts");
   mScene = std::make_unique<SceneRenderer>(mRenderer, *mSprites, *mText);
   mAudio = std::make_unique<MixerAudio>();
-  mAudio->setClips(synthesizeAllClips());
+  mAudio->setClipMaker(SYNTH_SLOT_COUNT, [](int slot) { return synthesizeClip(slot); });
 
   std::optional<std::filesystem::path> prefs;
   if (char* p = SDL_GetPrefPath(ORG_NAME, APP_NAME)) {

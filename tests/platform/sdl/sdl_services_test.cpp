@@ -185,6 +185,25 @@ TEST(MixerAudio, TakesTheNineClipsAndIgnoresUnknownSlots) {
   audio.stop(channel);
 }
 
+TEST(MixerAudio, AClipMakerIsAskedOnceASlotAtItsFirstPlay) {
+  MixerAudio audio;
+  if (!audio.isOpen()) GTEST_SKIP() << "no audio driver at all";
+  std::vector<int> asked;
+  audio.setClipMaker(SYNTH_SLOT_COUNT, [&](int slot) {
+    asked.push_back(slot);
+    return slot == 2 ? PcmClip{} : synthesizeClip(slot);  // slot 2 comes out empty
+  });
+  EXPECT_EQ(audio.clipCount(), 9u);
+  EXPECT_TRUE(asked.empty()) << "nothing is made before it plays";
+  for (int slot : {8, 8, 2, 2, 6, -1, 9, 8}) audio.playSlot(slot);
+  EXPECT_EQ(asked, (std::vector<int>{8, 2, 6}));
+  EXPECT_EQ(audio.playCount(), 4u) << "three plays of 8 and one of 6; the empty clip is silent";
+  audio.setClips(synthesizeAllClips());  // clips given outright replace the maker
+  audio.playSlot(5);
+  EXPECT_EQ(asked.size(), 3u);
+  EXPECT_EQ(audio.playCount(), 5u);
+}
+
 TEST(MixerAudio, APlayedClipReachesTheDevice) {
   // SDL's disk driver writes the mix to a file: the clip must arrive there, not silence.
   const auto file = std::filesystem::temp_directory_path() / ("ft-mix-" + std::to_string(::getpid()) + ".raw");
