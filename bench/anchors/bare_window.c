@@ -1,6 +1,6 @@
 /* The bare SDL window the game's start-up, memory and idle CPU are measured against.
  *
- *   bare-window [--size WxH] [--libraries] [--stay | --vsync-loop]
+ *   bare-window [--size WxH] [--libraries] [--texture] [--stay | --vsync-loop]
  *
  * Opens a window like the game's (resizable, high density allowed, centred), a renderer
  * like the game's (accelerated with vsync, else software), clears it to the felt's green
@@ -9,7 +9,9 @@
  * SDL_mixer at the game's format and SDL_ttf with a font (BARE_WINDOW_FONT names it), with
  * SDL_image loaded. --stay then waits
  * for SIGTERM or the window's close, sleeping in SDL_WaitEvent (memory); --vsync-loop
- * presents a frame at every vertical blank until then (the CPU of a loop that never sleeps). */
+ * presents a frame at every vertical blank until then (the CPU of a loop that never sleeps).
+ * --texture draws one opaque window-sized texture in each frame besides: the floor of any
+ * program that shows a full-screen picture through the same renderer. */
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
@@ -20,16 +22,40 @@
 
 enum { STAY_NONE = 0, STAY_IDLE = 1, STAY_VSYNC = 2 };
 
+static SDL_Texture* picture = NULL;
+
 static void present(SDL_Renderer* renderer) {
   SDL_SetRenderDrawColor(renderer, 13, 59, 32, 255);
   SDL_RenderClear(renderer);
+  if (picture) SDL_RenderCopy(renderer, picture, NULL, NULL);
   SDL_RenderPresent(renderer);
+}
+
+/* A window-sized gradient, made the way the game makes its sprites: a surface, then a texture. */
+static SDL_Texture* makePicture(SDL_Renderer* renderer) {
+  int w = 0;
+  int h = 0;
+  int x;
+  int y;
+  SDL_Surface* s;
+  SDL_Texture* t;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return NULL;
+  for (y = 0; y < h; ++y) {
+    Uint32* row = (Uint32*)((Uint8*)s->pixels + y * s->pitch);
+    for (x = 0; x < w; ++x) row[x] = SDL_MapRGBA(s->format, 13, (Uint8)(40 + 60 * y / h), (Uint8)(20 + 40 * x / w), 255);
+  }
+  t = SDL_CreateTextureFromSurface(renderer, s);
+  SDL_FreeSurface(s);
+  return t;
 }
 
 int main(int argc, char** argv) {
   int width = 1280;
   int height = 720;
   int libraries = 0;
+  int texture = 0;
   int stay = STAY_NONE;
   int i;
   SDL_Window* window;
@@ -44,12 +70,14 @@ int main(int argc, char** argv) {
       }
     } else if (strcmp(argv[i], "--libraries") == 0) {
       libraries = 1;
+    } else if (strcmp(argv[i], "--texture") == 0) {
+      texture = 1;
     } else if (strcmp(argv[i], "--stay") == 0) {
       stay = STAY_IDLE;
     } else if (strcmp(argv[i], "--vsync-loop") == 0) {
       stay = STAY_VSYNC;
     } else {
-      fputs("usage: bare-window [--size WxH] [--libraries] [--stay | --vsync-loop]\n", stderr);
+      fputs("usage: bare-window [--size WxH] [--libraries] [--texture] [--stay | --vsync-loop]\n", stderr);
       return 2;
     }
   }
@@ -79,6 +107,7 @@ int main(int argc, char** argv) {
     if (TTF_Init() == 0 && fonts) font = TTF_OpenFont(fonts, 32);
     if (IMG_Linked_Version() == NULL) return 1;
   }
+  if (texture) picture = makePicture(renderer);
   present(renderer);
   if (stay != STAY_NONE) {
     int quit = 0;
@@ -95,6 +124,7 @@ int main(int argc, char** argv) {
       }
     }
   }
+  if (picture) SDL_DestroyTexture(picture);
   if (font) TTF_CloseFont(font);
   if (libraries) TTF_Quit();
   if (audio) Mix_CloseAudio();

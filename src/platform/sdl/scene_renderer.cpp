@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/components.h"
 #include "platform/scene.h"
@@ -64,6 +67,16 @@ void SceneRenderer::beginFrame() {
 }
 
 void SceneRenderer::draw(const std::vector<Scene*>& scenes) {
+  // A new screen: what it does not draw in its first frame was the last one's (the title's
+  // art during play, 8 MB for its background alone at 1080p) and is let go after it.
+  std::vector<std::uint64_t> serials;
+  serials.reserve(scenes.size());
+  for (const Scene* scene : scenes) serials.push_back(scene ? scene->serial() : 0);
+  mNewScreen = serials != mLastScenes;
+  if (mNewScreen) {
+    mSprites.startTally();
+    mLastScenes = std::move(serials);
+  }
   for (Scene* scene : scenes) {
     if (!scene) continue;
     for (SceneObject* obj : scene->drawOrder()) drawObject(*obj);
@@ -77,6 +90,14 @@ void SceneRenderer::endFrame() {
   mClearsSeen = clears;
   mLayers.draw(mQuads, mWidth, mHeight, mDesign, BAR_COLOUR);
   SDL_RenderSetClipRect(mRenderer, nullptr);
+  if (mNewScreen) {
+    mNewScreen = false;
+    mSprites.dropUnused();
+    mText.dropUndrawn();
+#if defined(__GLIBC__)
+    malloc_trim(0);  // the freed rasters are large: hand their pages back now
+#endif
+  }
   mText.endFrame();
 }
 

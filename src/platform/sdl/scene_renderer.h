@@ -68,6 +68,8 @@ class SceneRenderer {
   std::size_t mDrawn = 0;
   std::vector<Quad> mQuads;  // the frame so far
   std::size_t mClearsSeen = 0;
+  std::vector<std::uint64_t> mLastScenes;  // the serials of the latest frame's scenes
+  bool mNewScreen = false;          // this frame's scenes differ from the last frame's
 };
 
 }  // namespace ft

@@ -66,13 +66,19 @@ SDL_Texture* SpriteCache::texture(const std::string& name, float pixelWidth, flo
   // many sizes (a scale tween) falls back to the rounded steps.
   int w = std::clamp(static_cast<int>(std::ceil(pixelWidth - 0.01f)), 1, MAX_TEXTURE_SIDE);
   int h = std::clamp(static_cast<int>(std::ceil(pixelHeight - 0.01f)), 1, MAX_TEXTURE_SIDE);
-  if (auto it = mTextures.find(std::make_tuple(name, w, h)); it != mTextures.end()) return it->second;
+  if (auto it = mTextures.find(std::make_tuple(name, w, h)); it != mTextures.end()) {
+    it->second.mAsked = true;
+    return it->second.mTexture;
+  }
   if (mSizesOf[name] >= MAX_EXACT_SIZES) {
     w = bucket(pixelWidth);
     h = bucket(pixelHeight);
   }
   const auto key = std::make_tuple(name, w, h);
-  if (auto it = mTextures.find(key); it != mTextures.end()) return it->second;
+  if (auto it = mTextures.find(key); it != mTextures.end()) {
+    it->second.mAsked = true;
+    return it->second.mTexture;
+  }
   const std::string* svg = svgText(name);
   if (!svg) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
@@ -96,15 +102,34 @@ SDL_Texture* SpriteCache::texture(const std::string& name, float pixelWidth, flo
   SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   ++mRasterizations;
   ++mSizesOf[name];
-  mTextures.emplace(key, tex);
+  mTextures.emplace(key, Entry{tex, true});
   return tex;
 }
 
 void SpriteCache::clear() {
   ++mClears;
-  for (auto& [key, tex] : mTextures) SDL_DestroyTexture(tex);
+  for (auto& [key, entry] : mTextures) SDL_DestroyTexture(entry.mTexture);
   mTextures.clear();
   mSizesOf.clear();
+}
+
+void SpriteCache::startTally() {
+  for (auto& [key, entry] : mTextures) entry.mAsked = false;
+}
+
+void SpriteCache::dropUnused() {
+  bool dropped = false;
+  for (auto it = mTextures.begin(); it != mTextures.end();) {
+    if (it->second.mAsked) {
+      ++it;
+      continue;
+    }
+    SDL_DestroyTexture(it->second.mTexture);
+    --mSizesOf[std::get<0>(it->first)];
+    it = mTextures.erase(it);
+    dropped = true;
+  }
+  if (dropped) ++mClears;
 }
 
 }  // namespace ft

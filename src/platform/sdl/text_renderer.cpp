@@ -113,6 +113,20 @@ void TextRenderer::endFrame() {
   }
 }
 
+void TextRenderer::dropUndrawn() {
+  bool dropped = false;
+  for (auto it = mTextures.begin(); it != mTextures.end();) {
+    if (it->second.mLastUsed == mFrame) {
+      ++it;
+      continue;
+    }
+    SDL_DestroyTexture(it->second.mRendered.mTexture);
+    it = mTextures.erase(it);
+    dropped = true;
+  }
+  if (dropped) ++mClears;
+}
+
 void TextRenderer::clear() {
   ++mClears;
   for (auto& [key, e] : mTextures) SDL_DestroyTexture(e.mRendered.mTexture);

@@ -54,6 +54,8 @@ class TextRenderer : public TextMeasurer {
   // Marks the end of a frame: the age counter of the texture cache.
   void endFrame();
   void clear();
+  // Lets go of every text not drawn since the start of the current frame.
+  void dropUndrawn();
   std::size_t cachedTextures() const { return mTextures.size(); }
   // How many times every texture was let go.
   std::size_t clears() const { return mClears; }
