@@ -239,6 +239,23 @@ TEST(LayerCacheDrawing, HeldLayersGiveTheSameBytesAsDrawingThem) {
   }
 }
 
+TEST(ScreenChangeDrawing, AScreenDrawnAgainAfterAnotherLooksTheSame) {
+  // The second screen lets go of the first one's art; coming back rasterizes it anew.
+  DialogTable first(960, 540);
+  Scene second(&first.canvas.text());
+  SceneObject& title = second.create("title-background", second.root());
+  title.addComponent<Sprite>("title-background", 1920.0f, 1080.0f);
+  const std::vector<Uint8> table = first.draw();
+  first.draw();  // the bottom layers are held from here on
+  first.canvas.render({&second});
+  const std::vector<Uint8> titleScreen = pixelsOf(first.canvas);
+  EXPECT_NE(titleScreen, table);
+  EXPECT_EQ(first.draw(), table);
+  EXPECT_EQ(first.draw(), table);
+  first.canvas.render({&second});
+  EXPECT_EQ(pixelsOf(first.canvas), titleScreen);
+}
+
 TEST(LayerCacheDrawing, ChangesAboveOrWithoutTheBackdropDrawAsEver) {
   DialogTable table(960, 540);
   table.draw();

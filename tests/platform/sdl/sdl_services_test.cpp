@@ -107,6 +107,26 @@ TEST_F(SpriteCacheTest, OpaqueRastersAreCopiedAndTheRestBlended) {
   }
 }
 
+TEST_F(SpriteCacheTest, DropUnusedKeepsOnlyWhatWasAskedForSinceTheTally) {
+  SpriteCache cache(mRenderer, ASSETS / "art");
+  SDL_Texture* felt = cache.texture("table-felt", 480, 270);
+  cache.texture("title-background", 480, 270);
+  cache.texture("card-back", 125, 175);
+  cache.startTally();
+  EXPECT_EQ(cache.texture("table-felt", 480, 270), felt);
+  cache.texture("card-back", 250, 350);  // a new size is asked for too
+  const std::size_t clears = cache.clears();
+  cache.dropUnused();
+  EXPECT_EQ(cache.cachedTextures(), 2u);
+  EXPECT_GT(cache.clears(), clears) << "what was dropped may come back at the same address";
+  EXPECT_EQ(cache.texture("table-felt", 480, 270), felt);
+  const std::size_t before = cache.rasterizations();
+  cache.texture("title-background", 480, 270);
+  EXPECT_EQ(cache.rasterizations(), before + 1) << "a dropped sprite is rasterized again";
+  cache.dropUnused();  // every texture was asked for since the tally was last started
+  EXPECT_EQ(cache.cachedTextures(), 3u);
+}
+
 TEST(SpriteCacheBucket, NeverSmallerAndAtMostAnEighthLarger) {
   for (float px : {1.0f, 7.3f, 16.0f, 17.0f, 100.0f, 245.0f, 250.0f, 999.0f, 1920.0f, 3840.0f}) {
     const int b = SpriteCache::bucket(px);
@@ -157,6 +177,17 @@ TEST_F(TextRendererTest, EachColourHasItsOwnTextureAndAlphaPlaysNoPart) {
   Uint8 r = 0, g = 0, b = 0;
   SDL_GetTextureColorMod(red.mTexture, &r, &g, &b);
   EXPECT_EQ(r + g + b, 3 * 255);
+}
+
+TEST_F(TextRendererTest, DropUndrawnKeepsTheCurrentFramesTexts) {
+  TextRenderer text(mRenderer, ASSETS / "fonts");
+  text.render("PLAY", 30, true);
+  text.render("TUTORIAL", 30, true);
+  text.endFrame();
+  const auto go = text.render("GO", 30, true);
+  text.dropUndrawn();
+  EXPECT_EQ(text.cachedTextures(), 1u);
+  EXPECT_EQ(text.render("GO", 30, true).mTexture, go.mTexture);
 }
 
 TEST_F(TextRendererTest, WithoutFontsMeasuresZeroAndDrawsNothing) {
