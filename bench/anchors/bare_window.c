@@ -4,7 +4,7 @@
  *
  * Opens a window like the game's (resizable, high density allowed, centred), a renderer
  * like the game's (accelerated with vsync, else software), clears it to the felt's green
- * and presents one frame. Then, by default, closes everything and exits: the start-up
+ * and presents one frame, saying "first frame" on stderr. Then, by default, closes everything and exits: the start-up
  * anchor. --libraries also starts what the game starts besides: the audio device through
  * SDL_mixer at the game's format and SDL_ttf with a font (BARE_WINDOW_FONT names it), with
  * SDL_image loaded. --stay then waits
@@ -109,6 +109,8 @@ int main(int argc, char** argv) {
   }
   if (texture) picture = makePicture(renderer);
   present(renderer);
+  fputs("first frame\n", stderr);
+  fflush(stderr);
   if (stay != STAY_NONE) {
     int quit = 0;
     while (!quit) {

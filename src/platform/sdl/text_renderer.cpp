@@ -2,6 +2,8 @@
 #include "platform/sdl/text_renderer.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "platform/log.h"
@@ -36,7 +38,15 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, std::filesystem::path fontsDi
     return;
   }
   mTtfStarted = true;
-  mReady = font(32, false) != nullptr;
+  // Read once: every size opens its face from memory, not with hundreds of small reads.
+  for (const bool bold : {false, true}) {
+    const auto path = mFontsDir / (bold ? BOLD_FONT : REGULAR_FONT);
+    std::ifstream in(path, std::ios::binary);
+    std::string& data = bold ? mBoldData : mRegularData;
+    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (data.empty()) logLine("font missing: " + path.string());
+  }
+  mReady = !mBoldData.empty() && !mRegularData.empty();
 }
 
 TextRenderer::~TextRenderer() {
@@ -51,10 +61,13 @@ TTF_Font* TextRenderer::font(int pixelSize, bool bold) const {
   pixelSize = std::clamp(pixelSize, MIN_PIXEL_SIZE, MAX_PIXEL_SIZE);
   const auto key = std::make_pair(pixelSize, bold);
   if (auto it = mFonts.find(key); it != mFonts.end()) return it->second;
-  const auto path = mFontsDir / (bold ? BOLD_FONT : REGULAR_FONT);
-  TTF_Font* f = TTF_OpenFont(path.string().c_str(), pixelSize);
-  if (!f) logLine("font missing: " + path.string() + ": " + TTF_GetError());
-  else TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
+  const std::string& data = bold ? mBoldData : mRegularData;
+  TTF_Font* f = nullptr;
+  if (!data.empty()) {
+    f = TTF_OpenFontRW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1, pixelSize);
+    if (!f) logLine(std::string("font unreadable: ") + (bold ? BOLD_FONT : REGULAR_FONT) + ": " + TTF_GetError());
+  }
+  if (f) TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
   mFonts.emplace(key, f);
   return f;
 }

@@ -67,6 +67,7 @@ class TextRenderer : public TextMeasurer {
   std::filesystem::path mFontsDir;
   bool mReady = false;
   bool mTtfStarted = false;
+  std::string mRegularData, mBoldData;  // the font files; the faces read from them
   mutable std::map<std::pair<int, bool>, TTF_Font*> mFonts;
   struct Entry {
     Rendered mRendered;
