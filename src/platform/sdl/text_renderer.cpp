@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "platform/log.h"
@@ -41,9 +40,13 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, std::filesystem::path fontsDi
   // Read once: every size opens its face from memory, not with hundreds of small reads.
   for (const bool bold : {false, true}) {
     const auto path = mFontsDir / (bold ? BOLD_FONT : REGULAR_FONT);
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     std::string& data = bold ? mBoldData : mRegularData;
-    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    if (size > 0 && in.seekg(0)) {
+      data.resize(static_cast<std::size_t>(size));
+      if (!in.read(data.data(), size)) data.clear();
+    }
     if (data.empty()) logLine("font missing: " + path.string());
   }
   mReady = !mBoldData.empty() && !mRegularData.empty();
