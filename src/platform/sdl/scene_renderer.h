@@ -51,7 +51,7 @@ class SceneRenderer {
 
   ScreenPlacement place(const SceneObject& obj) const;
   std::size_t drawnLastFrame() const { return mDrawn; }
-  const LayerCache& layers() const { return mLayers; }
+  LayerCache& layers() { return mLayers; }
 
  private:
   void drawObject(const SceneObject& obj);

@@ -215,28 +215,55 @@ struct DialogTable {
 };
 
 TEST(LayerCacheDrawing, HeldLayersGiveTheSameBytesAsDrawingThem) {
+  struct Step {
+    const char* what;
+    Vec3 card;
+    bool mended;  // only the changed rectangle is drawn again
+  };
+  const Step steps[] = {
+      {"the first frame", {-300, -200, 0}, false},
+      {"the same again, from the texture", {-300, -200, 0}, false},
+      {"the card moves under the dialog", {-200, -200, 0}, true},
+      {"and again, a little", {-190, -205, 0}, true},
+      {"onto the turned card: a turned copy cut by the changed rectangle", {250, 150, 0}, false},
+      {"back, across the table", {-300, -200, 0}, false},
+  };
   // 16:10 puts bars above and below: the held layers must keep out of them too.
   for (const auto& [w, h] : {std::pair{960, 540}, std::pair{800, 500}}) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-    DialogTable table(w, h);
-    const std::vector<Uint8> direct = table.draw();
-    EXPECT_FALSE(table.canvas.renderer().layers().drewFromCache());
-    EXPECT_EQ(table.draw(), direct) << "the frame that fills the cache";
-    EXPECT_TRUE(table.canvas.renderer().layers().drewFromCache());
-    EXPECT_EQ(table.draw(), direct) << "a frame from the cache";
-
-    // A card moving under the dialog is seen at once, and matches a fresh drawing of it.
-    table.card->setLocalPosition({-200, -200, 0});
-    const std::vector<Uint8> moved = table.draw();
-    EXPECT_FALSE(table.canvas.renderer().layers().drewFromCache());
-    EXPECT_NE(moved, direct);
-    DialogTable fresh(w, h);
-    fresh.card->setLocalPosition({-200, -200, 0});
-    EXPECT_EQ(fresh.draw(), moved);
-    EXPECT_EQ(table.draw(), moved);
-    EXPECT_EQ(table.draw(), moved);
-    EXPECT_TRUE(table.canvas.renderer().layers().drewFromCache());
+    DialogTable held(w, h);
+    DialogTable direct(w, h);
+    direct.canvas.renderer().layers().setHolding(false);
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.what);
+      held.card->setLocalPosition(step.card);
+      direct.card->setLocalPosition(step.card);
+      const std::size_t mends = held.canvas.renderer().layers().mends();
+      EXPECT_EQ(held.draw(), direct.draw());
+      EXPECT_TRUE(held.canvas.renderer().layers().drewFromCache());
+      EXPECT_EQ(held.canvas.renderer().layers().mends() > mends, step.mended);
+    }
+    EXPECT_FALSE(direct.canvas.renderer().layers().drewFromCache());
   }
+}
+
+TEST(LayerCacheDrawing, ChangesAboveOrWithoutTheBackdropDrawAsEver) {
+  DialogTable table(960, 540);
+  table.draw();
+  table.draw();
+  // The title above the backdrop changes: the held layers stay, the title is new.
+  table.scene.root().find("title")->get<Label>()->text = "Crib Score";
+  const std::vector<Uint8> retitled = table.draw();
+  EXPECT_TRUE(table.canvas.renderer().layers().drewFromCache());
+  DialogTable fresh(960, 540);
+  fresh.canvas.renderer().layers().setHolding(false);
+  fresh.scene.root().find("title")->get<Label>()->text = "Crib Score";
+  EXPECT_EQ(fresh.draw(), retitled);
+  // The dialog closes: nothing covers the table but the felt, nothing is held.
+  table.scene.root().find("dialog-backdrop")->setActive(false);
+  table.draw();
+  table.draw();
+  EXPECT_FALSE(table.canvas.renderer().layers().drewFromCache());
 }
 
 TEST(ScreenChangeDrawing, AScreenDrawnAgainAfterAnotherLooksTheSame) {
@@ -254,24 +281,6 @@ TEST(ScreenChangeDrawing, AScreenDrawnAgainAfterAnotherLooksTheSame) {
   EXPECT_EQ(first.draw(), table);
   first.canvas.render({&second});
   EXPECT_EQ(pixelsOf(first.canvas), titleScreen);
-}
-
-TEST(LayerCacheDrawing, ChangesAboveOrWithoutTheBackdropDrawAsEver) {
-  DialogTable table(960, 540);
-  table.draw();
-  table.draw();
-  // The title above the backdrop changes: the held layers stay, the title is new.
-  table.scene.root().find("title")->get<Label>()->text = "Crib Score";
-  const std::vector<Uint8> retitled = table.draw();
-  EXPECT_TRUE(table.canvas.renderer().layers().drewFromCache());
-  DialogTable fresh(960, 540);
-  fresh.scene.root().find("title")->get<Label>()->text = "Crib Score";
-  EXPECT_EQ(fresh.draw(), retitled);
-  // The dialog closes: nothing covers the table but the felt, nothing is held.
-  table.scene.root().find("dialog-backdrop")->setActive(false);
-  table.draw();
-  table.draw();
-  EXPECT_FALSE(table.canvas.renderer().layers().drewFromCache());
 }
 
 }  // namespace
