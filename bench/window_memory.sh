@@ -40,7 +40,7 @@ await "screen TitleScene" && sleep 0.5 &&
   click_until $ok_at "dialog CribDialog hide" && await "call markCardsDraggable" && sleep 1.5 || exit 1
 game_kb=\$(rss \$pid)
 kill -TERM \$pid; wait \$pid
-BARE_WINDOW_FONT="$font" "$anchor" --size $size --libraries --stay &
+BARE_WINDOW_FONT="$font" "$anchor" --size $size --libraries --stay 2>/dev/null &
 pid=\$!
 sleep 2
 anchor_kb=\$(rss \$pid)

@@ -2,7 +2,6 @@
 #include "platform/sdl/text_renderer.h"
 
 #include <algorithm>
-#include <fstream>
 #include <vector>
 
 #include "platform/log.h"
@@ -37,16 +36,11 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, std::filesystem::path fontsDi
     return;
   }
   mTtfStarted = true;
-  // Read once: every size opens its face from memory, not with hundreds of small reads.
+  // Mapped once: every size opens its face from memory, not with hundreds of small reads.
   for (const bool bold : {false, true}) {
     const auto path = mFontsDir / (bold ? BOLD_FONT : REGULAR_FONT);
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    std::string& data = bold ? mBoldData : mRegularData;
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
-    if (size > 0 && in.seekg(0)) {
-      data.resize(static_cast<std::size_t>(size));
-      if (!in.read(data.data(), size)) data.clear();
-    }
+    MappedFile& data = bold ? mBoldData : mRegularData;
+    data = MappedFile(path);
     if (data.empty()) logLine("font missing: " + path.string());
   }
   mReady = !mBoldData.empty() && !mRegularData.empty();
@@ -64,7 +58,7 @@ TTF_Font* TextRenderer::font(int pixelSize, bool bold) const {
   pixelSize = std::clamp(pixelSize, MIN_PIXEL_SIZE, MAX_PIXEL_SIZE);
   const auto key = std::make_pair(pixelSize, bold);
   if (auto it = mFonts.find(key); it != mFonts.end()) return it->second;
-  const std::string& data = bold ? mBoldData : mRegularData;
+  const MappedFile& data = bold ? mBoldData : mRegularData;
   TTF_Font* f = nullptr;
   if (!data.empty()) {
     f = TTF_OpenFontRW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1, pixelSize);

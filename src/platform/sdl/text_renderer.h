@@ -17,6 +17,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "platform/sdl/mapped_file.h"
 #include "platform/text_measurer.h"
 
 namespace ft {
@@ -67,7 +68,7 @@ class TextRenderer : public TextMeasurer {
   std::filesystem::path mFontsDir;
   bool mReady = false;
   bool mTtfStarted = false;
-  std::string mRegularData, mBoldData;  // the font files; the faces read from them
+  MappedFile mRegularData, mBoldData;  // the font files; the faces read from them
   mutable std::map<std::pair<int, bool>, TTF_Font*> mFonts;
   struct Entry {
     Rendered mRendered;
