@@ -80,6 +80,27 @@ void BM_RenderBusyTable(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderBusyTable)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
 
+// Warm caches, but a card under the dialog moves every frame, so nothing beneath the
+// backdrop can be reused: the cost of a frame of a motion.
+void BM_RenderBusyTableMoving(benchmark::State& state) {
+  const int w = static_cast<int>(state.range(0)), h = w * 9 / 16;
+  OffscreenCanvas canvas(w, h, FT_SOURCE_ASSETS_DIR);
+  Scene scene(&canvas.text());
+  buildBusyTable(scene);
+  SceneObject* moving = nullptr;
+  for (SceneObject* o : scene.root().children()) {
+    if (o->name() == "card") moving = o;
+  }
+  canvas.render({&scene});
+  float x = 0;
+  for (auto _ : state) {
+    x = x > 20 ? 0 : x + 1;
+    moving->setLocalPosition({-170.0f + 85 * 7 + x, 130, 0});
+    canvas.render({&scene});
+  }
+}
+BENCHMARK(BM_RenderBusyTableMoving)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
+
 // Cold caches: the first frame after start or a resize rasterizes every sprite.
 void BM_RenderBusyTableAfterResize(benchmark::State& state) {
   OffscreenCanvas canvas(1920, 1080, FT_SOURCE_ASSETS_DIR);

@@ -18,6 +18,7 @@
 #include "table/rules/award.h"
 #include "table/rules/play_scoring.h"
 #include "table/rules/show_scoring.h"
+#include "table/rules/show_total.h"
 
 namespace ft {
 namespace {
@@ -155,7 +156,7 @@ int countPlay(const Options& options, std::ostream& out, std::ostream& err) {
 }
 
 // Scores one line of five cards into `total`; a false result leaves its reason in `error`.
-bool countBatchLine(std::string_view line, bool crib, std::vector<Award>& awards, int& total, std::string& error) {
+bool countBatchLine(std::string_view line, bool crib, int& total, std::string& error) {
   std::array<Card, SHOW_CARDS> cards;
   std::size_t count = 0;
   std::size_t pos = 0;
@@ -185,8 +186,7 @@ bool countBatchLine(std::string_view line, bool crib, std::vector<Award>& awards
     error = wrongShowCount(count);
     return false;
   }
-  countShow(CardList{&cards[0], &cards[1], &cards[2], &cards[3]}, cards[4], crib, awards);
-  total = totalPoints(awards);
+  total = showTotal({&cards[0], &cards[1], &cards[2], &cards[3]}, cards[4], crib);
   return true;
 }
 
@@ -238,7 +238,6 @@ std::string readFailure(int failure) {
 }
 
 int countBatch(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
-  std::vector<Award> awards;
   LineReader reader(in);
   std::size_t length = 0;
   std::string pending;  // output gathered for one write
@@ -250,7 +249,7 @@ int countBatch(const Options& options, std::istream& in, std::ostream& out, std:
     int total = 0;
     bool counted = false;
     if (length > MAX_LINE_BYTES) error = tooLong(*line, length);
-    else counted = countBatchLine(*line, options.crib, awards, total, error);
+    else counted = countBatchLine(*line, options.crib, total, error);
     if (counted) {
       char digits[16];
       const auto written = std::to_chars(digits, digits + sizeof digits, total);

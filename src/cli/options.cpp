@@ -29,7 +29,8 @@ struct BareOption {
   bool mTakesValue;
 };
 constexpr BareOption BARE_OPTIONS[] = {{"--fullscreen", false}, {"--size", true},   {"--scene", true},
-                                       {"--screenshot", true},  {"--locate", true}, {"--at", true}};
+                                       {"--screenshot", true},  {"--locate", true}, {"--at", true},
+                                       {"--frames", true}};
 
 const BareOption* findBareOption(const std::string& name) {
   for (const BareOption& b : BARE_OPTIONS)

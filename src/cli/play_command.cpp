@@ -6,7 +6,7 @@ namespace ft {
 
 Command playCommand() {
   return Command{"", "[game options]",
-                 "play in a window: --fullscreen, --size WxH, --scene NAME;\n"
+                 "play in a window: --fullscreen, --size WxH, --scene NAME, --frames N;\n"
                  "                        headless: --screenshot FILE or --locate OBJECT,\n"
                  "                        with --scene NAME, --at SECONDS, --size WxH",
                  [](const CommandContext& ctx) {

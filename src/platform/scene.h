@@ -67,6 +67,9 @@ class Scene {
   std::uint64_t version() const { return mVersion; }
   // Moves only at changes of shape: objects made, moved or destroyed, components added.
   std::uint64_t shapeVersion() const { return mShapeVersion; }
+  // Names this scene among all made in the process: a new screen's scene may take the
+  // address of the one before it.
+  std::uint64_t serial() const { return mSerial; }
 
   // Loop phases (App::step): starts and frames of components, then the safe point.
   void runFrames();
@@ -119,6 +122,7 @@ class Scene {
   Screen* mScreen = nullptr;
   std::uint64_t mVersion = nextVersion();
   std::uint64_t mShapeVersion = mVersion;
+  std::uint64_t mSerial = mVersion;
   std::uint64_t mWalkVersion = mVersion;  // the last change that may move frame components or hit areas
   mutable std::uint64_t mActiveVersion = 0;
   mutable std::vector<SceneObject*> mActive;  // tree order

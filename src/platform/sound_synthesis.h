@@ -1,4 +1,4 @@
-// Synthesizes the game's nine sound clips as PCM at start-up: no sample files ship.
+// Synthesizes the game's nine sound clips as PCM: no sample files ship.
 #pragma once
 
 #include <cstdint>

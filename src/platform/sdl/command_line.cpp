@@ -32,7 +32,8 @@ ParsedWindowCommand parseWindowCommand(const std::vector<std::string>& args) {
       hasValue = true;
     }
     const bool wantsValue =
-        name == "--screenshot" || name == "--locate" || name == "--scene" || name == "--at" || name == "--size";
+        name == "--screenshot" || name == "--locate" || name == "--scene" || name == "--at" || name == "--size" ||
+                           name == "--frames";
     if (wantsValue && !hasValue) {
       if (i + 1 >= args.size()) {
         p.mError = name + " needs a value";
@@ -62,6 +63,14 @@ ParsedWindowCommand parseWindowCommand(const std::vector<std::string>& args) {
         return p;
       }
       c.mSize = std::make_pair(w, h);
+    } else if (name == "--frames") {
+      char* end = nullptr;
+      const long n = std::strtol(value.c_str(), &end, 10);
+      if (value.empty() || !end || *end != '\0' || n < 1) {
+        p.mError = "--frames takes a count of frames, e.g. 1";
+        return p;
+      }
+      c.mFrames = n;
     } else {
       p.mError = (name.rfind("-", 0) == 0 ? "unknown option " : "unexpected argument ") + quoteForTerminal(name, NAME_LIMIT);
       return p;
@@ -70,6 +79,7 @@ ParsedWindowCommand parseWindowCommand(const std::vector<std::string>& args) {
   if (c.mScreenshotFile && c.mLocate) p.mError = "--screenshot and --locate are two runs";
   else if (!c.mScreenshotFile && !c.mLocate && c.mAtSeconds) p.mError = "--at needs --screenshot or --locate";
   else if (c.mFullScreen && (c.mScreenshotFile || c.mLocate)) p.mError = "--fullscreen is for the window";
+  else if (c.mFrames && (c.mScreenshotFile || c.mLocate)) p.mError = "--frames is for the window";
   return p;
 }
 
@@ -109,6 +119,7 @@ int runWindowCommand(const GlobalOptions& options, const WindowHooks& hooks) {
   w.mConfigDir = options.mConfigDir;
   w.mFullScreen = c.mFullScreen;
   w.mFindPoint = hooks.mFindPoint;
+  if (c.mFrames) w.mQuitAfterFrames = *c.mFrames;
   return runWindowGame(w, hooks.mRegisterScreens);
 }
 

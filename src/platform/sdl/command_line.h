@@ -1,6 +1,6 @@
 // The bare command's own options: play in a window, or take a headless screenshot or locate.
 //
-//   fifteen-two [--fullscreen] [--size WxH] [--scene NAME]
+//   fifteen-two [--fullscreen] [--size WxH] [--scene NAME] [--frames N]
 //   fifteen-two --screenshot FILE [--scene NAME] [--at SECONDS] [--size WxH]
 //   fifteen-two --locate OBJECT [--scene NAME] [--at SECONDS] [--size WxH]
 // (plus the shared --verbose, --trace, --seed, --config-dir of every command).
@@ -27,6 +27,7 @@ struct WindowCommand {
   std::optional<double> mAtSeconds;
   std::optional<std::pair<int, int>> mSize;
   bool mFullScreen = false;
+  std::optional<long> mFrames;
 };
 
 struct ParsedWindowCommand {

@@ -51,11 +51,9 @@ void MixerAudio::settle() {
 }
 
 MixerAudio::~MixerAudio() {
-  if (mDeviceOpen) {
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-  }
+  if (mDeviceOpen) Mix_HaltChannel(-1);
   freeChunks();
+  if (mDeviceOpen) Mix_CloseAudio();
   if (mSubsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -64,43 +62,63 @@ void MixerAudio::freeChunks() {
     if (c) Mix_FreeChunk(c);
   mChunks.clear();
   mBuffers.clear();
+  mMaker = nullptr;
+  mMade.clear();
+}
+
+Mix_Chunk* MixerAudio::chunkOf(const PcmClip& clip, std::size_t slot) {
+  // Mono at the clip's rate to stereo at the output rate, by linear interpolation.
+  std::vector<std::int16_t>& out = mBuffers[slot];
+  out.clear();
+  if (!clip.mSamples.empty() && clip.mSampleRate > 0) {
+    const double step = static_cast<double>(clip.mSampleRate) / OUTPUT_RATE;
+    const auto frames = static_cast<std::size_t>(clip.mSamples.size() / step);
+    out.reserve(frames * OUTPUT_CHANNELS);
+    for (std::size_t i = 0; i < frames; ++i) {
+      const double pos = i * step;
+      const auto j = static_cast<std::size_t>(pos);
+      const double f = pos - j;
+      const double a = clip.mSamples[j];
+      const double b = j + 1 < clip.mSamples.size() ? clip.mSamples[j + 1] : 0.0;
+      const auto v = static_cast<std::int16_t>(a + (b - a) * f);
+      for (int c = 0; c < OUTPUT_CHANNELS; ++c) out.push_back(v);
+    }
+  }
+  return out.empty() ? nullptr
+                     : Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(out.data()),
+                                         static_cast<Uint32>(out.size() * sizeof(std::int16_t)));
 }
 
 void MixerAudio::setClips(const std::vector<PcmClip>& clips) {
   if (!mOpen || (!mDeviceOpen && !openDevice())) return;
   Mix_HaltChannel(-1);
   freeChunks();
-  mBuffers.reserve(clips.size());
-  for (const PcmClip& clip : clips) {
-    // Mono at the clip's rate to stereo at the output rate, by linear interpolation.
-    std::vector<std::int16_t> out;
-    if (!clip.mSamples.empty() && clip.mSampleRate > 0) {
-      const double step = static_cast<double>(clip.mSampleRate) / OUTPUT_RATE;
-      const auto frames = static_cast<std::size_t>(clip.mSamples.size() / step);
-      out.reserve(frames * OUTPUT_CHANNELS);
-      for (std::size_t i = 0; i < frames; ++i) {
-        const double pos = i * step;
-        const auto j = static_cast<std::size_t>(pos);
-        const double f = pos - j;
-        const double a = clip.mSamples[j];
-        const double b = j + 1 < clip.mSamples.size() ? clip.mSamples[j + 1] : 0.0;
-        const auto v = static_cast<std::int16_t>(a + (b - a) * f);
-        for (int c = 0; c < OUTPUT_CHANNELS; ++c) out.push_back(v);
-      }
-    }
-    mBuffers.push_back(std::move(out));
-    auto& buf = mBuffers.back();
-    mChunks.push_back(buf.empty() ? nullptr
-                                  : Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(buf.data()),
-                                                      static_cast<Uint32>(buf.size() * sizeof(std::int16_t))));
-  }
+  mBuffers.resize(clips.size());
+  for (std::size_t slot = 0; slot < clips.size(); ++slot) mChunks.push_back(chunkOf(clips[slot], slot));
+}
+
+void MixerAudio::setClipMaker(int slotCount, ClipMaker make) {
+  if (!mOpen || slotCount < 0) return;
+  if (mDeviceOpen) Mix_HaltChannel(-1);
+  freeChunks();
+  mBuffers.resize(static_cast<std::size_t>(slotCount));
+  mChunks.assign(static_cast<std::size_t>(slotCount), nullptr);
+  mMade.assign(static_cast<std::size_t>(slotCount), false);
+  mMaker = std::move(make);
 }
 
 void MixerAudio::playSlot(int slot) {
-  if (!mOpen || slot < 0 || slot >= static_cast<int>(mChunks.size()) || !mChunks[slot]) return;
+  if (!mOpen || slot < 0 || slot >= static_cast<int>(mChunks.size())) return;
+  // A chunk is made and played only on an open device.
   if (!mDeviceOpen && !openDevice()) return;
   mLastSoundTicks = SDL_GetTicks();
-  if (Mix_PlayChannel(THE_CHANNEL, mChunks[slot], 0) >= 0) ++mPlays;
+  const auto s = static_cast<std::size_t>(slot);
+  if (mMaker && !mMade[s]) {
+    mMade[s] = true;
+    mChunks[s] = chunkOf(mMaker(slot), s);
+  }
+  if (!mChunks[s]) return;
+  if (Mix_PlayChannel(THE_CHANNEL, mChunks[s], 0) >= 0) ++mPlays;
 }
 
 void MixerAudio::play(int channel, const ClipId& clip) {

@@ -5,6 +5,8 @@
 // are silent. 44.1 kHz stereo, 16 bit; SDL converts for devices that want other formats.
 // No sound device (CI, a headless box) means silence and one log line, never a failure.
 // Clips must be set after the device opened; without a device setClips keeps nothing.
+// A clip maker instead of clips makes each clip when it is first played: the game's nine
+// take some 15 ms to synthesize, better spent after the first frame than before it.
 // With setCloseWhenQuiet the device closes after QUIET_CLOSE_DELAY_MS of silence and opens
 // again for the next clip: a browser's audio callback otherwise runs all the time.
 #pragma once
@@ -12,6 +14,7 @@
 #include <SDL_mixer.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/sound.h"
@@ -28,6 +31,8 @@ class MixerAudio : public AudioDevice {
 
   bool isOpen() const { return mOpen; }
   void setClips(const std::vector<PcmClip>& clips);
+  using ClipMaker = std::function<PcmClip(int slot)>;
+  void setClipMaker(int slotCount, ClipMaker make);
   // Plays one slot from its start; nothing for an unknown slot or without a device.
   void playSlot(int slot);
   std::size_t clipCount() const { return mChunks.size(); }
@@ -48,14 +53,18 @@ class MixerAudio : public AudioDevice {
  private:
   void freeChunks();
   bool openDevice();
+  // The chunk of a clip into buffer `slot`; nullptr for an empty clip. Needs the device open.
+  Mix_Chunk* chunkOf(const PcmClip& clip, std::size_t slot);
 
-  bool mOpen = false;        // sound works: the device opened once, clips are chunks
+  bool mOpen = false;        // sound works: the device opened once
   bool mDeviceOpen = false;  // the device is open now
   bool mCloseWhenQuiet = false;
   unsigned mLastSoundTicks = 0;
   bool mSubsystemStarted = false;
   std::vector<std::vector<std::int16_t>> mBuffers;  // the chunks point into these
   std::vector<Mix_Chunk*> mChunks;
+  ClipMaker mMaker;
+  std::vector<bool> mMade;  // by slot: the maker was asked (an empty clip stays nullptr)
   std::size_t mPlays = 0;
   int mNextChannel = 0;
   int mLastChannel = -1;  // the player whose clip the mixer channel holds

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/components.h"
 #include "platform/scene.h"
@@ -15,18 +18,30 @@ constexpr SDL_Color BAR_COLOUR{8, 26, 15, 255};
 // Below this share of its size an object stands edge-on and draws nothing.
 constexpr float EDGE_ON = 0.01f;
 
+// A quad drawn within this many pixels of its raster's size is drawn at the raster's size.
+constexpr float SNAP_PIXELS = 1.0f;
+constexpr double NO_TURN_DEGREES = 0.01;
+
 // Unrotated quads take the plain copy: the software renderer's rotating path is far slower.
-void copy(SDL_Renderer* r, SDL_Texture* tex, const SDL_FRect& dst, double angle) {
-  if (std::abs(angle) < 0.01)
-    SDL_RenderCopyF(r, tex, nullptr, &dst);
-  else
-    SDL_RenderCopyExF(r, tex, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
+// One drawn at about its raster's size lands 1:1 on whole pixels: the software renderer
+// truncates a fractional size to one pixel short of the raster and would scale every such
+// copy, several times the cost of a plain blit and a little blurred.
+Quad quadOf(SDL_Texture* tex, SDL_FRect dst, double angle, Uint8 alpha) {
+  if (std::abs(angle) >= NO_TURN_DEGREES) return Quad{tex, dst, angle, alpha};
+  int tw = 0, th = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  const auto w = static_cast<float>(tw), h = static_cast<float>(th);
+  if (std::abs(dst.w - w) < SNAP_PIXELS && std::abs(dst.h - h) < SNAP_PIXELS) {
+    const float centreX = dst.x + dst.w / 2, centreY = dst.y + dst.h / 2;
+    dst = {std::round(centreX - w / 2), std::round(centreY - h / 2), w, h};
+  }
+  return Quad{tex, dst, 0, alpha};
 }
 
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextRenderer& text)
-    : mRenderer(renderer), mSprites(sprites), mText(text) {}
+    : mRenderer(renderer), mSprites(sprites), mText(text), mLayers(renderer) {}
 
 void SceneRenderer::setOutputSize(int pixelWidth, int pixelHeight) {
   if (pixelWidth == mWidth && pixelHeight == mHeight) return;
@@ -36,17 +51,30 @@ void SceneRenderer::setOutputSize(int pixelWidth, int pixelHeight) {
   // Every drawn size changed: rasterize again at the new density.
   mSprites.clear();
   mText.clear();
+  mLayers.clear();
 }
 
 void SceneRenderer::beginFrame() {
   SDL_RenderSetClipRect(mRenderer, nullptr);
   SDL_SetRenderDrawColor(mRenderer, BAR_COLOUR.r, BAR_COLOUR.g, BAR_COLOUR.b, BAR_COLOUR.a);
   SDL_RenderClear(mRenderer);
-  // No clip: the room beyond the design space is screen too (edge-anchored panels live there).
+  // The whole screen is in view: edge-anchored panels live beyond the design space.
+  mView = SDL_Rect{0, 0, mWidth, mHeight};
   mDrawn = 0;
+  mQuads.clear();
 }
 
 void SceneRenderer::draw(const std::vector<Scene*>& scenes) {
+  // A new screen: what it does not draw in its first frame was the last one's (the title's
+  // art during play, 8 MB for its background alone at 1080p) and is let go after it.
+  std::vector<std::uint64_t> serials;
+  serials.reserve(scenes.size());
+  for (const Scene* scene : scenes) serials.push_back(scene ? scene->serial() : 0);
+  mNewScreen = serials != mLastScenes;
+  if (mNewScreen) {
+    mSprites.startTally();
+    mLastScenes = std::move(serials);
+  }
   for (Scene* scene : scenes) {
     if (!scene) continue;
     for (SceneObject* obj : scene->drawOrder()) drawObject(*obj);
@@ -54,7 +82,20 @@ void SceneRenderer::draw(const std::vector<Scene*>& scenes) {
 }
 
 void SceneRenderer::endFrame() {
+  // Rasters freed since the last frame may come back at the same addresses.
+  const std::size_t clears = mSprites.clears() + mText.clears();
+  if (clears != mClearsSeen) mLayers.clear();
+  mClearsSeen = clears;
+  mLayers.draw(mQuads, mWidth, mHeight, mView, BAR_COLOUR);
   SDL_RenderSetClipRect(mRenderer, nullptr);
+  if (mNewScreen) {
+    mNewScreen = false;
+    mSprites.dropUnused();
+    mText.dropUndrawn();
+#if defined(__GLIBC__)
+    malloc_trim(0);  // the freed rasters are large: hand their pages back now
+#endif
+  }
   mText.endFrame();
 }
 
@@ -78,6 +119,15 @@ ScreenPlacement SceneRenderer::place(const SceneObject& obj) const {
   return out;
 }
 
+bool SceneRenderer::inView(const ScreenPlacement& at, float width, float height) const {
+  // The bounds of the turned rectangle, with a pixel to spare for the rounding of the copy.
+  const double turn = at.mAngleDegrees * std::numbers::pi / 180.0;
+  const double c = std::abs(std::cos(turn)), s = std::abs(std::sin(turn));
+  const double halfW = (width * c + height * s) / 2 + 1, halfH = (width * s + height * c) / 2 + 1;
+  return at.mCentreX + halfW > mView.x && at.mCentreX - halfW < mView.x + mView.w &&
+         at.mCentreY + halfH > mView.y && at.mCentreY - halfH < mView.y + mView.h;
+}
+
 void SceneRenderer::drawObject(const SceneObject& obj) {
   const Sprite* sprite = obj.get<Sprite>();
   const Label* label = obj.get<Label>();
@@ -93,17 +143,19 @@ void SceneRenderer::drawObject(const SceneObject& obj) {
     // Rasterized to cover the screen at its own aspect, then stretched to the screen's.
     const float cover = std::max(mWidth / sprite->width, mHeight / sprite->height);
     if (SDL_Texture* tex = mSprites.texture(sprite->name, sprite->width * cover, sprite->height * cover)) {
-      SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(alpha * 255)));
-      SDL_RenderCopy(mRenderer, tex, nullptr, nullptr);
+      const SDL_FRect dst{0, 0, static_cast<float>(mWidth), static_cast<float>(mHeight)};
+      mQuads.push_back(quadOf(tex, dst, 0, static_cast<Uint8>(std::lround(alpha * 255))));
       ++mDrawn;
     }
-  } else if (hasSprite && sprite->width > 0 && sprite->height > 0) {
+  } else if (hasSprite && sprite->width > 0 && sprite->height > 0 &&
+             // Art parked off screen (a dialog waiting to slide in) is neither drawn nor
+             // rasterized until it comes into view.
+             inView(at, sprite->width * at.mScaleX, sprite->height * at.mScaleY)) {
     SDL_Texture* tex = mSprites.texture(sprite->name, sprite->width * at.mUnsqueezed, sprite->height * at.mUnsqueezed);
     if (tex) {
       const float w = sprite->width * at.mScaleX, h = sprite->height * at.mScaleY;
       const SDL_FRect dst{at.mCentreX - w / 2, at.mCentreY - h / 2, w, h};
-      SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(alpha * 255)));
-      copy(mRenderer, tex, dst, at.mAngleDegrees);
+      mQuads.push_back(quadOf(tex, dst, at.mAngleDegrees, static_cast<Uint8>(std::lround(alpha * 255))));
       ++mDrawn;
     }
   }
@@ -111,14 +163,16 @@ void SceneRenderer::drawObject(const SceneObject& obj) {
     // Rendered at the size it shows, so text stays crisp at any density.
     const float exact = label->fontSize * at.mUnsqueezed;
     const int pixelSize = std::max(1, static_cast<int>(std::lround(exact)));
-    const TextRenderer::Rendered t = mText.render(label->text, pixelSize, LABELS_BOLD);
+    const TextSize extent = mText.measure(label->text, pixelSize, LABELS_BOLD);
+    const float k = exact / pixelSize / at.mUnsqueezed;
+    if (!inView(at, extent.width * k * at.mScaleX, extent.height * k * at.mScaleY)) return;
+    const SDL_Color colour{label->color.r, label->color.g, label->color.b, 255};
+    const TextRenderer::Rendered t = mText.render(label->text, pixelSize, LABELS_BOLD, colour);
     if (t.mTexture) {
       const float fit = exact / pixelSize;
       const float w = t.mWidth * fit * at.mScaleX / at.mUnsqueezed, h = t.mHeight * fit * at.mScaleY / at.mUnsqueezed;
       const SDL_FRect dst{at.mCentreX - w / 2, at.mCentreY - h / 2, w, h};
-      SDL_SetTextureColorMod(t.mTexture, label->color.r, label->color.g, label->color.b);
-      SDL_SetTextureAlphaMod(t.mTexture, static_cast<Uint8>(std::lround(alpha * label->color.a)));
-      copy(mRenderer, t.mTexture, dst, at.mAngleDegrees);
+      mQuads.push_back(quadOf(t.mTexture, dst, at.mAngleDegrees, static_cast<Uint8>(std::lround(alpha * label->color.a))));
       ++mDrawn;
     }
   }

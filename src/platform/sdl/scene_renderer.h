@@ -13,7 +13,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/sdl/layer_cache.h"
 #include "platform/sdl/letterbox.h"
+#include "platform/sdl/quad.h"
 #include "platform/sdl/sprite_cache.h"
 #include "platform/sdl/text_renderer.h"
 
@@ -42,22 +44,32 @@ class SceneRenderer {
 
   // Clears to the bar colour and limits drawing to the design space.
   void beginFrame();
-  // Draws the active objects of each scene in turn, later scenes on top.
+  // Gathers the active objects of each scene in turn, later scenes on top.
   void draw(const std::vector<Scene*>& scenes);
+  // Draws what was gathered.
   void endFrame();
 
   ScreenPlacement place(const SceneObject& obj) const;
   std::size_t drawnLastFrame() const { return mDrawn; }
+  LayerCache& layers() { return mLayers; }
 
  private:
   void drawObject(const SceneObject& obj);
+  // Some of a quad of this size, centred and turned as placed, falls in the design space.
+  bool inView(const ScreenPlacement& at, float width, float height) const;
 
   SDL_Renderer* mRenderer;
   SpriteCache& mSprites;
   TextRenderer& mText;
+  LayerCache mLayers;
   Letterbox mBox;
   int mWidth = 0, mHeight = 0;
+  SDL_Rect mView{};
   std::size_t mDrawn = 0;
+  std::vector<Quad> mQuads;  // the frame so far
+  std::size_t mClearsSeen = 0;
+  std::vector<std::uint64_t> mLastScenes;  // the serials of the latest frame's scenes
+  bool mNewScreen = false;          // this frame's scenes differ from the last frame's
 };
 
 }  // namespace ft

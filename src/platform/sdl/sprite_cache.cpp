@@ -14,7 +14,22 @@ namespace ft {
 namespace {
 constexpr int MAX_TEXTURE_SIDE = 4096;
 constexpr int MAX_EXACT_SIZES = 6;
+constexpr Uint32 OPAQUE_ALPHA = 0xFF;
+
+// Every pixel fully opaque; false for a format without alpha the rasterizer never gives.
+bool isOpaque(const SDL_Surface& surface) {
+  const SDL_PixelFormat& format = *surface.format;
+  if (format.BytesPerPixel != 4 || format.Amask == 0) return false;
+  if (SDL_MUSTLOCK(&surface)) return false;
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+    for (int x = 0; x < surface.w; ++x) {
+      if (((row[x] & format.Amask) >> format.Ashift) != OPAQUE_ALPHA) return false;
+    }
+  }
+  return true;
 }
+}  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path artDir)
     : mRenderer(renderer), mArtDir(std::move(artDir)) {}
@@ -51,13 +66,19 @@ SDL_Texture* SpriteCache::texture(const std::string& name, float pixelWidth, flo
   // many sizes (a scale tween) falls back to the rounded steps.
   int w = std::clamp(static_cast<int>(std::ceil(pixelWidth - 0.01f)), 1, MAX_TEXTURE_SIDE);
   int h = std::clamp(static_cast<int>(std::ceil(pixelHeight - 0.01f)), 1, MAX_TEXTURE_SIDE);
-  if (auto it = mTextures.find(std::make_tuple(name, w, h)); it != mTextures.end()) return it->second;
+  if (auto it = mTextures.find(std::make_tuple(name, w, h)); it != mTextures.end()) {
+    it->second.mAsked = true;
+    return it->second.mTexture;
+  }
   if (mSizesOf[name] >= MAX_EXACT_SIZES) {
     w = bucket(pixelWidth);
     h = bucket(pixelHeight);
   }
   const auto key = std::make_tuple(name, w, h);
-  if (auto it = mTextures.find(key); it != mTextures.end()) return it->second;
+  if (auto it = mTextures.find(key); it != mTextures.end()) {
+    it->second.mAsked = true;
+    return it->second.mTexture;
+  }
   const std::string* svg = svgText(name);
   if (!svg) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
@@ -65,7 +86,9 @@ SDL_Texture* SpriteCache::texture(const std::string& name, float pixelWidth, flo
   SDL_Surface* surface = IMG_isSVG(rw) ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
   SDL_RWclose(rw);  // the loader leaves its source open
   SDL_Texture* tex = nullptr;
+  bool opaque = false;
   if (surface) {
+    opaque = isOpaque(*surface);
     tex = SDL_CreateTextureFromSurface(mRenderer, surface);
     SDL_FreeSurface(surface);
   }
@@ -74,17 +97,39 @@ SDL_Texture* SpriteCache::texture(const std::string& name, float pixelWidth, flo
     mSvg[name].clear();  // do not try again every frame
     return nullptr;
   }
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  // An opaque raster (the felt, full-screen backgrounds) is copied, not blended: the same
+  // pixels at a fraction of the cost.
+  SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   ++mRasterizations;
   ++mSizesOf[name];
-  mTextures.emplace(key, tex);
+  mTextures.emplace(key, Entry{tex, true});
   return tex;
 }
 
 void SpriteCache::clear() {
-  for (auto& [key, tex] : mTextures) SDL_DestroyTexture(tex);
+  ++mClears;
+  for (auto& [key, entry] : mTextures) SDL_DestroyTexture(entry.mTexture);
   mTextures.clear();
   mSizesOf.clear();
+}
+
+void SpriteCache::startTally() {
+  for (auto& [key, entry] : mTextures) entry.mAsked = false;
+}
+
+void SpriteCache::dropUnused() {
+  bool dropped = false;
+  for (auto it = mTextures.begin(); it != mTextures.end();) {
+    if (it->second.mAsked) {
+      ++it;
+      continue;
+    }
+    SDL_DestroyTexture(it->second.mTexture);
+    --mSizesOf[std::get<0>(it->first)];
+    it = mTextures.erase(it);
+    dropped = true;
+  }
+  if (dropped) ++mClears;
 }
 
 }  // namespace ft

@@ -4,7 +4,8 @@
 // avoids them). A sprite is rasterized at the exact size it is drawn at for its first few
 // sizes; past those, sizes are rounded up to steps of about 1/8, so a sprite drawn at many
 // sizes (a scale tween) costs a handful of rasterizations, each a few milliseconds for a card.
-// clear() after a resize or a change of pixel density, which change every drawn size.
+// clear() after a resize or a change of pixel density, which change every drawn size;
+// dropUnused() lets go of what a new screen did not draw (the title's art during play).
 #pragma once
 
 #include <SDL.h>
@@ -30,8 +31,13 @@ class SpriteCache {
   SDL_Texture* texture(const std::string& name, float pixelWidth, float pixelHeight);
   bool exists(const std::string& name);
   void clear();
+  // Forgets which textures were asked for; dropUnused() then lets go of the others.
+  void startTally();
+  void dropUnused();
   std::size_t rasterizations() const { return mRasterizations; }
   std::size_t cachedTextures() const { return mTextures.size(); }
+  // How many times the textures were let go: those before are gone.
+  std::size_t clears() const { return mClears; }
 
   // The rounded size a request rasterizes at once a sprite has its exact sizes: never smaller.
   static int bucket(float pixels);
@@ -42,9 +48,14 @@ class SpriteCache {
   SDL_Renderer* mRenderer;
   std::filesystem::path mArtDir;
   std::unordered_map<std::string, std::string> mSvg;  // empty text: missing sprite
-  std::map<std::tuple<std::string, int, int>, SDL_Texture*> mTextures;
+  struct Entry {
+    SDL_Texture* mTexture = nullptr;
+    bool mAsked = true;  // since the last startTally
+  };
+  std::map<std::tuple<std::string, int, int>, Entry> mTextures;
   std::unordered_map<std::string, int> mSizesOf;  // rasterized sizes per sprite
   std::size_t mRasterizations = 0;
+  std::size_t mClears = 0;
 };
 
 }  // namespace ft

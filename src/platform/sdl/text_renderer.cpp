@@ -36,7 +36,14 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, std::filesystem::path fontsDi
     return;
   }
   mTtfStarted = true;
-  mReady = font(32, false) != nullptr;
+  // Mapped once: every size opens its face from memory, not with hundreds of small reads.
+  for (const bool bold : {false, true}) {
+    const auto path = mFontsDir / (bold ? BOLD_FONT : REGULAR_FONT);
+    MappedFile& data = bold ? mBoldData : mRegularData;
+    data = MappedFile(path);
+    if (data.empty()) logLine("font missing: " + path.string());
+  }
+  mReady = !mBoldData.empty() && !mRegularData.empty();
 }
 
 TextRenderer::~TextRenderer() {
@@ -51,10 +58,13 @@ TTF_Font* TextRenderer::font(int pixelSize, bool bold) const {
   pixelSize = std::clamp(pixelSize, MIN_PIXEL_SIZE, MAX_PIXEL_SIZE);
   const auto key = std::make_pair(pixelSize, bold);
   if (auto it = mFonts.find(key); it != mFonts.end()) return it->second;
-  const auto path = mFontsDir / (bold ? BOLD_FONT : REGULAR_FONT);
-  TTF_Font* f = TTF_OpenFont(path.string().c_str(), pixelSize);
-  if (!f) logLine("font missing: " + path.string() + ": " + TTF_GetError());
-  else TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
+  const MappedFile& data = bold ? mBoldData : mRegularData;
+  TTF_Font* f = nullptr;
+  if (!data.empty()) {
+    f = TTF_OpenFontRW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1, pixelSize);
+    if (!f) logLine(std::string("font unreadable: ") + (bold ? BOLD_FONT : REGULAR_FONT) + ": " + TTF_GetError());
+  }
+  if (f) TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
   mFonts.emplace(key, f);
   return f;
 }
@@ -74,19 +84,20 @@ TextSize TextRenderer::measure(std::string_view text, int fontSize, bool bold) c
   return {widest * k, height * k};
 }
 
-TextRenderer::Rendered TextRenderer::render(const std::string& text, int pixelSize, bool bold) {
+TextRenderer::Rendered TextRenderer::render(const std::string& text, int pixelSize, bool bold, SDL_Color colour) {
   if (text.empty()) return {};
-  const auto key = std::make_tuple(text, pixelSize, bold);
+  colour.a = 255;
+  const Uint32 rgb = static_cast<Uint32>(colour.r) << 16 | static_cast<Uint32>(colour.g) << 8 | colour.b;
+  const auto key = std::make_tuple(text, pixelSize, bold, rgb);
   if (auto it = mTextures.find(key); it != mTextures.end()) {
     it->second.mLastUsed = mFrame;
     return it->second.mRendered;
   }
   TTF_Font* f = font(pixelSize, bold);
   if (!f) return {};
-  const SDL_Color white{255, 255, 255, 255};
   SDL_Surface* s = text.find('\n') == std::string::npos
-                       ? TTF_RenderUTF8_Blended(f, text.c_str(), white)
-                       : TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, 0);
+                       ? TTF_RenderUTF8_Blended(f, text.c_str(), colour)
+                       : TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), colour, 0);
   if (!s) return {};
   Rendered r;
   r.mTexture = SDL_CreateTextureFromSurface(mRenderer, s);
@@ -112,7 +123,22 @@ void TextRenderer::endFrame() {
   }
 }
 
+void TextRenderer::dropUndrawn() {
+  bool dropped = false;
+  for (auto it = mTextures.begin(); it != mTextures.end();) {
+    if (it->second.mLastUsed == mFrame) {
+      ++it;
+      continue;
+    }
+    SDL_DestroyTexture(it->second.mRendered.mTexture);
+    it = mTextures.erase(it);
+    dropped = true;
+  }
+  if (dropped) ++mClears;
+}
+
 void TextRenderer::clear() {
+  ++mClears;
   for (auto& [key, e] : mTextures) SDL_DestroyTexture(e.mRendered.mTexture);
   mTextures.clear();
 }

@@ -132,7 +132,7 @@ WindowGame::WindowGame(const WindowOptions& options, const ScreenRegistrar& regi
   mText = std::make_unique<TextRenderer>(mRenderer, mAssets / "fonts");
   mScene = std::make_unique<SceneRenderer>(mRenderer, *mSprites, *mText);
   mAudio = std::make_unique<MixerAudio>();
-  mAudio->setClips(synthesizeAllClips());
+  mAudio->setClipMaker(SYNTH_SLOT_COUNT, [](int slot) { return synthesizeClip(slot); });
 
   std::optional<std::filesystem::path> prefs;
   if (char* p = SDL_GetPrefPath(ORG_NAME, APP_NAME)) {
@@ -321,6 +321,7 @@ int WindowGame::pass(const SDL_Event* first) {
   if (gotInput || isDue || (moving && frameTime) || mDirty) {
     mApp->step();
     render();
+    if (mOptions.mQuitAfterFrames > 0 && mFrames >= mOptions.mQuitAfterFrames) mQuit = true;
   }
   mAudio->settle();
   return waitMilliseconds();

@@ -30,6 +30,7 @@ struct WindowOptions {
   int mHeight = 720;
   bool mFullScreen = false;
   PointFinder mFindPoint;  // for the page's locate(); may be empty
+  long mQuitAfterFrames = 0;  // quit once this many frames are drawn (timing start-up); 0 never
 };
 
 // Runs until the player quits or the window is closed (SIGTERM closes it too). The exit code.

@@ -138,6 +138,41 @@ TEST_F(SceneDrawing, LabelsDrawInTheirColourAtTheirPlace) {
   EXPECT_GT(index.get<Label>()->measuredWidth(), 100) << "measured by the real font";
 }
 
+TEST_F(SceneDrawing, ArtOutsideTheDesignSpaceIsNotDrawn) {
+  struct Case {
+    const char* what;
+    Vec3 at;
+    float turn;  // about the view axis
+    std::size_t drawn;
+  };
+  // The card is 250 x 350 units, at half a pixel a unit; the design space runs to x = +-960, y = +-540.
+  const Case cases[] = {
+      {"parked far right, like a dialog waiting to slide in", {3000, 0, 0}, 0, 0},
+      {"just past the left edge", {-960 - 130, 0, 0}, 0, 0},
+      {"a sliver over the left edge", {-960 - 120, 0, 0}, 0, 1},
+      {"above the top", {0, 540 + 180, 0}, 0, 0},
+      {"turned, so a corner reaches in over the top", {0, 540 + 180, 0}, 45, 1},
+      {"in the middle", {0, 0, 0}, 0, 1},
+  };
+  SceneObject& c = card("card-face", {});
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    c.setLocalPosition(k.at);
+    c.setEulerAngles({0, 0, k.turn});
+    draw();
+    EXPECT_EQ(mCanvas.renderer().drawnLastFrame(), k.drawn);
+  }
+  // A label by its measured extent: a long line reaches in from far off.
+  SceneObject& line = mScene.create("line", mScene.root());
+  line.addComponent<Label>("A long line of text that reaches far", Color{201, 0, 15, 255}, 60);
+  c.setActive(false);
+  for (const auto& [x, drawn] : {std::pair{3000.0f, 0u}, std::pair{1400.0f, 1u}}) {
+    line.setLocalPosition({x, 0, 0});
+    draw();
+    EXPECT_EQ(mCanvas.renderer().drawnLastFrame(), drawn) << x;
+  }
+}
+
 TEST_F(SceneDrawing, SameSceneGivesTheSameImage) {
   card("card-back", {100, 50, 0}).setEulerAngles({0, 30, 10});
   draw();
@@ -146,6 +181,109 @@ TEST_F(SceneDrawing, SameSceneGivesTheSameImage) {
   draw();
   std::vector<Uint8> second(static_cast<const Uint8*>(s->pixels), static_cast<const Uint8*>(s->pixels) + s->pitch * s->h);
   EXPECT_EQ(first, second);
+}
+
+std::vector<Uint8> pixelsOf(const OffscreenCanvas& canvas) {
+  const SDL_Surface* s = canvas.surface();
+  const auto* bytes = static_cast<const Uint8*>(s->pixels);
+  return std::vector<Uint8>(bytes, bytes + s->pitch * s->h);
+}
+
+// The table under an open dialog: felt, cards, the backdrop over all of it, the panel above.
+struct DialogTable {
+  explicit DialogTable(int width, int height) : canvas(width, height, ASSETS), scene(&canvas.text()) {
+    add("table-felt", 1920, 1080, {0, 0, 0}, 0);
+    card = &add("card-face", 250, 350, {-300, -200, 0}, 1);
+    add("card-back", 250, 350, {300, 200, 0}, 2).setEulerAngles({0, 0, 20});
+    add("dialog-backdrop", 1920, 1080, {0, 0, 0}, 3);
+    add("dialog-panel", 920, 560, {0, 40, 0}, 4);
+    SceneObject& title = scene.create("title", scene.root());
+    title.addComponent<Label>("Your Hand Score", Color{23, 24, 28, 255}, 44);
+    title.setDepth(5);
+  }
+  SceneObject& add(const char* sprite, float w, float h, Vec3 at, int depth) {
+    SceneObject& o = scene.create(sprite, scene.root());
+    o.addComponent<Sprite>(sprite, w, h);
+    o.setLocalPosition(at);
+    o.setDepth(depth);
+    return o;
+  }
+  std::vector<Uint8> draw() {
+    canvas.render({&scene});
+    return pixelsOf(canvas);
+  }
+  OffscreenCanvas canvas;
+  Scene scene;
+  SceneObject* card = nullptr;
+};
+
+TEST(LayerCacheDrawing, HeldLayersGiveTheSameBytesAsDrawingThem) {
+  struct Step {
+    const char* what;
+    Vec3 card;
+    bool mended;  // only the changed rectangle is drawn again
+  };
+  const Step steps[] = {
+      {"the first frame", {-300, -200, 0}, false},
+      {"the same again, from the texture", {-300, -200, 0}, false},
+      {"the card moves under the dialog", {-200, -200, 0}, true},
+      {"and again, a little", {-190, -205, 0}, true},
+      {"onto the turned card: a turned copy cut by the changed rectangle", {250, 150, 0}, false},
+      {"back, across the table", {-300, -200, 0}, false},
+  };
+  // 16:10 puts bars above and below: the held layers must keep out of them too.
+  for (const auto& [w, h] : {std::pair{960, 540}, std::pair{800, 500}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    DialogTable held(w, h);
+    DialogTable direct(w, h);
+    direct.canvas.renderer().layers().setHolding(false);
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.what);
+      held.card->setLocalPosition(step.card);
+      direct.card->setLocalPosition(step.card);
+      const std::size_t mends = held.canvas.renderer().layers().mends();
+      EXPECT_EQ(held.draw(), direct.draw());
+      EXPECT_TRUE(held.canvas.renderer().layers().drewFromCache());
+      EXPECT_EQ(held.canvas.renderer().layers().mends() > mends, step.mended);
+    }
+    EXPECT_FALSE(direct.canvas.renderer().layers().drewFromCache());
+  }
+}
+
+TEST(LayerCacheDrawing, ChangesAboveOrWithoutTheBackdropDrawAsEver) {
+  DialogTable table(960, 540);
+  table.draw();
+  table.draw();
+  // The title above the backdrop changes: the held layers stay, the title is new.
+  table.scene.root().find("title")->get<Label>()->text = "Crib Score";
+  const std::vector<Uint8> retitled = table.draw();
+  EXPECT_TRUE(table.canvas.renderer().layers().drewFromCache());
+  DialogTable fresh(960, 540);
+  fresh.canvas.renderer().layers().setHolding(false);
+  fresh.scene.root().find("title")->get<Label>()->text = "Crib Score";
+  EXPECT_EQ(fresh.draw(), retitled);
+  // The dialog closes: nothing covers the table but the felt, nothing is held.
+  table.scene.root().find("dialog-backdrop")->setActive(false);
+  table.draw();
+  table.draw();
+  EXPECT_FALSE(table.canvas.renderer().layers().drewFromCache());
+}
+
+TEST(ScreenChangeDrawing, AScreenDrawnAgainAfterAnotherLooksTheSame) {
+  // The second screen lets go of the first one's art; coming back rasterizes it anew.
+  DialogTable first(960, 540);
+  Scene second(&first.canvas.text());
+  SceneObject& title = second.create("title-background", second.root());
+  title.addComponent<Sprite>("title-background", 1920.0f, 1080.0f);
+  const std::vector<Uint8> table = first.draw();
+  first.draw();  // the bottom layers are held from here on
+  first.canvas.render({&second});
+  const std::vector<Uint8> titleScreen = pixelsOf(first.canvas);
+  EXPECT_NE(titleScreen, table);
+  EXPECT_EQ(first.draw(), table);
+  EXPECT_EQ(first.draw(), table);
+  first.canvas.render({&second});
+  EXPECT_EQ(pixelsOf(first.canvas), titleScreen);
 }
 
 }  // namespace

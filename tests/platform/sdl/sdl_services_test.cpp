@@ -84,6 +84,49 @@ TEST_F(SpriteCacheTest, MissingOrZeroSizedSpritesDrawNothing) {
   EXPECT_EQ(cache.rasterizations(), 0u);
 }
 
+TEST_F(SpriteCacheTest, OpaqueRastersAreCopiedAndTheRestBlended) {
+  SpriteCache cache(mRenderer, ASSETS / "art");
+  struct Case {
+    const char* sprite;
+    float width, height;
+    SDL_BlendMode mode;
+  };
+  const Case cases[] = {
+      {"table-felt", 480, 270, SDL_BLENDMODE_NONE},      // fills its whole rectangle
+      {"dialog-backdrop", 480, 270, SDL_BLENDMODE_BLEND}, // even, but see-through
+      {"card-face", 125, 175, SDL_BLENDMODE_BLEND},       // rounded corners
+      {"Heart", 40, 40, SDL_BLENDMODE_BLEND},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sprite);
+    SDL_Texture* tex = cache.texture(c.sprite, c.width, c.height);
+    ASSERT_NE(tex, nullptr);
+    SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
+    SDL_GetTextureBlendMode(tex, &mode);
+    EXPECT_EQ(mode, c.mode);
+  }
+}
+
+TEST_F(SpriteCacheTest, DropUnusedKeepsOnlyWhatWasAskedForSinceTheTally) {
+  SpriteCache cache(mRenderer, ASSETS / "art");
+  SDL_Texture* felt = cache.texture("table-felt", 480, 270);
+  cache.texture("title-background", 480, 270);
+  cache.texture("card-back", 125, 175);
+  cache.startTally();
+  EXPECT_EQ(cache.texture("table-felt", 480, 270), felt);
+  cache.texture("card-back", 250, 350);  // a new size is asked for too
+  const std::size_t clears = cache.clears();
+  cache.dropUnused();
+  EXPECT_EQ(cache.cachedTextures(), 2u);
+  EXPECT_GT(cache.clears(), clears) << "what was dropped may come back at the same address";
+  EXPECT_EQ(cache.texture("table-felt", 480, 270), felt);
+  const std::size_t before = cache.rasterizations();
+  cache.texture("title-background", 480, 270);
+  EXPECT_EQ(cache.rasterizations(), before + 1) << "a dropped sprite is rasterized again";
+  cache.dropUnused();  // every texture was asked for since the tally was last started
+  EXPECT_EQ(cache.cachedTextures(), 3u);
+}
+
 TEST(SpriteCacheBucket, NeverSmallerAndAtMostAnEighthLarger) {
   for (float px : {1.0f, 7.3f, 16.0f, 17.0f, 100.0f, 245.0f, 250.0f, 999.0f, 1920.0f, 3840.0f}) {
     const int b = SpriteCache::bucket(px);
@@ -123,6 +166,30 @@ TEST_F(TextRendererTest, RendersOncePerTextAndSize) {
   EXPECT_EQ(text.cachedTextures(), 2u);
 }
 
+TEST_F(TextRendererTest, EachColourHasItsOwnTextureAndAlphaPlaysNoPart) {
+  TextRenderer text(mRenderer, ASSETS / "fonts");
+  const auto red = text.render("GO", 30, true, SDL_Color{201, 0, 15, 255});
+  ASSERT_NE(red.mTexture, nullptr);
+  EXPECT_EQ(text.render("GO", 30, true, SDL_Color{201, 0, 15, 40}).mTexture, red.mTexture);
+  EXPECT_NE(text.render("GO", 30, true, SDL_Color{201, 0, 16, 255}).mTexture, red.mTexture);
+  EXPECT_NE(text.render("GO", 30, true).mTexture, red.mTexture) << "white";
+  // Drawn untinted: the colour is in the pixels.
+  Uint8 r = 0, g = 0, b = 0;
+  SDL_GetTextureColorMod(red.mTexture, &r, &g, &b);
+  EXPECT_EQ(r + g + b, 3 * 255);
+}
+
+TEST_F(TextRendererTest, DropUndrawnKeepsTheCurrentFramesTexts) {
+  TextRenderer text(mRenderer, ASSETS / "fonts");
+  text.render("PLAY", 30, true);
+  text.render("TUTORIAL", 30, true);
+  text.endFrame();
+  const auto go = text.render("GO", 30, true);
+  text.dropUndrawn();
+  EXPECT_EQ(text.cachedTextures(), 1u);
+  EXPECT_EQ(text.render("GO", 30, true).mTexture, go.mTexture);
+}
+
 TEST_F(TextRendererTest, WithoutFontsMeasuresZeroAndDrawsNothing) {
   TextRenderer text(mRenderer, "/nonexistent");
   EXPECT_FALSE(text.isReady());
@@ -147,6 +214,25 @@ TEST(MixerAudio, TakesTheNineClipsAndIgnoresUnknownSlots) {
   audio.play(channel, "no-such-clip");
   EXPECT_EQ(audio.playCount(), 3u);
   audio.stop(channel);
+}
+
+TEST(MixerAudio, AClipMakerIsAskedOnceASlotAtItsFirstPlay) {
+  MixerAudio audio;
+  if (!audio.isOpen()) GTEST_SKIP() << "no audio driver at all";
+  std::vector<int> asked;
+  audio.setClipMaker(SYNTH_SLOT_COUNT, [&](int slot) {
+    asked.push_back(slot);
+    return slot == 2 ? PcmClip{} : synthesizeClip(slot);  // slot 2 comes out empty
+  });
+  EXPECT_EQ(audio.clipCount(), 9u);
+  EXPECT_TRUE(asked.empty()) << "nothing is made before it plays";
+  for (int slot : {8, 8, 2, 2, 6, -1, 9, 8}) audio.playSlot(slot);
+  EXPECT_EQ(asked, (std::vector<int>{8, 2, 6}));
+  EXPECT_EQ(audio.playCount(), 4u) << "three plays of 8 and one of 6; the empty clip is silent";
+  audio.setClips(synthesizeAllClips());  // clips given outright replace the maker
+  audio.playSlot(5);
+  EXPECT_EQ(asked.size(), 3u);
+  EXPECT_EQ(audio.playCount(), 5u);
 }
 
 TEST(MixerAudio, APlayedClipReachesTheDevice) {

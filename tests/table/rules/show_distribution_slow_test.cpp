@@ -1,4 +1,5 @@
-// Every (hand, starter) combination counted through the show's rules, against the published distribution.
+// Every (hand, starter) combination counted through the show's rules, against the published distribution,
+// and the totals path against the awards on every one of them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +12,9 @@
 #include <thread>
 #include <vector>
 
+#include "cards/card_notation.h"
 #include "table/rules/show_scoring.h"
+#include "table/rules/show_total.h"
 
 namespace ft {
 namespace {
@@ -24,6 +27,7 @@ struct Tally {
   long long combinations = 0;
   long long cribDiffers = 0;       // combinations whose crib count differs from the hand count
   long long cribDiffersByFour = 0; // ... by exactly the four of a four-card flush
+  std::string totalsDisagree;      // the first combination whose totals path differs from its awards
 };
 
 std::vector<Card> fullPack() {
@@ -55,6 +59,15 @@ void tallyFrom(const std::vector<Card>& pack, int first, Tally& tally) {
           ++tally.combinations;
           if (cribTotal != handTotal) ++tally.cribDiffers;
           if (handTotal - cribTotal == 4) ++tally.cribDiffersByFour;
+          const std::array<const Card*, SHOW_HAND_CARDS> four{hand[0], hand[1], hand[2], hand[3]};
+          const int fastHand = showTotal(four, pack[s], false);
+          const int fastCrib = showTotal(four, pack[s], true);
+          if ((fastHand != handTotal || fastCrib != cribTotal) && tally.totalsDisagree.empty()) {
+            for (const Card* card : hand) tally.totalsDisagree += cardNotation(*card) + ' ';
+            tally.totalsDisagree += cardNotation(pack[s]) + ": awards " + std::to_string(handTotal) + '/' +
+                                    std::to_string(cribTotal) + ", totals path " + std::to_string(fastHand) +
+                                    '/' + std::to_string(fastCrib) + " (hand/crib)";
+          }
         }
       }
     }
@@ -99,6 +112,7 @@ TEST(ShowDistributionSlow, EveryCombinationMatchesThePublishedCounts) {
     total.combinations += tally.combinations;
     total.cribDiffers += tally.cribDiffers;
     total.cribDiffersByFour += tally.cribDiffersByFour;
+    EXPECT_EQ(tally.totalsDisagree, "");
   }
   EXPECT_EQ(total.combinations, 12994800);
 

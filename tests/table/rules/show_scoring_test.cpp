@@ -3,6 +3,7 @@
 
 #include "support/card_literals.h"
 #include "table/rules/show_scoring.h"
+#include "table/rules/show_total.h"
 
 namespace ft {
 namespace {
@@ -105,7 +106,30 @@ TEST(ShowScoring, TotalsOfKnownHands) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.five) + (c.crib ? " crib" : " hand"));
-    EXPECT_EQ(totalPoints(count(Cards(c.five), c.crib)), c.total);
+    const Cards five(c.five);
+    EXPECT_EQ(totalPoints(count(five, c.crib)), c.total);
+    EXPECT_EQ(showTotal({&five[0], &five[1], &five[2], &five[3]}, five[4], c.crib), c.total) << "totals path";
+  }
+}
+
+TEST(ShowScoring, TotalsPathTakesOddRecordsThroughTheSearches) {
+  // A joker counts -5 and ranks below the ace: no histogram of dealt ranks holds it, yet
+  // the searches still give it a number, and the totals path must give the same one.
+  const Cards five("5C 5D 5H 10S AS");
+  Card joker = makeCard(CardSymbols::None, FaceCards::None);
+  Card wideRank = five[4];
+  wideRank.mRank = 20;
+  struct Case {
+    const char* name;
+    const Card* first;
+  };
+  for (const Case& c : {Case{"joker", &joker}, Case{"rank past the king", &wideRank}}) {
+    SCOPED_TRACE(c.name);
+    const CardList hand{c.first, &five[1], &five[2], &five[3]};
+    for (bool crib : {false, true}) {
+      EXPECT_EQ(showTotal({c.first, &five[1], &five[2], &five[3]}, five[0], crib),
+                totalPoints(countShow(hand, five[0], crib)));
+    }
   }
 }
 
