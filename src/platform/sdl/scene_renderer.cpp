@@ -140,10 +140,15 @@ void SceneRenderer::drawObject(const SceneObject& obj) {
   if (at.mScaleX < EDGE_ON * at.mUnsqueezed || at.mScaleY < EDGE_ON * at.mUnsqueezed) return;
 
   if (hasSprite && sprite->fillsScreen && sprite->width > 0 && sprite->height > 0 && mWidth > 0 && mHeight > 0) {
-    // Rasterized to cover the screen at its own aspect, then stretched to the screen's.
+    // Rasterized to cover the screen at its own aspect and copied 1:1, centred: what overhangs
+    // the screen is cut, nothing is stretched, and the copy stays plain for the layer cache.
     const float cover = std::max(mWidth / sprite->width, mHeight / sprite->height);
-    if (SDL_Texture* tex = mSprites.texture(sprite->name, sprite->width * cover, sprite->height * cover)) {
-      const SDL_FRect dst{0, 0, static_cast<float>(mWidth), static_cast<float>(mHeight)};
+    // A pixel over, so rounding in the rasterizer never leaves a bar.
+    if (SDL_Texture* tex = mSprites.texture(sprite->name, sprite->width * cover + 1, sprite->height * cover + 1)) {
+      int tw = 0, th = 0;
+      SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+      const SDL_FRect dst{std::floor((mWidth - tw) / 2.0f), std::floor((mHeight - th) / 2.0f), static_cast<float>(tw),
+                          static_cast<float>(th)};
       mQuads.push_back(quadOf(tex, dst, 0, static_cast<Uint8>(std::lround(alpha * 255))));
       ++mDrawn;
     }

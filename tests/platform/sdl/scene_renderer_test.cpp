@@ -192,10 +192,11 @@ std::vector<Uint8> pixelsOf(const OffscreenCanvas& canvas) {
 // The table under an open dialog: felt, cards, the backdrop over all of it, the panel above.
 struct DialogTable {
   explicit DialogTable(int width, int height) : canvas(width, height, ASSETS), scene(&canvas.text()) {
-    add("table-felt", 1920, 1080, {0, 0, 0}, 0);
+    // The felt and the backdrop fill the whole screen, as the game's layouts have them.
+    add("table-felt", 1920, 1080, {0, 0, 0}, 0).get<Sprite>()->fillsScreen = true;
     card = &add("card-face", 250, 350, {-300, -200, 0}, 1);
     add("card-back", 250, 350, {300, 200, 0}, 2).setEulerAngles({0, 0, 20});
-    add("dialog-backdrop", 1920, 1080, {0, 0, 0}, 3);
+    add("dialog-backdrop", 1920, 1080, {0, 0, 0}, 3).get<Sprite>()->fillsScreen = true;
     add("dialog-panel", 920, 560, {0, 40, 0}, 4);
     SceneObject& title = scene.create("title", scene.root());
     title.addComponent<Label>("Your Hand Score", Color{23, 24, 28, 255}, 44);
@@ -231,7 +232,7 @@ TEST(LayerCacheDrawing, HeldLayersGiveTheSameBytesAsDrawingThem) {
       {"onto the turned card: a turned copy cut by the changed rectangle", {250, 150, 0}, false},
       {"back, across the table", {-300, -200, 0}, false},
   };
-  // 16:10 puts bars above and below: the held layers must keep out of them too.
+  // 16:10: the felt and the backdrop stretch past the design space to the screen's edges.
   for (const auto& [w, h] : {std::pair{960, 540}, std::pair{800, 500}}) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
     DialogTable held(w, h);
