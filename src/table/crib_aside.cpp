@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <string>
 
-#include "cards/card_sorters.h"
 #include "cards/deck.h"
+#include "match/computer_discard.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
 #include "platform/screen.h"
@@ -88,9 +88,7 @@ Sequence GamePlayScript::rotateCardToHideFace() {
 void GamePlayScript::moveAiCardsToCrib() { FT_START(moveAICardsToCrib); }
 
 Sequence GamePlayScript::moveAICardsToCrib() {
-  CardList records = getCardComponents(mAICards);
-  sortCards(records, RankSorter{});
-  const CardObjects lowest = getCardObjects(records, mAICards);
+  const CardObjects lowest = getCardObjects(computerDiscard(getCardComponents(mAICards)), mAICards);
   const Vec3 c = mCribPanel->localPosition();
   for (std::size_t i = 0; i < 2 && i < lowest.size(); ++i) {
     SceneObject* card = lowest[i];
