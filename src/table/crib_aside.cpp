@@ -13,6 +13,7 @@
 #include "presentation/scene_text.h"
 #include "screens/crib_dialog.h"
 #include "table/game_play_script.h"
+#include "table/hand_flow_times.h"
 #include "table/table_trace.h"
 
 namespace ft {
@@ -57,20 +58,22 @@ void GamePlayScript::onConfirmCribCards() {
   moveCribAside();
 }
 
+// The confirmation's follow-ups, in the order they come; the non-dealer starts the play.
 void GamePlayScript::moveCribAside() {
+  using namespace hand_flow;
   FT_START(rotateCardToHideFace);
-  FT_INVOKE(moveAiCardsToCrib, 0.4);
-  FT_INVOKE(setCribAside, 1.2);
-  FT_INVOKE(readjustPlayerCards, 2.0);
-  FT_INVOKE(sortAICards, 2.0);
-  FT_INVOKE(dealOpenCard, 2.5);
-  FT_INVOKE(showPegPanel, 2.6);
-  FT_INVOKE(showTurnHint, 2.7);
-  FT_INVOKE(setPegMode, 2.7);
+  FT_INVOKE(moveAiCardsToCrib, COMPUTER_DISCARDS_AT);
+  FT_INVOKE(setCribAside, CRIB_ASIDE_AT);
+  FT_INVOKE(readjustPlayerCards, HANDS_RESPREAD_AT);
+  FT_INVOKE(sortAICards, HANDS_RESPREAD_AT);
+  FT_INVOKE(dealOpenCard, STARTER_AT);
+  FT_INVOKE(showPegPanel, PILE_SHOWN_AT);
+  FT_INVOKE(showTurnHint, PLAY_PHASE_AT);
+  FT_INVOKE(setPegMode, PLAY_PHASE_AT);
   if (mWhoseTurn == AI)
-    FT_INVOKE(playAIPeg, 3.0);
+    FT_INVOKE(playAIPeg, PLAY_STARTS_AT);
   else if (mWhoseTurn == YOU)
-    FT_INVOKE(markCardsDraggable, 3.0);
+    FT_INVOKE(markCardsDraggable, PLAY_STARTS_AT);
 }
 
 Sequence GamePlayScript::rotateCardToHideFace() {
@@ -145,7 +148,7 @@ void GamePlayScript::dealOpenCard() {
   screen().tweens().moveTo(*card, home, seconds(STARTER_MOVE_SECONDS), Ease::OutExpo,
                            [card] { cardMoveComplete(card); });
   rotateCard(card);
-  if (record->mFaceValue == JACK) FT_INVOKE(addNibsPoints, 0.6);
+  if (record->mFaceValue == JACK) FT_INVOKE(addNibsPoints, hand_flow::NIBS_AFTER);
 }
 
 void GamePlayScript::addNibsPoints() { updateScore(mCrib, NIBS_POINTS, "nibs"); }

@@ -14,6 +14,7 @@
 #include "screens/crib_dialog.h"
 #include "table/cut_rule.h"
 #include "table/game_play_script.h"
+#include "table/hand_flow_times.h"
 #include "table/table_trace.h"
 
 namespace ft {
@@ -58,8 +59,8 @@ void GamePlayScript::dealCardsToCutToDeal() {
     card->setLocalPosition(mDeckTarget->localPosition());
     mCutToDealCards.push_back(card);
   }
-  FT_INVOKE(moveDeck, 0.1);
-  FT_INVOKE(dealToCut, 0.25);
+  FT_INVOKE(moveDeck, hand_flow::DECK_SLIDES_AT);
+  FT_INVOKE(dealToCut, hand_flow::CUT_FANS_AT);
 }
 
 void GamePlayScript::moveDeck() {
@@ -101,7 +102,7 @@ void GamePlayScript::onPlayerPick(SceneObject* cardObject) {
   setTurn(AI);
   setShown(mHintLabel, false);
   eraseCard(mCutToDealCards, cardObject);
-  FT_INVOKE(aiPick, 0.45);
+  FT_INVOKE(aiPick, hand_flow::COMPUTER_PICKS_AFTER);
 }
 
 void GamePlayScript::aiPick() {
@@ -116,7 +117,7 @@ void GamePlayScript::aiPick() {
   screen().tweens().moveTo(*card, mDealerPick->localPosition(), seconds(PICK_MOVE_SECONDS), Ease::OutQuad,
                            [this, card] { rotateCard(card); });
   eraseCard(mCutToDealCards, card);
-  FT_INVOKE(decideWhoGetsTheFirstCrib, 0.5);
+  FT_INVOKE(decideWhoGetsTheFirstCrib, hand_flow::CUT_DECIDED_AFTER);
   setGameState(GameState::CRIBMODE);
 }
 
@@ -138,7 +139,7 @@ void GamePlayScript::showDealWinner(const std::string& text) {
 
 void GamePlayScript::startGame() {
   FT_START(reshuffle);
-  FT_INVOKE(dealCards, 1.5);
+  FT_INVOKE(dealCards, hand_flow::FIRST_DEAL_AFTER);
 }
 
 }  // namespace ft

@@ -18,6 +18,7 @@
 #include "screens/quit_dialog.h"
 #include "screens/victory_dialog.h"
 #include "table/ad_hook.h"
+#include "table/hand_flow_times.h"
 #include "table/table_trace.h"
 
 namespace ft {
@@ -145,7 +146,7 @@ void GamePlayScript::createNewGame() {
 
   setShown(mCribPanel, false);
   setShown(mPegCountPanel, false);
-  FT_INVOKE(dealCards, 0.75);
+  FT_INVOKE(dealCards, hand_flow::NEXT_DEAL_AFTER);
 }
 
 void GamePlayScript::showInterstitial() {
