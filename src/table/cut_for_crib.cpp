@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cards/deck.h"
+#include "match/cut_rule.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/scene_object.h"
@@ -40,9 +41,7 @@ void eraseCard(CardObjects& list, SceneObject* card) {
 }  // namespace
 
 std::int32_t cutWinner(const Card& playerPick, const Card& aiPick) {
-  if (playerPick.mFaceValue != aiPick.mFaceValue)
-    return playerPick.mFaceValue < aiPick.mFaceValue ? GamePlayScript::YOU : GamePlayScript::AI;
-  return playerPick.mSymbol < aiPick.mSymbol ? GamePlayScript::YOU : GamePlayScript::AI;
+  return winnerOfCut(playerPick, aiPick) == Side::You ? GamePlayScript::YOU : GamePlayScript::AI;
 }
 
 void GamePlayScript::dealCardsToCutToDeal() {
