@@ -54,6 +54,9 @@ void clearCount(MatchState& s, Events& events) {
 
 }  // namespace
 
+// A card's first score, then what the turn rule says (Go and the Go point), then its second
+// score, then the count is cleared: the order the table shows them in, which decides who
+// reaches 121 first.
 void layCard(MatchState& s, Side side, const Card& card, Events& events) {
   std::vector<Card>& hand = s.handOf(side);
   const auto held = findCard(hand, card);
@@ -67,37 +70,40 @@ void layCard(MatchState& s, Side side, const Card& card, Events& events) {
   laidEvent.mCount = s.mCount;
   events.push_back(laidEvent);
 
-  for (const Award& award : scorePlay(refsOf(s.mPile))) {
-    addScore(s, side, award.mPoints, award.mReason, valuesOf(award.mCards), events);
-    if (s.isOver()) return;
-  }
+  const std::vector<Award> awards = scorePlay(refsOf(s.mPile));
+  std::vector<MatchScore> scores;
+  for (const Award& award : awards) scores.push_back({side, award.mPoints, award.mReason, valuesOf(award.mCards)});
+  auto score = [&](std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to && i < scores.size() && !s.isOver(); ++i)
+      addScore(s, side, scores[i].mPoints, scores[i].mReason, scores[i].mCards, events);
+  };
+  score(0, 1);
+  if (s.isOver()) return;
 
   const PlayDecision decision = decideAfterLay(situationOf(s, side));
+  if (decision.mComputerSaysGo) sayGo(s, Side::Computer, events);
+  if (decision.mYouSayGo) sayGo(s, Side::You, events);
+  if (decision.mNext == PlayNext::PlayOver || decision.mNext == PlayNext::CountOverWithGoPoint) scoreLastCard(s, events);
+  score(1, scores.size());
+  if (s.isOver()) return;
+
   switch (decision.mNext) {
     case PlayNext::PlayOver:
-      scoreLastCard(s, events);
-      if (s.isOver()) return;
       events.push_back(eventOf(MatchEventKind::PlayOver));
       s.mPile.clear();
       s.mCount = 0;
       startShow(s, events);
       return;
     case PlayNext::CountOver:
+    case PlayNext::CountOverWithGoPoint:
       clearCount(s, events);
       return;
-    default:
-      break;
-  }
-  if (decision.mComputerSaysGo) sayGo(s, Side::Computer, events);
-  if (decision.mYouSayGo) sayGo(s, Side::You, events);
-  if (decision.mNext == PlayNext::ComputerLays) {
-    s.mTurn = Side::Computer;
-  } else if (decision.mNext == PlayNext::YouLay) {
-    s.mTurn = Side::You;
-  } else {
-    scoreLastCard(s, events);
-    if (s.isOver()) return;
-    clearCount(s, events);
+    case PlayNext::ComputerLays:
+      s.mTurn = Side::Computer;
+      return;
+    case PlayNext::YouLay:
+      s.mTurn = Side::You;
+      return;
   }
 }
 

@@ -71,6 +71,18 @@ TEST(MatchPlay, LaysScoreAndTheTurnRuleDecidesWhatFollows) {
   }
 }
 
+TEST(MatchPlay, TheLastCardsPointComesBetweenACardsTwoScores) {
+  MatchState s = playState({YOU, AI, "", "5H", "5S 5C", YOU});
+  s.mYourLaid = cardsOf("KS QH 5S 5C");
+  s.mComputersLaid = cardsOf("AC 2D 3H");
+  std::vector<std::string> lines = play(s, {"lay AI 5H"});
+  lines.resize(std::min<std::size_t>(lines.size(), 6));
+  EXPECT_EQ(lines, (std::vector<std::string>{"laid AI 5H count 15", "score AI 6 3 of a kind total 6 (5H 5C 5S)",
+                                             "score AI 1 last card total 7 (5H)",
+                                             "score AI 2 15 for total 9 (5S 5C 5H)", "play over",
+                                             "show AI hand AC 2D 3H 5H KD"}));
+}
+
 TEST(MatchPlay, AClearedCountStartsAfreshWithNoGoSaid) {
   MatchState s = playState({YOU, YOU, "5C 2D 9S", "KH QC 8C", "KS 9H", AI});
   EXPECT_EQ(play(s, {"lay YOU 5C", "lay YOU 2D"}),
