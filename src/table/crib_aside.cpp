@@ -52,6 +52,9 @@ void GamePlayScript::onConfirmCribCards() {
   // the crib is closed: the press waits for the drop, and the button stays up.
   if (isPlayerCardDragged()) return;
   mIsCribConfirmed = true;
+  const Card* first = getCardComponent(mCribCards[0]);
+  const Card* second = getCardComponent(mCribCards[1]);
+  if (first && second) applyToMatch(discardMove(*first, *second));
   playSound(BUTTON_TAP_SOUND);
   setShown(mConfirmButton, false);
   disableAllCards(mCribCards);
@@ -116,6 +119,7 @@ void GamePlayScript::setCribAside() {
     const bool byPlayer = record && record->mIsPlayerCard;
     trace().event("crib", (byPlayer ? std::string("YOU ") : std::string("AI ")) + cardText(record));
   }
+  compareCribWithMatch();
   if (mCribDialog) moveObject(mCribPanel, mCribDialog->mExitTarget);
 }
 
@@ -142,6 +146,7 @@ void GamePlayScript::dealOpenCard() {
   record->mPlayLocation = home;
   record->mIsDraggable = false;
   mOpenCard = card;
+  compareStarterWithMatch();
 
   trace().event("deal", "starter " + cardText(record));
   playSound(CARD_DEAL_SOUND);

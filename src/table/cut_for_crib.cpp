@@ -22,7 +22,6 @@ namespace ft {
 
 namespace {
 
-constexpr int CUT_SIZE = 20;
 constexpr int CUT_FIRST_DEPTH = 2;
 constexpr float CUT_SCALE = 0.3f;
 constexpr float DECK_SLIDE = 100;
@@ -46,7 +45,7 @@ std::int32_t cutWinner(const Card& playerPick, const Card& aiPick) {
 
 void GamePlayScript::dealCardsToCutToDeal() {
   if (!mDeck || !mDeckTarget) return;
-  for (int depth = CUT_FIRST_DEPTH; depth < CUT_FIRST_DEPTH + CUT_SIZE; ++depth) {
+  for (int depth = CUT_FIRST_DEPTH; depth < CUT_FIRST_DEPTH + static_cast<int>(CUT_SIZE); ++depth) {
     SceneObject* card = mDeck->getCard();
     if (!card) break;
     card->setDepth(depth);
@@ -96,6 +95,9 @@ void GamePlayScript::onPlayerPick(SceneObject* cardObject) {
   playSound(CARD_DRAW_SOUND);
   mPlayerPickedCard = cardObject;
   trace().event("cut", "YOU " + cardText(getCardComponent(cardObject)));
+  const auto picked = std::find(mCutToDealCards.begin(), mCutToDealCards.end(), cardObject);
+  if (picked != mCutToDealCards.end())
+    applyToMatch(pickCutMove(Side::You, static_cast<std::size_t>(picked - mCutToDealCards.begin())));
   screen().tweens().moveTo(*cardObject, mYourPick->localPosition(), seconds(PICK_MOVE_SECONDS), Ease::OutQuad,
                            [this, cardObject] { rotateCard(cardObject); });
   setTurn(AI);
@@ -110,7 +112,9 @@ void GamePlayScript::aiPick() {
   // Seeded from the table's clock at this moment: the tap's time makes it differ from match to
   // match, and a headless run on its virtual clock plays the same way twice.
   Random random(static_cast<std::uint64_t>(screen().now().count()));
-  SceneObject* card = mCutToDealCards[static_cast<std::size_t>(random.below(static_cast<int>(mCutToDealCards.size())))];
+  const auto index = static_cast<std::size_t>(random.below(static_cast<int>(mCutToDealCards.size())));
+  SceneObject* card = mCutToDealCards[index];
+  applyToMatch(pickCutMove(Side::Computer, index));
   mDealerPickedCard = card;
   trace().event("cut", "AI " + cardText(getCardComponent(card)));
   screen().tweens().moveTo(*card, mDealerPick->localPosition(), seconds(PICK_MOVE_SECONDS), Ease::OutQuad,
@@ -127,6 +131,7 @@ void GamePlayScript::decideWhoGetsTheFirstCrib() {
   const std::int32_t winner = cutWinner(*player, *ai);
   mCrib = winner;
   setTurn(winner == YOU ? AI : YOU);
+  compareCutWithMatch();
   const std::string text = winner == YOU ? PLAYER_WINS_TEXT : AI_WINS_TEXT;
   logLine(text);
   showDealWinner(text);
@@ -137,6 +142,7 @@ void GamePlayScript::showDealWinner(const std::string& text) {
 }
 
 void GamePlayScript::startGame() {
+  applyToMatch(acknowledgeMove());
   FT_START(reshuffle);
   FT_INVOKE(dealCards, hand_flow::FIRST_DEAL_AFTER);
 }

@@ -41,6 +41,7 @@ void eraseCard(CardObjects& list, SceneObject* card) {
 void GamePlayScript::dealCards() {
   mIsCribConfirmed = false;
   if (mDeck) mDeck->createDeck();
+  compareDealWithMatch();
   using namespace hand_flow;
   for (int i = 0; i < NUM_OF_CARDS; ++i) {
     FT_INVOKE(dealToPlayer, DEAL_INTERVAL * i);

@@ -7,6 +7,7 @@
 #include "platform/app.h"
 #include "platform/components.h"
 #include "platform/log.h"
+#include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/screen.h"
@@ -38,6 +39,9 @@ void GamePlayScript::onAwake() {
     return;
   }
   mInstance = this;
+  // The deck builds its first pack from the shared generator when the screen starts: the
+  // match draws its packs from a copy in the same state, so both deal the same cards.
+  mMatch = startMatch(sharedRandom());
 }
 
 void GamePlayScript::onStart() {

@@ -49,6 +49,7 @@ void GamePlayScript::movePegCardsAside() {
     setTurn(mFirstGo);
     if (mFirstGo == AI) FT_INVOKE(playAIPeg, AI_LEADS_DELAY);
     mFirstGo = -1;
+    comparePlayWithMatch();
   }
   setShown(mPlayerGoLabel, false);
   setShown(mGoLabel, false);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "match/pack.h"
 #include "platform/log.h"
 #include "table/game_play_script.h"
 #include "table/pegging_choice.h"
@@ -22,6 +23,12 @@ void GamePlayScript::playAIPeg() {
   if (!card) {
     FT_INVOKE(changeTurn, NOTHING_LAID_DELAY);
     return;
+  }
+  if (const Card* record = getCardComponent(card)) {
+    const std::optional<MatchMove> matchChoice = computersLay(mMatch);
+    if (!mMatch.isOver() && (!matchChoice || !sameCard(matchChoice->mCards[0], *record)) && !mMatchDisagreement)
+      mMatchDisagreement = "the computer's choice of " + cardText(record);
+    applyToMatch(layMove(Side::Computer, *record));
   }
   playPegCard(card);
   mAIPegCards.push_back(card);

@@ -85,6 +85,7 @@ void GamePlayScript::addCardToPeg(SceneObject* cardObject) {
   const auto held = std::find(mPlayerCards.begin(), mPlayerCards.end(), cardObject);
   if (held == mPlayerCards.end() || !fitsCount(*record, mPegCount)) return;
 
+  applyToMatch(layMove(Side::You, *record));
   mPlayerPegCards.push_back(cardObject);
   mPlayerCards.erase(held);
   playPegCard(cardObject);
@@ -167,10 +168,12 @@ void GamePlayScript::changeTurn() {
     case PlayNext::ComputerLays:
       logLine("AI's turn");
       setTurn(AI);
+      comparePlayWithMatch();
       FT_INVOKE(playAIPeg, AI_LAYS_DELAY);
       return;
     case PlayNext::YouLay:
       setTurn(YOU);
+      comparePlayWithMatch();
       return;
     default:
       showLastCardPointAndMoveOn();
