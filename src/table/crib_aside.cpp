@@ -3,7 +3,6 @@
 #include <string>
 
 #include "cards/deck.h"
-#include "match/computer_discard.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
 #include "platform/screen.h"
@@ -94,7 +93,11 @@ Sequence GamePlayScript::rotateCardToHideFace() {
 void GamePlayScript::moveAiCardsToCrib() { FT_START(moveAICardsToCrib); }
 
 Sequence GamePlayScript::moveAICardsToCrib() {
-  const CardObjects lowest = getCardObjects(computerDiscard(getCardComponents(mAICards)), mAICards);
+  // The match took the computer's two with the player's confirmation.
+  CardList thrown;
+  for (const CribCard& card : mMatch.mCrib)
+    if (card.mThrownBy == Side::Computer) thrown.push_back(&card.mCard);
+  const CardObjects lowest = getCardObjects(thrown, mAICards);
   const Vec3 c = mCribPanel->localPosition();
   for (std::size_t i = 0; i < 2 && i < lowest.size(); ++i) {
     SceneObject* card = lowest[i];
@@ -113,11 +116,12 @@ Sequence GamePlayScript::moveAICardsToCrib() {
 }
 
 void GamePlayScript::setCribAside() {
-  for (SceneObject* card : mCribCards) {
-    const Card* record = getCardComponent(card);
-    // The AI's cards stopped counting as hand cards when its hand was laid out.
-    const bool byPlayer = record && record->mIsPlayerCard;
-    trace().event("crib", (byPlayer ? std::string("YOU ") : std::string("AI ")) + cardText(record));
+  for (std::size_t i = 0; i < mCribCards.size(); ++i) {
+    const Card* record = getCardComponent(mCribCards[i]);
+    // The player's two lie first in the crib.
+    const Side fallback = i < 2 ? Side::You : Side::Computer;
+    const Side by = (record ? cribThrower(*record) : std::nullopt).value_or(fallback);
+    trace().event("crib", std::string(sideName(by)) + " " + cardText(record));
   }
   compareCribWithMatch();
   if (mCribDialog) moveObject(mCribPanel, mCribDialog->mExitTarget);

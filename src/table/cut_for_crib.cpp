@@ -128,7 +128,8 @@ void GamePlayScript::decideWhoGetsTheFirstCrib() {
   const Card* player = getCardComponent(mPlayerPickedCard);
   const Card* ai = getCardComponent(mDealerPickedCard);
   if (!player || !ai) return;
-  const std::int32_t winner = cutWinner(*player, *ai);
+  // The match decided it with the computer's pick.
+  const std::int32_t winner = mMatch.mDealer == Side::You ? YOU : AI;
   mCrib = winner;
   setTurn(winner == YOU ? AI : YOU);
   compareCutWithMatch();

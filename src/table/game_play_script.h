@@ -291,6 +291,12 @@ class GamePlayScript : public Behaviour, public SoundSlots {
   std::optional<std::string> mMatchDisagreement;
   // Applies a move the table has just taken; a move the match refuses is a difference.
   void applyToMatch(const MatchMove& move);
+  // The events of the latest lay the match took, until its count is cleared.
+  std::vector<MatchEvent> mLayEvents;
+  // Who threw that crib card, as the match knows it.
+  std::optional<Side> cribThrower(const Card& card) const;
+  // Whether the latest lay made that side say Go for the first time in its count.
+  bool isNewGo(Side side) const;
   // What the table has settled at that moment; each compares what is due by then.
   void compareCutWithMatch();
   void compareDealWithMatch();

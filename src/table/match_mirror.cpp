@@ -47,7 +47,20 @@ void GamePlayScript::applyToMatch(const MatchMove& move) {
                            " in phase " + std::to_string(static_cast<int>(mMatch.mPhase));
     return;
   }
-  applyMove(mMatch, move);
+  std::vector<MatchEvent> events = applyMove(mMatch, move);
+  if (move.mKind == MatchMoveKind::Lay) mLayEvents = std::move(events);
+}
+
+std::optional<Side> GamePlayScript::cribThrower(const Card& card) const {
+  for (const CribCard& thrown : mMatch.mCrib)
+    if (sameCard(thrown.mCard, card)) return thrown.mThrownBy;
+  return std::nullopt;
+}
+
+bool GamePlayScript::isNewGo(Side side) const {
+  for (const MatchEvent& e : mLayEvents)
+    if (e.mKind == MatchEventKind::SaidGo && e.mSide == side) return true;
+  return false;
 }
 
 namespace {

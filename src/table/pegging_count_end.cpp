@@ -39,6 +39,7 @@ void GamePlayScript::movePegCardsAside() {
   mGoCount = 0;
   mPegCards.clear();
   mPegObjects.clear();
+  mLayEvents.clear();
   trace().event("pile", "clear");
   setPegCount();
 

@@ -182,8 +182,7 @@ void GamePlayScript::changeTurn() {
 }
 
 void GamePlayScript::showGoLabel() {
-  // The label shows from the side's first Go of the count until the pile is cleared.
-  const bool firstSaid = !mPlayerGoLabel || !mPlayerGoLabel->activeSelf();
+  const bool firstSaid = isNewGo(Side::You);
   setShown(mPlayerGoLabel, true);
   setLabelText(mPlayerGoLabel, "You say Go");
   if (firstSaid) trace().event("go", sideName(YOU));
@@ -193,7 +192,7 @@ void GamePlayScript::showGoLabel() {
 
 // A later Go of the AI in the same count changes nothing.
 void GamePlayScript::showAIGoLabel() {
-  const bool firstSaid = !mGoLabel || !mGoLabel->activeSelf();
+  const bool firstSaid = isNewGo(Side::Computer);
   setShown(mGoLabel, true);
   setLabelText(mGoLabel, "Opponent says Go");
   if (firstSaid) trace().event("go", sideName(AI));
