@@ -303,6 +303,8 @@ class GamePlayScript : public Behaviour, public SoundSlots {
   void compareCribWithMatch();
   void compareStarterWithMatch();
   void comparePlayWithMatch();
+  void compareShowWithMatch();
+  void compareResultWithMatch();
   void compareScoresWithMatch(const char* where);
 
   // Whether this hand's crib has been confirmed (from the confirm button to the next deal).

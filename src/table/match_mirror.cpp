@@ -28,6 +28,13 @@ std::string cardsText(const CardList& cards) {
   return text;
 }
 
+// Only the first difference is kept: the later ones follow from it.
+void differ(std::optional<std::string>& kept, const std::string& what) {
+  if (kept) return;
+  kept = what;
+  logLine("the match value differs: " + what);
+}
+
 bool sameCards(const CardList& table, const std::vector<Card>& match) {
   if (table.size() != match.size()) return false;
   for (std::size_t i = 0; i < match.size(); ++i)
@@ -42,9 +49,9 @@ void GamePlayScript::applyToMatch(const MatchMove& move) {
   // sooner than its nibs, so a first lay may still reach a match that is over.
   if (mMatch.isOver()) return;
   if (!isMoveAllowed(mMatch, move)) {
-    if (!mMatchDisagreement)
-      mMatchDisagreement = "the match refused a move of " + std::string(sideName(move.mSide)) + cardsText(move.mCards) +
-                           " in phase " + std::to_string(static_cast<int>(mMatch.mPhase));
+    differ(mMatchDisagreement, "the match refused a move of " + std::string(sideName(move.mSide)) +
+                                   cardsText(move.mCards) + " in phase " +
+                                   std::to_string(static_cast<int>(mMatch.mPhase)));
     return;
   }
   std::vector<MatchEvent> events = applyMove(mMatch, move);
@@ -62,16 +69,6 @@ bool GamePlayScript::isNewGo(Side side) const {
     if (e.mKind == MatchEventKind::SaidGo && e.mSide == side) return true;
   return false;
 }
-
-namespace {
-
-void differ(std::optional<std::string>& kept, const std::string& what) {
-  if (kept) return;
-  kept = what;
-  logLine("the match value differs: " + what);
-}
-
-}  // namespace
 
 void GamePlayScript::compareCutWithMatch() {
   if (mCrib != playerOf(mMatch.mDealer)) differ(mMatchDisagreement, "the first crib");
@@ -131,6 +128,16 @@ void GamePlayScript::comparePlayWithMatch() {
     for (const Card& c : mMatch.mYourHand) held = held || (card && sameCard(*card, c));
     if (!held) differ(mMatchDisagreement, "your hand's " + cardText(card));
   }
+}
+
+void GamePlayScript::compareShowWithMatch() {
+  compareScoresWithMatch("a count's dialog");
+  if (mMatch.mCountsShown != playerCardsCounted) differ(mMatchDisagreement, "the counts of the show");
+}
+
+void GamePlayScript::compareResultWithMatch() {
+  compareScoresWithMatch("the end");
+  if (mMatch.mWinner != (mMatchWinner == YOU ? Side::You : Side::Computer)) differ(mMatchDisagreement, "the winner");
 }
 
 void GamePlayScript::compareScoresWithMatch(const char* where) {
