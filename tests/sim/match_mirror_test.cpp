@@ -19,12 +19,14 @@ struct Kind {
   const char* name;
   PlayerPolicy policy;
   bool fuzz;
+  bool allowQuit;  // a match left through the quit dialog is not judged; the next one is
 };
 
-const Kind KINDS[] = {{"auto", PlayerPolicy::Auto, false},
-                      {"random", PlayerPolicy::Random, false},
-                      {"drag", PlayerPolicy::Drag, false},
-                      {"fuzz", PlayerPolicy::Auto, true}};
+const Kind KINDS[] = {{"auto", PlayerPolicy::Auto, false, false},
+                      {"random", PlayerPolicy::Random, false, false},
+                      {"drag", PlayerPolicy::Drag, false, false},
+                      {"fuzz", PlayerPolicy::Auto, true, false},
+                      {"fuzz leaving by the quit dialog", PlayerPolicy::Auto, true, true}};
 
 // Each finished match's verdict, read while its table is still up.
 std::vector<std::string> verdicts(std::uint64_t seed, const Kind& kind, int matches) {
@@ -34,7 +36,7 @@ std::vector<std::string> verdicts(std::uint64_t seed, const Kind& kind, int matc
   options.mMatches = matches;
   options.mPlayerSeed = playerSeedFor(seed);
   options.mPolicy = kind.policy;
-  if (kind.fuzz) options.mFuzz = FuzzOptions{false};
+  if (kind.fuzz) options.mFuzz = FuzzOptions{kind.allowQuit};
   std::vector<std::string> out;
   options.mOnMatch = [&](const std::string& line) {
     const GamePlayScript* table = GamePlayScript::mInstance;
