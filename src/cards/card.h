@@ -41,6 +41,9 @@ struct Card {
   bool compare(const Card* other) const;
   // Suit initial then face value: H11, C1, S10, N-5.
   std::string toString() const;
+
+  // Every field alike, where it lies included; `compare` is the rules' test of one card.
+  friend bool operator==(const Card&, const Card&) = default;
 };
 
 // A record with the numbers the deck gives the face (court cards count 10, the ace 1).

@@ -16,6 +16,9 @@ class Random {
   // numbers on every platform (the standard's distributions differ between libraries).
   int below(int n);
 
+  // Two generators are equal when they will draw the same numbers from here on.
+  friend bool operator==(const Random&, const Random&) = default;
+
  private:
   std::mt19937 mEngine;
 };

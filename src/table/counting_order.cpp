@@ -25,6 +25,7 @@ void GamePlayScript::startCountingOtherHand() {
   const std::int32_t counted = playerCardsCounted == 1 ? nonDealer : mCrib;
   // A match is decided at its winning score, so no count's dialog closes on a finished match.
   if (isMatchOver()) return;
+  applyToMatch(acknowledgeMove());
   FT_START(dealBackToDeck, counted == YOU ? mPlayerCards : mAICards);
 
   mHandPoints = 0;

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <string>
 
-#include "cards/card_sorters.h"
 #include "cards/deck.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
@@ -13,6 +12,7 @@
 #include "presentation/scene_text.h"
 #include "screens/crib_dialog.h"
 #include "table/game_play_script.h"
+#include "table/hand_flow_times.h"
 #include "table/table_trace.h"
 
 namespace ft {
@@ -51,26 +51,31 @@ void GamePlayScript::onConfirmCribCards() {
   // the crib is closed: the press waits for the drop, and the button stays up.
   if (isPlayerCardDragged()) return;
   mIsCribConfirmed = true;
+  const Card* first = getCardComponent(mCribCards[0]);
+  const Card* second = getCardComponent(mCribCards[1]);
+  if (first && second) applyToMatch(discardMove(*first, *second));
   playSound(BUTTON_TAP_SOUND);
   setShown(mConfirmButton, false);
   disableAllCards(mCribCards);
   moveCribAside();
 }
 
+// The confirmation's follow-ups, in the order they come; the non-dealer starts the play.
 void GamePlayScript::moveCribAside() {
+  using namespace hand_flow;
   FT_START(rotateCardToHideFace);
-  FT_INVOKE(moveAiCardsToCrib, 0.4);
-  FT_INVOKE(setCribAside, 1.2);
-  FT_INVOKE(readjustPlayerCards, 2.0);
-  FT_INVOKE(sortAICards, 2.0);
-  FT_INVOKE(dealOpenCard, 2.5);
-  FT_INVOKE(showPegPanel, 2.6);
-  FT_INVOKE(showTurnHint, 2.7);
-  FT_INVOKE(setPegMode, 2.7);
+  FT_INVOKE(moveAiCardsToCrib, COMPUTER_DISCARDS_AT);
+  FT_INVOKE(setCribAside, CRIB_ASIDE_AT);
+  FT_INVOKE(readjustPlayerCards, HANDS_RESPREAD_AT);
+  FT_INVOKE(sortAICards, HANDS_RESPREAD_AT);
+  FT_INVOKE(dealOpenCard, STARTER_AT);
+  FT_INVOKE(showPegPanel, PILE_SHOWN_AT);
+  FT_INVOKE(showTurnHint, PLAY_PHASE_AT);
+  FT_INVOKE(setPegMode, PLAY_PHASE_AT);
   if (mWhoseTurn == AI)
-    FT_INVOKE(playAIPeg, 3.0);
+    FT_INVOKE(playAIPeg, PLAY_STARTS_AT);
   else if (mWhoseTurn == YOU)
-    FT_INVOKE(markCardsDraggable, 3.0);
+    FT_INVOKE(markCardsDraggable, PLAY_STARTS_AT);
 }
 
 Sequence GamePlayScript::rotateCardToHideFace() {
@@ -88,9 +93,11 @@ Sequence GamePlayScript::rotateCardToHideFace() {
 void GamePlayScript::moveAiCardsToCrib() { FT_START(moveAICardsToCrib); }
 
 Sequence GamePlayScript::moveAICardsToCrib() {
-  CardList records = getCardComponents(mAICards);
-  sortCards(records, RankSorter{});
-  const CardObjects lowest = getCardObjects(records, mAICards);
+  // The match took the computer's two with the player's confirmation.
+  CardList thrown;
+  for (const CribCard& card : mMatch.mCrib)
+    if (card.mThrownBy == Side::Computer) thrown.push_back(&card.mCard);
+  const CardObjects lowest = getCardObjects(thrown, mAICards);
   const Vec3 c = mCribPanel->localPosition();
   for (std::size_t i = 0; i < 2 && i < lowest.size(); ++i) {
     SceneObject* card = lowest[i];
@@ -109,12 +116,14 @@ Sequence GamePlayScript::moveAICardsToCrib() {
 }
 
 void GamePlayScript::setCribAside() {
-  for (SceneObject* card : mCribCards) {
-    const Card* record = getCardComponent(card);
-    // The AI's cards stopped counting as hand cards when its hand was laid out.
-    const bool byPlayer = record && record->mIsPlayerCard;
-    trace().event("crib", (byPlayer ? std::string("YOU ") : std::string("AI ")) + cardText(record));
+  for (std::size_t i = 0; i < mCribCards.size(); ++i) {
+    const Card* record = getCardComponent(mCribCards[i]);
+    // The player's two lie first in the crib.
+    const Side fallback = i < 2 ? Side::You : Side::Computer;
+    const Side by = (record ? cribThrower(*record) : std::nullopt).value_or(fallback);
+    trace().event("crib", std::string(sideName(by)) + " " + cardText(record));
   }
+  compareCribWithMatch();
   if (mCribDialog) moveObject(mCribPanel, mCribDialog->mExitTarget);
 }
 
@@ -141,13 +150,14 @@ void GamePlayScript::dealOpenCard() {
   record->mPlayLocation = home;
   record->mIsDraggable = false;
   mOpenCard = card;
+  compareStarterWithMatch();
 
   trace().event("deal", "starter " + cardText(record));
   playSound(CARD_DEAL_SOUND);
   screen().tweens().moveTo(*card, home, seconds(STARTER_MOVE_SECONDS), Ease::OutExpo,
                            [card] { cardMoveComplete(card); });
   rotateCard(card);
-  if (record->mFaceValue == JACK) FT_INVOKE(addNibsPoints, 0.6);
+  if (record->mFaceValue == JACK) FT_INVOKE(addNibsPoints, hand_flow::NIBS_AFTER);
 }
 
 void GamePlayScript::addNibsPoints() { updateScore(mCrib, NIBS_POINTS, "nibs"); }

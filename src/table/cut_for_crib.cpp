@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cards/deck.h"
+#include "match/cut_rule.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/scene_object.h"
@@ -14,13 +15,13 @@
 #include "screens/crib_dialog.h"
 #include "table/cut_rule.h"
 #include "table/game_play_script.h"
+#include "table/hand_flow_times.h"
 #include "table/table_trace.h"
 
 namespace ft {
 
 namespace {
 
-constexpr int CUT_SIZE = 20;
 constexpr int CUT_FIRST_DEPTH = 2;
 constexpr float CUT_SCALE = 0.3f;
 constexpr float DECK_SLIDE = 100;
@@ -39,14 +40,12 @@ void eraseCard(CardObjects& list, SceneObject* card) {
 }  // namespace
 
 std::int32_t cutWinner(const Card& playerPick, const Card& aiPick) {
-  if (playerPick.mFaceValue != aiPick.mFaceValue)
-    return playerPick.mFaceValue < aiPick.mFaceValue ? GamePlayScript::YOU : GamePlayScript::AI;
-  return playerPick.mSymbol < aiPick.mSymbol ? GamePlayScript::YOU : GamePlayScript::AI;
+  return winnerOfCut(playerPick, aiPick) == Side::You ? GamePlayScript::YOU : GamePlayScript::AI;
 }
 
 void GamePlayScript::dealCardsToCutToDeal() {
   if (!mDeck || !mDeckTarget) return;
-  for (int depth = CUT_FIRST_DEPTH; depth < CUT_FIRST_DEPTH + CUT_SIZE; ++depth) {
+  for (int depth = CUT_FIRST_DEPTH; depth < CUT_FIRST_DEPTH + static_cast<int>(CUT_SIZE); ++depth) {
     SceneObject* card = mDeck->getCard();
     if (!card) break;
     card->setDepth(depth);
@@ -58,8 +57,8 @@ void GamePlayScript::dealCardsToCutToDeal() {
     card->setLocalPosition(mDeckTarget->localPosition());
     mCutToDealCards.push_back(card);
   }
-  FT_INVOKE(moveDeck, 0.1);
-  FT_INVOKE(dealToCut, 0.25);
+  FT_INVOKE(moveDeck, hand_flow::DECK_SLIDES_AT);
+  FT_INVOKE(dealToCut, hand_flow::CUT_FANS_AT);
 }
 
 void GamePlayScript::moveDeck() {
@@ -96,12 +95,15 @@ void GamePlayScript::onPlayerPick(SceneObject* cardObject) {
   playSound(CARD_DRAW_SOUND);
   mPlayerPickedCard = cardObject;
   trace().event("cut", "YOU " + cardText(getCardComponent(cardObject)));
+  const auto picked = std::find(mCutToDealCards.begin(), mCutToDealCards.end(), cardObject);
+  if (picked != mCutToDealCards.end())
+    applyToMatch(pickCutMove(Side::You, static_cast<std::size_t>(picked - mCutToDealCards.begin())));
   screen().tweens().moveTo(*cardObject, mYourPick->localPosition(), seconds(PICK_MOVE_SECONDS), Ease::OutQuad,
                            [this, cardObject] { rotateCard(cardObject); });
   setTurn(AI);
   setShown(mHintLabel, false);
   eraseCard(mCutToDealCards, cardObject);
-  FT_INVOKE(aiPick, 0.45);
+  FT_INVOKE(aiPick, hand_flow::COMPUTER_PICKS_AFTER);
 }
 
 void GamePlayScript::aiPick() {
@@ -110,13 +112,15 @@ void GamePlayScript::aiPick() {
   // Seeded from the table's clock at this moment: the tap's time makes it differ from match to
   // match, and a headless run on its virtual clock plays the same way twice.
   Random random(static_cast<std::uint64_t>(screen().now().count()));
-  SceneObject* card = mCutToDealCards[static_cast<std::size_t>(random.below(static_cast<int>(mCutToDealCards.size())))];
+  const auto index = static_cast<std::size_t>(random.below(static_cast<int>(mCutToDealCards.size())));
+  SceneObject* card = mCutToDealCards[index];
+  applyToMatch(pickCutMove(Side::Computer, index));
   mDealerPickedCard = card;
   trace().event("cut", "AI " + cardText(getCardComponent(card)));
   screen().tweens().moveTo(*card, mDealerPick->localPosition(), seconds(PICK_MOVE_SECONDS), Ease::OutQuad,
                            [this, card] { rotateCard(card); });
   eraseCard(mCutToDealCards, card);
-  FT_INVOKE(decideWhoGetsTheFirstCrib, 0.5);
+  FT_INVOKE(decideWhoGetsTheFirstCrib, hand_flow::CUT_DECIDED_AFTER);
   setGameState(GameState::CRIBMODE);
 }
 
@@ -124,9 +128,11 @@ void GamePlayScript::decideWhoGetsTheFirstCrib() {
   const Card* player = getCardComponent(mPlayerPickedCard);
   const Card* ai = getCardComponent(mDealerPickedCard);
   if (!player || !ai) return;
-  const std::int32_t winner = cutWinner(*player, *ai);
+  // The match decided it with the computer's pick.
+  const std::int32_t winner = mMatch.mDealer == Side::You ? YOU : AI;
   mCrib = winner;
   setTurn(winner == YOU ? AI : YOU);
+  compareCutWithMatch();
   const std::string text = winner == YOU ? PLAYER_WINS_TEXT : AI_WINS_TEXT;
   logLine(text);
   showDealWinner(text);
@@ -137,8 +143,9 @@ void GamePlayScript::showDealWinner(const std::string& text) {
 }
 
 void GamePlayScript::startGame() {
+  applyToMatch(acknowledgeMove());
   FT_START(reshuffle);
-  FT_INVOKE(dealCards, 1.5);
+  FT_INVOKE(dealCards, hand_flow::FIRST_DEAL_AFTER);
 }
 
 }  // namespace ft

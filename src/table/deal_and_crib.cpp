@@ -11,13 +11,13 @@
 #include "presentation/card_object.h"
 #include "presentation/scene_text.h"
 #include "table/game_play_script.h"
+#include "table/hand_flow_times.h"
 #include "table/table_trace.h"
 
 namespace ft {
 
 namespace {
 
-constexpr double DEAL_INTERVAL = 0.15;
 constexpr double DEAL_MOVE_SECONDS = 0.4;
 constexpr double CRIB_MOVE_SECONDS = 0.2;
 constexpr float HAND_RAISE = 60;          // the player's hand lies this much above its anchor
@@ -41,15 +41,17 @@ void eraseCard(CardObjects& list, SceneObject* card) {
 void GamePlayScript::dealCards() {
   mIsCribConfirmed = false;
   if (mDeck) mDeck->createDeck();
+  compareDealWithMatch();
+  using namespace hand_flow;
   for (int i = 0; i < NUM_OF_CARDS; ++i) {
     FT_INVOKE(dealToPlayer, DEAL_INTERVAL * i);
     FT_INVOKE(dealToAI, DEAL_INTERVAL * i);
   }
-  FT_INVOKE(sortPlayerCards, 1.05);
-  FT_INVOKE(sortAICards, 1.2);
-  FT_INVOKE(showCribPanel, 1.2);
-  FT_INVOKE(showScorePanel, 1.2);
-  FT_INVOKE(markCardsDraggable, 1.2);
+  FT_INVOKE(sortPlayerCards, YOUR_HAND_SORTED_AT);
+  FT_INVOKE(sortAICards, HANDS_READY_AT);
+  FT_INVOKE(showCribPanel, HANDS_READY_AT);
+  FT_INVOKE(showScorePanel, HANDS_READY_AT);
+  FT_INVOKE(markCardsDraggable, HANDS_READY_AT);
 }
 
 void GamePlayScript::dealToPlayer() {

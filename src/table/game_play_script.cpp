@@ -7,6 +7,7 @@
 #include "platform/app.h"
 #include "platform/components.h"
 #include "platform/log.h"
+#include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/screen.h"
@@ -18,6 +19,7 @@
 #include "screens/quit_dialog.h"
 #include "screens/victory_dialog.h"
 #include "table/ad_hook.h"
+#include "table/hand_flow_times.h"
 #include "table/table_trace.h"
 
 namespace ft {
@@ -37,6 +39,9 @@ void GamePlayScript::onAwake() {
     return;
   }
   mInstance = this;
+  // The deck builds its first pack from the shared generator when the screen starts: the
+  // match draws its packs from a copy in the same state, so both deal the same cards.
+  mMatch = startMatch(sharedRandom());
 }
 
 void GamePlayScript::onStart() {
@@ -145,7 +150,7 @@ void GamePlayScript::createNewGame() {
 
   setShown(mCribPanel, false);
   setShown(mPegCountPanel, false);
-  FT_INVOKE(dealCards, 0.75);
+  FT_INVOKE(dealCards, hand_flow::NEXT_DEAL_AFTER);
 }
 
 void GamePlayScript::showInterstitial() {

@@ -25,6 +25,7 @@
 
 #include "cards/card.h"
 #include "cards/card_list.h"
+#include "match/match.h"
 #include "melds/meld.h"
 #include "platform/behaviour.h"
 #include "platform/sequence.h"
@@ -282,6 +283,29 @@ class GamePlayScript : public Behaviour, public SoundSlots {
   // A laid card's score, shown by the play's popup at the pile as the card left it, whatever
   // the phase when it lands; it never enters the show's reasons map or hand total.
   void updatePlayScore(std::int32_t player, std::int32_t points, const std::string& reason, std::size_t pileSize);
+
+  // The match as a value, kept beside the fields above (table/match_mirror.cpp): the table
+  // applies each move it takes, and compares the two where it waits for the player. The first
+  // difference is kept here; none ever is in a sound table.
+  MatchState mMatch;
+  std::optional<std::string> mMatchDisagreement;
+  // Applies a move the table has just taken; a move the match refuses is a difference.
+  void applyToMatch(const MatchMove& move);
+  // The events of the latest lay the match took, until its count is cleared.
+  std::vector<MatchEvent> mLayEvents;
+  // Who threw that crib card, as the match knows it.
+  std::optional<Side> cribThrower(const Card& card) const;
+  // Whether the latest lay made that side say Go for the first time in its count.
+  bool isNewGo(Side side) const;
+  // What the table has settled at that moment; each compares what is due by then.
+  void compareCutWithMatch();
+  void compareDealWithMatch();
+  void compareCribWithMatch();
+  void compareStarterWithMatch();
+  void comparePlayWithMatch();
+  void compareShowWithMatch();
+  void compareResultWithMatch();
+  void compareScoresWithMatch(const char* where);
 
   // Whether this hand's crib has been confirmed (from the confirm button to the next deal).
   bool isCribConfirmed() const { return mIsCribConfirmed; }

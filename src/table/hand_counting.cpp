@@ -75,6 +75,7 @@ Sequence GamePlayScript::countPlayerHands(std::int32_t player, bool cribCards) {
   if (isMatchOver()) co_return;
 
   playerCardsCounted += 1;
+  compareShowWithMatch();
   logLine(std::string(player == AI ? "Player: AI, score: " : "Player: YOU, score: ") + std::to_string(mHandPoints));
   if (mHandScoreDialog) mHandScoreDialog->show(player, mHandPoints, mPlayerPointMap, cribCards);
   setShown(mDialogBG, true);

@@ -41,6 +41,7 @@ void GamePlayScript::noteScoreReached(std::int32_t player) {
 void GamePlayScript::showMatchResult() {
   if (mMatchWinner != NONE || !isMatchOver()) return;
   mMatchWinner = mFirstToWinningScore;
+  compareResultWithMatch();
   trace().event("match", "winner " + sideName(mMatchWinner) + " " + std::to_string(mPlayerScore) + "-" +
                              std::to_string(mAIScore));
   if (mMatchWinner == YOU) {

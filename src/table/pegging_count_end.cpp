@@ -39,6 +39,7 @@ void GamePlayScript::movePegCardsAside() {
   mGoCount = 0;
   mPegCards.clear();
   mPegObjects.clear();
+  mLayEvents.clear();
   trace().event("pile", "clear");
   setPegCount();
 
@@ -49,6 +50,7 @@ void GamePlayScript::movePegCardsAside() {
     setTurn(mFirstGo);
     if (mFirstGo == AI) FT_INVOKE(playAIPeg, AI_LEADS_DELAY);
     mFirstGo = -1;
+    comparePlayWithMatch();
   }
   setShown(mPlayerGoLabel, false);
   setShown(mGoLabel, false);

@@ -23,6 +23,7 @@ void GamePlayScript::playAIPeg() {
     FT_INVOKE(changeTurn, NOTHING_LAID_DELAY);
     return;
   }
+  if (const Card* record = getCardComponent(card)) applyToMatch(layMove(Side::Computer, *record));
   playPegCard(card);
   mAIPegCards.push_back(card);
   mLastCard = AI;
@@ -32,14 +33,21 @@ void GamePlayScript::playAIPeg() {
 
 SceneObject* GamePlayScript::chooseAppropriateCard() {
   logLine("chooseAppropCard");
-  const std::optional<PegChoice> choice = choosePegCard(getCardComponents(mAICards), mPegCards, mPegCount);
-  if (!choice) {
+  const std::optional<MatchMove> lay = computersLay(mMatch);
+  const Card* chosen = lay ? &lay->mCards[0] : nullptr;
+  std::optional<PegChoice> ownChoice;
+  if (!chosen && mMatch.isOver()) {
+    // A jack's two ended the match at the starter, which the table shows only after its first
+    // lay: that lay is still the rule's choice.
+    ownChoice = choosePegCard(getCardComponents(mAICards), mPegCards, mPegCount);
+    if (ownChoice) chosen = ownChoice->mCard;
+  }
+  SceneObject* card = chosen ? getCardObject(chosen, mAICards) : nullptr;
+  if (!card) {
     logLine("Null Card Object: " + std::to_string(mAICards.size()));
     return nullptr;
   }
-  SceneObject* card = getCardObject(choice->mCard, mAICards);
-  if (!card) return nullptr;
-  logLine(std::string("AI lays ") + cardText(choice->mCard) + " (" + pegChoiceRuleName(choice->mRule) + ")");
+  logLine(std::string("AI lays ") + cardText(chosen));
   mAICards.erase(std::find(mAICards.begin(), mAICards.end(), card));
   return card;
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "match/turn_rule.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
 #include "platform/screen.h"
@@ -84,6 +85,7 @@ void GamePlayScript::addCardToPeg(SceneObject* cardObject) {
   const auto held = std::find(mPlayerCards.begin(), mPlayerCards.end(), cardObject);
   if (held == mPlayerCards.end() || !fitsCount(*record, mPegCount)) return;
 
+  applyToMatch(layMove(Side::You, *record));
   mPlayerPegCards.push_back(cardObject);
   mPlayerCards.erase(held);
   playPegCard(cardObject);
@@ -118,15 +120,25 @@ void GamePlayScript::playPegCard(SceneObject* cardObject) {
   FT_INVOKE(setPegCount, COUNT_DISPLAY_DELAY);
 }
 
-// What follows a laid card; the first rule that applies decides.
+// What follows a laid card: the turn rule decides, this turns its answer into the table's steps.
 void GamePlayScript::changeTurn() {
   logLine("changeTurn: " + std::to_string(mAICards.size()) + ", you: " + std::to_string(mPlayerCards.size()));
   const std::int32_t side = mWhoseTurn;
   if (isMatchOver()) return;
 
-  const bool aiHolds = !mAICards.empty();
-  const bool youHold = !mPlayerCards.empty();
-  if (!aiHolds && !youHold) {
+  PlaySituation situation;
+  situation.mJustLaid = side == AI ? Side::Computer : Side::You;
+  situation.mYouHold = !mPlayerCards.empty();
+  situation.mYouCanLay = situation.mYouHold && checkIfPeggingPossible();
+  situation.mComputerHolds = !mAICards.empty();
+  situation.mComputerCanLay = situation.mComputerHolds && isAIPeggingPossible();
+  situation.mCountIsThirtyOne = mPegCount == THIRTYONE;
+  situation.mBothSaidGo = mGoCount == GO_SAID_TWICE;
+  if (mFirstGo == YOU) situation.mFirstGo = Side::You;
+  if (mFirstGo == AI) situation.mFirstGo = Side::Computer;
+  const PlayDecision decision = decideAfterLay(situation);
+
+  if (decision.mNext == PlayNext::PlayOver) {
     if (mPegCount != THIRTYONE) updateScore(mLastCard, 1, "last card");
     if (isMatchOver()) return;
     setShown(mPegCountPanel, false);
@@ -137,68 +149,40 @@ void GamePlayScript::changeTurn() {
     FT_INVOKE(dealPegCardsBackToPlayers, SHOW_DELAY);
     return;
   }
-  if (mGoCount == GO_SAID_TWICE || mPegCount == THIRTYONE) {
+  if (decision.mNext == PlayNext::CountOver) {
     // Nobody can lay until the pile is cleared and the next count has its leader.
     hideTurnHint();
     FT_INVOKE(movePegCardsAside, COUNT_OVER_DELAY);
     return;
   }
+  if (side != YOU && side != AI) return;
 
-  if (side == YOU) {
-    logLine("changeTurn: YOU, aiCards count: " + std::to_string(mAICards.size()));
-    if (aiHolds) {
-      if (isAIPeggingPossible()) {
-        logLine("AI's turn");
-        setTurn(AI);
-        FT_INVOKE(playAIPeg, AI_LAYS_DELAY);
-        return;
-      }
-      showAIGoLabel();
-    }
-    if (youHold) {
-      if (checkIfPeggingPossible()) {
-        setTurn(YOU);
-        return;
-      }
-      if (mGoCount != GO_SAID_TWICE) showGoLabel();
-    }
-    showLastCardPointAndMoveOn();
-    return;
+  logLine(side == YOU ? "changeTurn: YOU, aiCards count: " + std::to_string(mAICards.size()) : "changeTurn: AI");
+  if (decision.mComputerSaysGo) showAIGoLabel();
+  if (decision.mYouSayGo) {
+    showGoLabel();
+    // The player's Go after the AI's card ends the count at once.
+    if (side == AI) mGoCount = GO_SAID_TWICE;
   }
-
-  if (side == AI) {
-    logLine("changeTurn: AI");
-    if (youHold) {
-      logLine("more player cards: goCount: " + std::to_string(mGoCount));
-      if (checkIfPeggingPossible()) {
-        setTurn(YOU);
-        return;
-      }
-      // The player's Go after the AI's card ends the count at once: the second pass says
-      // Go again and brings the count of Go to both sides.
-      if (mGoCount != GO_SAID_TWICE) {
-        showGoLabel();
-        if (mGoCount != GO_SAID_TWICE) {
-          changeTurn();
-          return;
-        }
-      }
-    } else {
-      logLine("No Player cards");
-      if (isAIPeggingPossible()) {
-        setTurn(AI);
-        FT_INVOKE(playAIPeg, AI_LAYS_DELAY);
-        return;
-      }
-      if (mFirstGo != AI && mGoCount != GO_SAID_TWICE) showAIGoLabel();
-    }
-    showLastCardPointAndMoveOn();
+  switch (decision.mNext) {
+    case PlayNext::ComputerLays:
+      logLine("AI's turn");
+      setTurn(AI);
+      comparePlayWithMatch();
+      FT_INVOKE(playAIPeg, AI_LAYS_DELAY);
+      return;
+    case PlayNext::YouLay:
+      setTurn(YOU);
+      comparePlayWithMatch();
+      return;
+    default:
+      showLastCardPointAndMoveOn();
+      return;
   }
 }
 
 void GamePlayScript::showGoLabel() {
-  // The label shows from the side's first Go of the count until the pile is cleared.
-  const bool firstSaid = !mPlayerGoLabel || !mPlayerGoLabel->activeSelf();
+  const bool firstSaid = isNewGo(Side::You);
   setShown(mPlayerGoLabel, true);
   setLabelText(mPlayerGoLabel, "You say Go");
   if (firstSaid) trace().event("go", sideName(YOU));
@@ -208,7 +192,7 @@ void GamePlayScript::showGoLabel() {
 
 // A later Go of the AI in the same count changes nothing.
 void GamePlayScript::showAIGoLabel() {
-  const bool firstSaid = !mGoLabel || !mGoLabel->activeSelf();
+  const bool firstSaid = isNewGo(Side::Computer);
   setShown(mGoLabel, true);
   setLabelText(mGoLabel, "Opponent says Go");
   if (firstSaid) trace().event("go", sideName(AI));

@@ -14,6 +14,7 @@ class HandTimeline : public TableTest {
     setCard(pick, mine);
     for (SceneObject* card : table().mCutToDealCards)
       if (card != pick) setCard(card, theirs);
+    rewriteMatchCards();
     tapCard(pick);
     at(okAt);
     h().tap(*dialogButton(table().mCribDialog, "OkButton"));
@@ -78,6 +79,7 @@ TEST_F(HandTimeline, ConfirmationToThePlayWithNibsForThePlayersCrib) {
   ASSERT_EQ(table().mCrib, GamePlayScript::YOU);
   // The starter is the 13th code of the hand's pack: make it a jack.
   table().mDeck->mDeck[static_cast<std::size_t>(table().mDeck->mDeckTopPtr)] = "j,d, 0";
+  rewriteMatchCards();
   const std::size_t from = mark();
   discardAndConfirm(10.0, 10.5, 11.0);
   at(14.5);
@@ -117,6 +119,7 @@ TEST_F(HandTimeline, TheAIsCribGivesThePlayerTheLeadAndTheAINibs) {
   ASSERT_EQ(table().mCrib, GamePlayScript::AI);
   ASSERT_EQ(table().mWhoseTurn, GamePlayScript::YOU);
   table().mDeck->mDeck[static_cast<std::size_t>(table().mDeck->mDeckTopPtr)] = "j,s, 0";
+  rewriteMatchCards();
   const std::size_t from = mark();
   discardAndConfirm(10.0, 10.5, 11.0);
   at(14.5);
@@ -133,6 +136,7 @@ TEST_F(HandTimeline, OnlyAJackStarterScores) {
   cutWith("a,c, 0", "k,s, 0", 1.0, 3.0);
   at(10.0);
   table().mDeck->mDeck[static_cast<std::size_t>(table().mDeck->mDeckTopPtr)] = "q,d, 0";
+  rewriteMatchCards();
   const std::size_t from = mark();
   discardAndConfirm(10.0, 10.5, 11.0);
   at(15.0);

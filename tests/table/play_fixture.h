@@ -42,12 +42,14 @@ class PlayTable : public TableTest {
     setCard(pick, youDeal ? "a,c, 0" : "k,h, 0");
     for (SceneObject* card : table().mCutToDealCards)
       if (card != pick) setCard(card, youDeal ? "k,s, 0" : "2,c, 0");
+    rewriteMatchCards();
     tapCard(pick);
     at(3.0);
     h().tap(*dialogButton(table().mCribDialog, "OkButton"));
     at(10.0);
     ASSERT_EQ(table().mCrib, deal.mDealer);
     table().mDeck->mDeck[static_cast<std::size_t>(table().mDeck->mDeckTopPtr)] = codeOf(deal.mStarter);
+    rewriteMatchCards();
     tapCard(table().mPlayerCards[0]);
     at(10.5);
     tapCard(table().mPlayerCards[0]);
@@ -57,6 +59,7 @@ class PlayTable : public TableTest {
     rewrite(table().mPlayerCards, deal.mYours);
     rewrite(table().mAICards, deal.mAIs);
     rewrite(table().mCribCards, deal.mCrib);
+    rewriteMatchCards();
     ASSERT_NE(table().mOpenCard, nullptr);
     ASSERT_EQ(cardNotation(*cardRecord(table().mOpenCard)), deal.mStarter);
   }

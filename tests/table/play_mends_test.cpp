@@ -105,6 +105,22 @@ TEST_F(PlayMends, NibsThatReachTheTargetEndTheMatch) {
                       {15.10, "sound victory"}}));
 }
 
+// The same with the score standing before the hand: the match value ends at the starter, while
+// the table shows the AI's lead, chosen by the same rule, before the nibs that end it.
+TEST_F(PlayMends, NibsThatReachTheTargetEndTheMatchAfterTheLeadAsShown) {
+  table().mPlayerScore = 119;
+  table().mMatch.mYourPegs = {119, 119};
+  const PlayDeal nibs{YOU, "6H 5H 2C QS", "4C 5D 5S KH", "7C 8D 9H 10S", "JD"};
+  dealThePlay(nibs);
+  EXPECT_TRUE(table().mMatch.isOver());
+  const std::size_t from = mark();
+  at(20.0);
+  EXPECT_EQ(linesSince(from, {"lay", "score", "match"}), expected({{14.00, "lay AI 4C count 4"},
+                                                                   {14.10, "score YOU 2 nibs total 121"},
+                                                                   {15.10, "match winner YOU 121-0"}}));
+  EXPECT_EQ(table().mMatch.mWinner, Side::You);
+}
+
 // The player lays the moment the turn comes back; the AI's fifteen still scores at 0.95 s,
 // for the AI, from the pile as its card left it.
 TEST_F(PlayMends, ALaidCardsScoresAreTakenWhenItIsLaid) {

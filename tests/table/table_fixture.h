@@ -72,6 +72,35 @@ class TableTest : public ::testing::Test {
     record.mDeck = made.mDeck;
   }
 
+  // The table keeps the match as a value beside its records: after a test has rewritten
+  // records (the cut, the hands, the crib, the deck's next codes), the match's cards are
+  // rewritten alike, so that what the table reads from the match is what the test set.
+  void rewriteMatchCards() {
+    GamePlayScript& t = table();
+    MatchState& m = t.mMatch;
+    auto values = [](const CardObjects& list) {
+      std::vector<Card> cards;
+      for (SceneObject* card : list) {
+        const Card& r = *cardRecord(card);
+        cards.push_back(makeCard(r.mSymbol, r.mFaceCard, r.mDeck));
+      }
+      return cards;
+    };
+    if (m.mPhase == MatchPhase::Cut) {
+      m.mCut = values(t.mCutToDealCards);
+      return;
+    }
+    m.mYourHand = values(t.mPlayerCards);
+    m.mComputersHand = values(t.mAICards);
+    const std::vector<Card> crib = values(t.mCribCards);
+    for (std::size_t i = 0; i < crib.size() && i < m.mCrib.size(); ++i) m.mCrib[i].mCard = crib[i];
+    if (t.mOpenCard) m.mStarter = values({t.mOpenCard}).front();
+    const auto top = static_cast<std::size_t>(t.mDeck->mDeckTopPtr);
+    if (top == m.mDealt)
+      for (std::size_t i = top; i < t.mDeck->mDeck.size() && i < m.mPack.size(); ++i)
+        m.mPack[i] = *cardFromCode(t.mDeck->mDeck[i]);
+  }
+
   // The player taps a cut card at `pick` and the crib dialog's OK at `ok`.
   void cutAndDeal(double pick, double ok) {
     at(pick);

@@ -129,6 +129,7 @@ TEST_F(TableRules, TheAIDiscardsItsTwoLowestRanksTheEarlierOfEqualRanksFirst) {
   toTheCrib();
   const char* hand[] = {"7,h, 0", "2,c, 0", "k,d, 0", "2,s, 0", "a,h, 0", "9,c, 0"};
   for (std::size_t i = 0; i < 6; ++i) setCard(table().mAICards[i], hand[i]);
+  rewriteMatchCards();
   tapCard(table().mPlayerCards[0]);
   at(7.0);
   tapCard(table().mPlayerCards[0]);
@@ -147,6 +148,7 @@ TEST_F(TableRules, FourKingsAQueenAndAJackDiscardTheJackAndTheQueen) {
   toTheCrib();
   const char* hand[] = {"k,h, 0", "k,c, 0", "q,d, 0", "k,s, 0", "j,h, 0", "k,d, 0"};
   for (std::size_t i = 0; i < 6; ++i) setCard(table().mAICards[i], hand[i]);
+  rewriteMatchCards();
   tapCard(table().mPlayerCards[0]);
   at(7.0);
   tapCard(table().mPlayerCards[0]);

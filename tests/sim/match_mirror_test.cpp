@@ -1,0 +1,71 @@
+// Whole headless matches of every player with the match value kept beside the table: after
+// every move the table takes, wherever it has settled what the match decided at once, the two
+// agree, and they end with the same winner and scores.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/headless/harness.h"
+#include "platform/random.h"
+#include "sim/match_run.h"
+#include "sim/sim_run.h"
+#include "table/game_play_script.h"
+
+namespace ft {
+namespace {
+
+struct Kind {
+  const char* name;
+  PlayerPolicy policy;
+  bool fuzz;
+  bool allowQuit;  // a match left through the quit dialog is not judged; the next one is
+};
+
+const Kind KINDS[] = {{"auto", PlayerPolicy::Auto, false, false},
+                      {"random", PlayerPolicy::Random, false, false},
+                      {"drag", PlayerPolicy::Drag, false, false},
+                      {"fuzz", PlayerPolicy::Auto, true, false},
+                      {"fuzz leaving by the quit dialog", PlayerPolicy::Auto, true, true}};
+
+// Each finished match's verdict, read while its table is still up.
+std::vector<std::string> verdicts(std::uint64_t seed, const Kind& kind, int matches) {
+  sharedRandom().reseed(seed);
+  Harness harness(registerSimScreens);
+  MatchOptions options;
+  options.mMatches = matches;
+  options.mPlayerSeed = playerSeedFor(seed);
+  options.mPolicy = kind.policy;
+  if (kind.fuzz) options.mFuzz = FuzzOptions{kind.allowQuit};
+  std::vector<std::string> out;
+  options.mOnMatch = [&](const std::string& line) {
+    const GamePlayScript* table = GamePlayScript::mInstance;
+    if (!table) {
+      out.push_back(line + ": no table");
+      return;
+    }
+    const MatchState& match = table->mMatch;
+    std::string verdict = table->mMatchDisagreement.value_or("agrees");
+    if (!match.isOver() || match.scoreOf(Side::You) != table->mPlayerScore ||
+        match.scoreOf(Side::Computer) != table->mAIScore)
+      verdict += ", but the match ends elsewhere";
+    out.push_back(verdict);
+  };
+  const MatchesResult result = runMatches(harness, options);
+  EXPECT_FALSE(result.mViolation.has_value()) << result.mViolation.value_or("");
+  EXPECT_EQ(out.size(), static_cast<std::size_t>(matches));
+  return out;
+}
+
+TEST(MatchMirror, TheMatchValueAgreesWithTheTableForEveryPlayer) {
+  for (const Kind& kind : KINDS) {
+    for (std::uint64_t seed : {1u, 2u, 3u, 7u}) {
+      const std::vector<std::string> got = verdicts(seed, kind, 2);
+      for (std::size_t i = 0; i < got.size(); ++i)
+        EXPECT_EQ(got[i], "agrees") << kind.name << " seed " << seed << " match " << i + 1;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ft
