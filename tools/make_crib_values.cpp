@@ -13,10 +13,9 @@
 #include <thread>
 #include <vector>
 
-#include "cards/card_list.h"
 #include "strategy/crib_values.h"
 #include "strategy/throw_choice.h"
-#include "table/rules/show_scoring.h"
+#include "table/rules/show_total.h"
 
 namespace {
 
@@ -57,15 +56,9 @@ double sampleCrib(int a, int b, CribOwner throwerOwns, const CribValueTable& tab
   const ThrowOption best = rankThrows(other, otherOwns, table).front();
   crib[2] = other[best.mThrown[0]];
   crib[3] = other[best.mThrown[1]];
-  CardList cribList;
-  for (const Card& card : crib) cribList.push_back(&card);
-  std::vector<Award> awards;
+  const std::array<const Card*, SHOW_HAND_CARDS> cribCards{&crib[0], &crib[1], &crib[2], &crib[3]};
   int total = 0;
-  for (const Card& starter : rest) {
-    awards.clear();
-    countShow(cribList, starter, true, awards);
-    total += totalPoints(awards);
-  }
+  for (const Card& starter : rest) total += showTotal(cribCards, starter, true);
   return static_cast<double>(total) / static_cast<double>(rest.size());
 }
 

@@ -3,8 +3,7 @@
 
 #include <algorithm>
 
-#include "cards/card_list.h"
-#include "table/rules/show_scoring.h"
+#include "table/rules/show_total.h"
 
 namespace ft {
 namespace {
@@ -26,18 +25,14 @@ bool isAmong(const Card& card, std::span<const Card> cards) {
 
 double averageHandPoints(std::span<const Card> kept, std::span<const Card> seen) {
   if (kept.size() != KEPT_CARDS) return 0.0;
-  CardList hand;
-  for (const Card& card : kept) hand.push_back(&card);
-  std::vector<Award> awards;
+  const std::array<const Card*, SHOW_HAND_CARDS> hand{&kept[0], &kept[1], &kept[2], &kept[3]};
   std::int32_t total = 0;
   std::int32_t starters = 0;
   for (CardSymbols suit : SUITS) {
     for (FaceCards face : FACES) {
       const Card starter = makeCard(suit, face);
       if (isAmong(starter, seen) || isAmong(starter, kept)) continue;
-      awards.clear();
-      countShow(hand, starter, false, awards);
-      total += totalPoints(awards);
+      total += showTotal(hand, starter, false);
       ++starters;
     }
   }
