@@ -14,6 +14,7 @@
 #include "platform/trace.h"
 #include "sim/match_run.h"
 #include "sim/sim_run.h"
+#include "support/player_kinds.h"
 
 namespace ft {
 namespace {
@@ -201,29 +202,11 @@ TEST(MatchEndTrace, TheCheckerFindsEachFault) {
   }
 }
 
-struct RunKind {
-  const char* name;
-  PlayerPolicy policy;
-  bool fuzz;
-  bool allowQuit;
-};
-
-const RunKind KINDS[] = {{"auto", PlayerPolicy::Auto, false, false},
-                         {"random", PlayerPolicy::Random, false, false},
-                         {"drag", PlayerPolicy::Drag, false, false},
-                         {"fuzz", PlayerPolicy::Auto, true, false},
-                         {"fuzz leaving by the quit dialog", PlayerPolicy::Auto, true, true}};
-
 void checkMatches(std::uint64_t seed, int matches) {
-  for (const RunKind& kind : KINDS) {
+  for (const test::PlayerKind& kind : test::PLAYER_KINDS) {
     SCOPED_TRACE(kind.name);
-    sharedRandom().reseed(seed);
+    MatchOptions options = test::seededRunOf(seed, kind, matches);
     Harness harness(registerSimScreens);
-    MatchOptions options;
-    options.mMatches = matches;
-    options.mPlayerSeed = playerSeedFor(seed);
-    options.mPolicy = kind.policy;
-    if (kind.fuzz) options.mFuzz = FuzzOptions{kind.allowQuit};
     EchoedTrace echoed;
     const MatchesResult result = runMatches(harness, options);
     ASSERT_FALSE(result.mViolation.has_value()) << *result.mViolation;

@@ -10,33 +10,16 @@
 #include "platform/random.h"
 #include "sim/match_run.h"
 #include "sim/sim_run.h"
+#include "support/player_kinds.h"
 #include "table/game_play_script.h"
 
 namespace ft {
 namespace {
 
-struct Kind {
-  const char* name;
-  PlayerPolicy policy;
-  bool fuzz;
-  bool allowQuit;  // a match left through the quit dialog is not judged; the next one is
-};
-
-const Kind KINDS[] = {{"auto", PlayerPolicy::Auto, false, false},
-                      {"random", PlayerPolicy::Random, false, false},
-                      {"drag", PlayerPolicy::Drag, false, false},
-                      {"fuzz", PlayerPolicy::Auto, true, false},
-                      {"fuzz leaving by the quit dialog", PlayerPolicy::Auto, true, true}};
-
 // Each finished match's verdict, read while its table is still up.
-std::vector<std::string> verdicts(std::uint64_t seed, const Kind& kind, int matches) {
-  sharedRandom().reseed(seed);
+std::vector<std::string> verdicts(std::uint64_t seed, const test::PlayerKind& kind, int matches) {
+  MatchOptions options = test::seededRunOf(seed, kind, matches);
   Harness harness(registerSimScreens);
-  MatchOptions options;
-  options.mMatches = matches;
-  options.mPlayerSeed = playerSeedFor(seed);
-  options.mPolicy = kind.policy;
-  if (kind.fuzz) options.mFuzz = FuzzOptions{kind.allowQuit};
   std::vector<std::string> out;
   options.mOnMatch = [&](const std::string& line) {
     const GamePlayScript* table = GamePlayScript::mInstance;
@@ -58,7 +41,7 @@ std::vector<std::string> verdicts(std::uint64_t seed, const Kind& kind, int matc
 }
 
 TEST(MatchMirror, TheMatchValueAgreesWithTheTableForEveryPlayer) {
-  for (const Kind& kind : KINDS) {
+  for (const test::PlayerKind& kind : test::PLAYER_KINDS) {
     for (std::uint64_t seed : {1u, 2u, 3u, 7u}) {
       const std::vector<std::string> got = verdicts(seed, kind, 2);
       for (std::size_t i = 0; i < got.size(); ++i)
