@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <typeinfo>
 #include <utility>
 
 #include "platform/components.h"
@@ -122,24 +123,38 @@ SceneObject& Scene::create(std::string name, SceneObject& parent) {
 }
 
 std::unique_ptr<SceneObject> Scene::copyTree(const SceneObject& from, std::vector<Component*>& made) {
-  auto to = std::make_unique<SceneObject>(*this, from.name());
-  to->setActive(from.activeSelf());
-  to->setLocalPosition(from.localPosition());
-  to->setEulerAngles(from.eulerAngles());
-  to->setScale(from.scale());
-  if (from.hasOwnDepth()) to->setDepth(from.depth());
+  // The copy is put together off the tree, so none of this is a change of the scene: the
+  // adopt that hangs it in is. The template is read in place: cloning changes no template.
+  auto to = std::make_unique<SceneObject>(*this, from.mName);
+  to->mActive = from.mActive;
+  to->mPosition = from.mPosition;
+  to->mEuler = from.mEuler;
+  to->mScale = from.mScale;
+  to->mDepth = from.mDepth;
   to->mComponents.reserve(from.mComponents.size());
   to->mChildren.reserve(from.mChildren.size());
-  for (Component* c : from.components()) {
+  std::size_t frames = 0, hits = 0;
+  for (const auto& c : from.mComponents) {
     std::unique_ptr<Component> copy = c->clone();
     if (!copy) continue;
     made.push_back(copy.get());
-    to->attach(std::move(copy), false);
+    copy->mOwner = to.get();
+    copy->mUsesFrames = copy->usesFrames();
+    if (copy->mUsesFrames) ++frames;
+    if (typeid(*copy) == typeid(HitArea)) ++hits;
+    to->mComponents.push_back(std::move(copy));
   }
-  for (SceneObject* c : from.children()) {
-    if (c->isDestroyed()) continue;
-    to->adopt(copyTree(*c, made));
+  to->mFrameComponents = frames;
+  for (const auto& c : from.mChildren) {
+    if (c->mDestroyed) continue;
+    std::unique_ptr<SceneObject> child = copyTree(*c, made);
+    frames += child->mSubtreeFrames;
+    hits += child->mSubtreeHits;
+    child->mParent = to.get();
+    to->mChildren.push_back(std::move(child));
   }
+  to->mSubtreeFrames = frames;
+  to->mSubtreeHits = hits;
   return to;
 }
 
