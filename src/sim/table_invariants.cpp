@@ -57,6 +57,14 @@ bool isTableClear(const Table& table) {
          table.mPlayerPegCards.empty() && table.mAIPegCards.empty() && !table.mOpenCard;
 }
 
+// Codes are two or three letters: compared in place, without a call per code.
+bool sameCode(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 bool isOnePlace(unsigned places) { return places != 0 && (places & (places - 1)) == 0; }
 
 // In the show a hand comes back through its laid cards, and the crib through the dealer's
@@ -148,7 +156,8 @@ bool TableInvariants::readsAsBefore(const GamePlayScript& table) {
   if (!mHasPassed || !(mReading == mPassed)) return false;
   const std::size_t read = codesRead(table);
   return read == mPassedCodes.size() &&
-         std::equal(mPassedCodes.begin(), mPassedCodes.end(), table.mDeck ? table.mDeck->mDeck.begin() : mPassedCodes.end());
+         std::equal(mPassedCodes.begin(), mPassedCodes.end(), table.mDeck ? table.mDeck->mDeck.begin() : mPassedCodes.end(),
+                    sameCode);
 }
 
 // The checks read the codes dealt so far, and the first (which tells a new pack).
@@ -199,6 +208,7 @@ std::optional<std::string> TableInvariants::checkScores(const GamePlayScript& ta
 }
 
 bool TableInvariants::isStale(const SceneObject* card) const {
+  if (mStale.empty()) return false;  // after the first hands: spares a hash per card
   const auto it = mStale.find(card);
   if (it == mStale.end()) return false;
   const std::weak_ptr<const void> guard = card->lifeGuard();
@@ -301,7 +311,7 @@ std::optional<std::string> TableInvariants::checkPlaces(const GamePlayScript& ta
   if (dealt != identities.size())
     return std::to_string(dealt) + " cards are dealt from the pack but " + std::to_string(identities.size()) +
            " lie on the table";
-  if (codes != mParsedCodes) {
+  if (codes.size() != mParsedCodes.size() || !std::equal(codes.begin(), codes.end(), mParsedCodes.begin(), sameCode)) {
     // Parsed once per pack.
     mParsedCodes = codes;
     mParsedCards.clear();
