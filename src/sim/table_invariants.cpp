@@ -57,14 +57,6 @@ bool isTableClear(const Table& table) {
          table.mPlayerPegCards.empty() && table.mAIPegCards.empty() && !table.mOpenCard;
 }
 
-// Codes are two or three letters: compared in place, without a call per code.
-bool sameCode(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (a[i] != b[i]) return false;
-  return true;
-}
-
 bool isOnePlace(unsigned places) { return places != 0 && (places & (places - 1)) == 0; }
 
 // In the show a hand comes back through its laid cards, and the crib through the dealer's
@@ -129,35 +121,43 @@ std::optional<std::string> TableInvariants::check(const GamePlayScript& table) {
 }
 
 bool TableInvariants::readsAsBefore(const GamePlayScript& table) {
-  std::vector<const void*>& p = mReading.mPointers;
-  std::vector<std::int64_t>& n = mReading.mNumbers;
-  p.clear();
-  n.clear();
   // Everything the checks below read: a field they come to read belongs here too.
-  for (const CardObjects* list : {&table.mPlayerCards, &table.mAICards, &table.mCribCards, &table.mPlayerPegCards,
-                                  &table.mAIPegCards, &table.mPegObjects, &table.mCutToDealCards}) {
-    n.push_back(static_cast<std::int64_t>(list->size()));
-    p.insert(p.end(), list->begin(), list->end());
+  const CardObjects* const lists[] = {&table.mPlayerCards, &table.mAICards,    &table.mCribCards,
+                                      &table.mPlayerPegCards, &table.mAIPegCards, &table.mPegObjects,
+                                      &table.mCutToDealCards};
+  const void* const singles[] = {table.mOpenCard,          table.mDeck,         table.mPlayerPickedCard,
+                                 table.mDealerPickedCard,  table.mPlayArea,     table.mDealerArea,
+                                 table.mCribPanel,         table.mPegPanel,     table.mDeckPosition,
+                                 table.mDeckTarget,        table.mDeck ? table.mDeck->mDeckParent : nullptr};
+  // Written in place into a buffer sized once: this runs after every step.
+  std::size_t pointers = std::size(singles) + table.mPegCards.size();
+  for (const CardObjects* list : lists) pointers += list->size();
+  std::vector<const void*>& p = mReading.mPointers;
+  p.resize(pointers);
+  const void** at = p.data();
+  auto* n = mReading.mNumbers.data();
+  for (const CardObjects* list : lists) {
+    *n++ = static_cast<std::int64_t>(list->size());
+    at = std::copy(list->begin(), list->end(), at);
   }
-  n.push_back(static_cast<std::int64_t>(table.mPegCards.size()));
-  p.insert(p.end(), table.mPegCards.begin(), table.mPegCards.end());
-  for (const void* one : {static_cast<const void*>(table.mOpenCard), static_cast<const void*>(table.mDeck),
-                          static_cast<const void*>(table.mPlayerPickedCard),
-                          static_cast<const void*>(table.mDealerPickedCard),
-                          static_cast<const void*>(table.mPlayArea), static_cast<const void*>(table.mDealerArea),
-                          static_cast<const void*>(table.mCribPanel), static_cast<const void*>(table.mPegPanel),
-                          static_cast<const void*>(table.mDeckPosition), static_cast<const void*>(table.mDeckTarget),
-                          static_cast<const void*>(table.mDeck ? table.mDeck->mDeckParent : nullptr)})
-    p.push_back(one);
-  n.insert(n.end(), {static_cast<std::int64_t>(table.owner().scene().shapeVersion()), table.mPegCount,
-                     table.mPlayerScore, table.mAIScore, table.mMatchWinner, static_cast<std::int64_t>(table.mGameState),
-                     table.isCribConfirmed(), table.mDeck ? table.mDeck->mDeckTopPtr : -1,
-                     table.mDeck ? static_cast<std::int64_t>(table.mDeck->mDeck.size()) : -1});
+  *n++ = static_cast<std::int64_t>(table.mPegCards.size());
+  at = std::copy(table.mPegCards.begin(), table.mPegCards.end(), at);
+  std::copy(std::begin(singles), std::end(singles), at);
+  const std::int64_t numbers[] = {static_cast<std::int64_t>(table.owner().scene().shapeVersion()),
+                                  table.mPegCount,
+                                  table.mPlayerScore,
+                                  table.mAIScore,
+                                  table.mMatchWinner,
+                                  static_cast<std::int64_t>(table.mGameState),
+                                  table.isCribConfirmed(),
+                                  table.mDeck ? table.mDeck->mDeckTopPtr : -1,
+                                  table.mDeck ? static_cast<std::int64_t>(table.mDeck->mDeck.size()) : -1};
+  static_assert(std::size(lists) + 1 + std::size(numbers) == std::tuple_size_v<decltype(Reading::mNumbers)>);
+  std::copy(std::begin(numbers), std::end(numbers), n);
   if (!mHasPassed || !(mReading == mPassed)) return false;
   const std::size_t read = codesRead(table);
   return read == mPassedCodes.size() &&
-         std::equal(mPassedCodes.begin(), mPassedCodes.end(), table.mDeck ? table.mDeck->mDeck.begin() : mPassedCodes.end(),
-                    sameCode);
+         std::equal(mPassedCodes.begin(), mPassedCodes.end(), table.mDeck ? table.mDeck->mDeck.begin() : mPassedCodes.end());
 }
 
 // The checks read the codes dealt so far, and the first (which tells a new pack).
@@ -208,8 +208,7 @@ std::optional<std::string> TableInvariants::checkScores(const GamePlayScript& ta
 }
 
 bool TableInvariants::isStale(const SceneObject* card) const {
-  if (mStale.empty()) return false;  // after the first hands: spares a hash per card
-  const auto it = mStale.find(card);
+  const auto it = std::find_if(mStale.begin(), mStale.end(), [card](const auto& s) { return s.first == card; });
   if (it == mStale.end()) return false;
   const std::weak_ptr<const void> guard = card->lifeGuard();
   // Same address, same life: the very object marked. Otherwise a new object took its place.
@@ -227,7 +226,8 @@ std::optional<std::string> TableInvariants::notePack(const GamePlayScript& table
   mDeckTop = top;
   mFirstCode = first;
   if (!newPack) return std::nullopt;
-  for (auto it = mStale.begin(); it != mStale.end();) it = it->second.expired() ? mStale.erase(it) : std::next(it);
+  mStale.erase(std::remove_if(mStale.begin(), mStale.end(), [](const auto& s) { return s.second.expired(); }),
+               mStale.end());
   auto isIn = [](const CardObjects& list, const SceneObject* card) {
     return std::find(list.begin(), list.end(), card) != list.end();
   };
@@ -244,7 +244,9 @@ std::optional<std::string> TableInvariants::notePack(const GamePlayScript& table
     for (SceneObject* child : anchor->children()) {
       if (!cardRecord(child) || child->isDestroyed() || listed(child) || isStale(child)) continue;
       if (!isOfTheCut(child)) return cardText(cardRecord(child)) + " of an earlier hand was never destroyed";
-      mStale[child] = child->lifeGuard();
+      const auto known = std::find_if(mStale.begin(), mStale.end(), [child](const auto& s) { return s.first == child; });
+      if (known != mStale.end()) known->second = child->lifeGuard();
+      else mStale.emplace_back(child, child->lifeGuard());
     }
   return std::nullopt;
 }
@@ -311,17 +313,24 @@ std::optional<std::string> TableInvariants::checkPlaces(const GamePlayScript& ta
   if (dealt != identities.size())
     return std::to_string(dealt) + " cards are dealt from the pack but " + std::to_string(identities.size()) +
            " lie on the table";
-  if (codes.size() != mParsedCodes.size() || !std::equal(codes.begin(), codes.end(), mParsedCodes.begin(), sameCode)) {
+  if (codes != mParsedCodes) {
     // Parsed once per pack.
     mParsedCodes = codes;
     mParsedCards.clear();
-    for (const std::string& code : codes) mParsedCards.push_back(cardFromCode(code));
+    for (const std::string& code : codes) mParsedCards.push_back(parsedCode(code));
   }
   for (std::size_t i = 0; i < dealt && i < codes.size(); ++i) {
     const std::optional<Card>& card = mParsedCards[i];
     if (card && !isKnown(identityOf(*card))) return "the dealt card " + cardText(&*card) + " is nowhere";
   }
   return std::nullopt;
+}
+
+const std::optional<Card>& TableInvariants::parsedCode(const std::string& code) {
+  if (mCodeCards.size() > KEPT_CODES) mCodeCards.clear();
+  auto it = mCodeCards.find(code);
+  if (it == mCodeCards.end()) it = mCodeCards.emplace(code, cardFromCode(code)).first;
+  return it->second;
 }
 
 std::int32_t TableInvariants::dealtTo(const SceneObject* card) const {
