@@ -174,14 +174,12 @@ void Scene::destroy(SceneObject& obj) {
   if (obj.isDestroyed() || &obj == mRoot.get() || &obj == mTemplates.get()) return;
   willChange();
   markDestroyedTree(obj);
-  obj.noteTreeChange();  // its ancestors: markDestroyedTree gave the subtree its own
   mDoomed.push_back(&obj);
   noteShapeChange(obj.hasWalkedParts());
 }
 
 void Scene::markDestroyedTree(SceneObject& obj) {
   obj.mDestroyed = true;
-  obj.mTreeVersion = nextVersion();
   for (auto& c : obj.mChildren) markDestroyedTree(*c);
 }
 

@@ -11,13 +11,7 @@
 
 namespace ft {
 
-SceneObject::SceneObject(Scene& scene, std::string name)
-    : mScene(&scene), mName(std::move(name)), mTreeVersion(Scene::nextVersion()) {}
-
-void SceneObject::noteTreeChange() {
-  const std::uint64_t v = Scene::nextVersion();
-  for (SceneObject* o = this; o; o = o->mParent) o->mTreeVersion = v;
-}
+SceneObject::SceneObject(Scene& scene, std::string name) : mScene(&scene), mName(std::move(name)) {}
 
 // Components go before children, so that a component's destructor still sees its parts.
 SceneObject::~SceneObject() {
@@ -161,7 +155,6 @@ void SceneObject::attach(std::unique_ptr<Component> c, bool awake) {
   addToSubtreeCounts(ref.mUsesFrames ? 1 : 0, isHitArea ? 1 : 0);
   mComponents.push_back(std::move(c));
   mFound.fill(Found{});
-  noteTreeChange();
   mScene->noteShapeChange(ref.mUsesFrames || isHitArea);
   if (awake) ref.onAwake();
 }
@@ -173,8 +166,6 @@ std::unique_ptr<SceneObject> SceneObject::detachChild(SceneObject& c) {
   std::unique_ptr<SceneObject> out = std::move(*it);
   mChildren.erase(it);
   out->mParent = nullptr;
-  out->noteTreeChange();
-  noteTreeChange();
   addToSubtreeCounts(-static_cast<std::ptrdiff_t>(out->mSubtreeFrames), -static_cast<std::ptrdiff_t>(out->mSubtreeHits));
   mScene->noteShapeChange(out->hasWalkedParts());
   return out;
@@ -186,9 +177,7 @@ void SceneObject::adopt(std::unique_ptr<SceneObject> c) {
   if (c->mScene != mScene) c->setSceneRecursive(*mScene);
   addToSubtreeCounts(static_cast<std::ptrdiff_t>(c->mSubtreeFrames), static_cast<std::ptrdiff_t>(c->mSubtreeHits));
   const bool walked = c->hasWalkedParts();
-  c->mTreeVersion = Scene::nextVersion();
   mChildren.push_back(std::move(c));
-  noteTreeChange();
   mScene->noteShapeChange(walked);
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,11 +77,6 @@ class SceneObject {
   void setParent(SceneObject& p, bool keepWorldPosition);
 
   bool isDestroyed() const { return mDestroyed; }
-  // Moves at every change of shape in this object's subtree, itself included: children made,
-  // moved away or in, or destroyed, components added. Never the same for two objects or two
-  // states of one, so a reader that keeps it sees such a change below it, and a new object at an
-  // old one's address.
-  std::uint64_t treeVersion() const { return mTreeVersion; }
   // Expires when the object is freed: lets holders of a pointer check it is still there.
   std::weak_ptr<const void> lifeGuard() const {
     if (!mLife) mLife = std::make_shared<const int>(0);  // made when first asked for
@@ -121,8 +115,6 @@ class SceneObject {
   std::unique_ptr<SceneObject> detachChild(SceneObject& c);
   void adopt(std::unique_ptr<SceneObject> c);
   void setSceneRecursive(Scene& s);
-  // This object and its ancestors take new tree versions.
-  void noteTreeChange();
   void remember(const std::type_info* type, void* component) const {
     mFound[mNextFound] = Found{type, component};
     mNextFound = (mNextFound + 1) % mFound.size();
@@ -144,7 +136,6 @@ class SceneObject {
   std::optional<int> mDepth;
   bool mActive = true;
   bool mDestroyed = false;
-  std::uint64_t mTreeVersion;
   mutable std::shared_ptr<const int> mLife;
   std::size_t mFrameComponents = 0;  // components that use frames
   // Frame components and hit areas in this object and below: walks pass by subtrees without.

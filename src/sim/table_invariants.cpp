@@ -143,19 +143,8 @@ bool TableInvariants::readsAsBefore(const GamePlayScript& table) {
   *n++ = static_cast<std::int64_t>(table.mPegCards.size());
   at = std::copy(table.mPegCards.begin(), table.mPegCards.end(), at);
   std::copy(std::begin(singles), std::end(singles), at);
-  // Of the scene, the checks read the anchors' children and the listed cards: their parents,
-  // whether they are destroyed and their records. A change of shape anywhere else leaves it.
-  std::vector<std::uint64_t>& v = mReading.mVersions;
-  v.clear();
-  const auto note = [&v](const SceneObject* o) {
-    v.push_back(o ? o->treeVersion() : 0);
-    v.push_back(o ? reinterpret_cast<std::uintptr_t>(o->parent()) : 0);
-  };
-  for (const CardObjects* list : lists)
-    for (const SceneObject* card : *list) note(card);
-  for (const SceneObject* one : {table.mOpenCard, table.mPlayerPickedCard, table.mDealerPickedCard}) note(one);
-  for (const SceneObject* anchor : anchorsOf(table)) v.push_back(anchor->treeVersion());
-  const std::int64_t numbers[] = {table.mPegCount,
+  const std::int64_t numbers[] = {static_cast<std::int64_t>(table.owner().scene().shapeVersion()),
+                                  table.mPegCount,
                                   table.mPlayerScore,
                                   table.mAIScore,
                                   table.mMatchWinner,
@@ -219,8 +208,7 @@ std::optional<std::string> TableInvariants::checkScores(const GamePlayScript& ta
 }
 
 bool TableInvariants::isStale(const SceneObject* card) const {
-  if (mStale.empty()) return false;
-  const auto it = mStale.find(card);
+  const auto it = std::find_if(mStale.begin(), mStale.end(), [card](const auto& s) { return s.first == card; });
   if (it == mStale.end()) return false;
   const std::weak_ptr<const void> guard = card->lifeGuard();
   // Same address, same life: the very object marked. Otherwise a new object took its place.
@@ -238,7 +226,8 @@ std::optional<std::string> TableInvariants::notePack(const GamePlayScript& table
   mDeckTop = top;
   mFirstCode = first;
   if (!newPack) return std::nullopt;
-  for (auto it = mStale.begin(); it != mStale.end();) it = it->second.expired() ? mStale.erase(it) : std::next(it);
+  mStale.erase(std::remove_if(mStale.begin(), mStale.end(), [](const auto& s) { return s.second.expired(); }),
+               mStale.end());
   auto isIn = [](const CardObjects& list, const SceneObject* card) {
     return std::find(list.begin(), list.end(), card) != list.end();
   };
@@ -255,7 +244,9 @@ std::optional<std::string> TableInvariants::notePack(const GamePlayScript& table
     for (SceneObject* child : anchor->children()) {
       if (!cardRecord(child) || child->isDestroyed() || listed(child) || isStale(child)) continue;
       if (!isOfTheCut(child)) return cardText(cardRecord(child)) + " of an earlier hand was never destroyed";
-      mStale[child] = child->lifeGuard();
+      const auto known = std::find_if(mStale.begin(), mStale.end(), [child](const auto& s) { return s.first == child; });
+      if (known != mStale.end()) known->second = child->lifeGuard();
+      else mStale.emplace_back(child, child->lifeGuard());
     }
   return std::nullopt;
 }

@@ -18,8 +18,7 @@
 //     outside, step by step).
 // The phase watchdog lives with the run (sim/match_run.h), which knows what is pending.
 // A table that reads as at the last check that passed (the same lists, pile, scores, phase and
-// dealt codes, and no change of shape below the anchors or at a listed card or its parent)
-// passes again without the walk.
+// dealt codes, and a scene whose tree has not changed shape) passes again without the walk.
 // Card records are taken as set with their objects.
 #pragma once
 
@@ -67,8 +66,7 @@ class TableInvariants {
   // numbers; the pack's codes apart.
   struct Reading {
     std::vector<const void*> mPointers;
-    std::array<std::int64_t, 16> mNumbers{};  // the sizes of eight lists, then eight numbers
-    std::vector<std::uint64_t> mVersions;      // tree versions of the cards, their parents and the anchors
+    std::array<std::int64_t, 17> mNumbers{};  // the sizes of eight lists, then nine numbers
     bool operator==(const Reading&) const = default;
   };
   // Scratch of checkPlaces, kept so that a check allocates nothing.
@@ -96,7 +94,8 @@ class TableInvariants {
   bool mBothSeenAtOnce = false;          // both got there within one step: either may be first
   // Card objects of earlier packs left on the table (the cut picks, and the cut until the
   // second hand clears it): they belong to no hand's pack. Kept with their life guards, since a freed object's address is reused.
-  std::unordered_map<const SceneObject*, std::weak_ptr<const void>> mStale;
+  // A few at most: looked through in place, since every card checked is looked up.
+  std::vector<std::pair<const SceneObject*, std::weak_ptr<const void>>> mStale;
   std::int32_t mDeckTop = -1;
   std::string mFirstCode;
 };

@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <functional>
-
 #include "platform/components.h"
 
 namespace ft {
@@ -152,59 +149,6 @@ TEST(Scene, LabelsMeasureDeterministically) {
   label.text = "Your Hand\nScore";
   EXPECT_FLOAT_EQ(label.measuredWidth(), 180);
   EXPECT_FLOAT_EQ(label.measuredHeight(), 100);
-}
-
-}  // namespace
-}  // namespace ft
-
-namespace ft {
-namespace {
-
-// Which changes move an object's tree version: those of shape in its subtree, and no others.
-TEST(Scene, TreeVersionsMoveAtChangesOfShapeBelowOnly) {
-  struct Case {
-    const char* mWhat;
-    std::function<void(CardTree&)> mChange;
-    bool mMovesCard, mMovesFace, mMovesBack;
-  };
-  const Case cases[] = {
-      {"a child made below the face", [](CardTree& t) { t.scene.create("pip", t.face); }, true, true, false},
-      {"a component added to the letter", [](CardTree& t) { t.letter.addComponent<Sprite>(); }, true, true, false},
-      {"the letter destroyed", [](CardTree& t) { t.scene.destroy(t.letter); }, true, true, false},
-      {"the face destroyed, the letter with it", [](CardTree& t) { t.scene.destroy(t.face); }, true, true, false},
-      {"the letter moved from the face to the back",
-       [](CardTree& t) { t.letter.setParent(t.back, true); }, true, true, true},
-      {"a template copy made below the back",
-       [](CardTree& t) { t.scene.instantiate(t.face, t.back); }, true, false, true},
-      {"the face hidden, moved and turned",
-       [](CardTree& t) {
-         t.face.setActive(false);
-         t.face.setLocalPosition({5, 6, 0});
-         t.face.setEulerAngles({0, 0, 30});
-         t.face.setDepth(3);
-       },
-       false, false, false},
-      {"an object made beside the card", [](CardTree& t) { t.scene.create("other", t.scene.root()); }, false, false,
-       false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.mWhat);
-    CardTree t;
-    const std::uint64_t card = t.card.treeVersion(), face = t.face.treeVersion(), back = t.back.treeVersion();
-    c.mChange(t);
-    EXPECT_EQ(t.card.treeVersion() != card, c.mMovesCard);
-    EXPECT_EQ(t.face.treeVersion() != face, c.mMovesFace);
-    EXPECT_EQ(t.back.treeVersion() != back, c.mMovesBack);
-  }
-}
-
-TEST(Scene, ANewObjectNeverTakesAnOldTreeVersion) {
-  CardTree t;
-  const std::uint64_t letter = t.letter.treeVersion();
-  t.scene.destroy(t.letter);
-  t.scene.collectDestroyed();
-  SceneObject& again = t.scene.create("letter", t.face);  // may take the freed address
-  EXPECT_NE(again.treeVersion(), letter);
 }
 
 }  // namespace
