@@ -208,7 +208,8 @@ std::optional<std::string> TableInvariants::checkScores(const GamePlayScript& ta
 }
 
 bool TableInvariants::isStale(const SceneObject* card) const {
-  const auto it = std::find_if(mStale.begin(), mStale.end(), [card](const auto& s) { return s.first == card; });
+  if (mStale.empty()) return false;
+  const auto it = mStale.find(card);
   if (it == mStale.end()) return false;
   const std::weak_ptr<const void> guard = card->lifeGuard();
   // Same address, same life: the very object marked. Otherwise a new object took its place.
@@ -226,8 +227,7 @@ std::optional<std::string> TableInvariants::notePack(const GamePlayScript& table
   mDeckTop = top;
   mFirstCode = first;
   if (!newPack) return std::nullopt;
-  mStale.erase(std::remove_if(mStale.begin(), mStale.end(), [](const auto& s) { return s.second.expired(); }),
-               mStale.end());
+  for (auto it = mStale.begin(); it != mStale.end();) it = it->second.expired() ? mStale.erase(it) : std::next(it);
   auto isIn = [](const CardObjects& list, const SceneObject* card) {
     return std::find(list.begin(), list.end(), card) != list.end();
   };
@@ -244,9 +244,7 @@ std::optional<std::string> TableInvariants::notePack(const GamePlayScript& table
     for (SceneObject* child : anchor->children()) {
       if (!cardRecord(child) || child->isDestroyed() || listed(child) || isStale(child)) continue;
       if (!isOfTheCut(child)) return cardText(cardRecord(child)) + " of an earlier hand was never destroyed";
-      const auto known = std::find_if(mStale.begin(), mStale.end(), [child](const auto& s) { return s.first == child; });
-      if (known != mStale.end()) known->second = child->lifeGuard();
-      else mStale.emplace_back(child, child->lifeGuard());
+      mStale[child] = child->lifeGuard();
     }
   return std::nullopt;
 }

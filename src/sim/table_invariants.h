@@ -94,8 +94,7 @@ class TableInvariants {
   bool mBothSeenAtOnce = false;          // both got there within one step: either may be first
   // Card objects of earlier packs left on the table (the cut picks, and the cut until the
   // second hand clears it): they belong to no hand's pack. Kept with their life guards, since a freed object's address is reused.
-  // A few at most: looked through in place, since every card checked is looked up.
-  std::vector<std::pair<const SceneObject*, std::weak_ptr<const void>>> mStale;
+  std::unordered_map<const SceneObject*, std::weak_ptr<const void>> mStale;
   std::int32_t mDeckTop = -1;
   std::string mFirstCode;
 };
