@@ -26,7 +26,6 @@ Rotation Rotation::fromEuler(Vec3 e) {
   if (e.x == 0 && e.y == 0 && e.z == 0) {
     Rotation r;
     r.m[1][2] = -0.0;
-    r.mUnturned = true;
     return r;
   }
   // R = Ry * Rx * Rz
@@ -82,13 +81,6 @@ Rotation Rotation::inverse() const {
 }
 
 Vec3 Rotation::apply(Vec3 v) const {
-  if (mUnturned) {
-    // The sums below with this matrix's ones and signed zeros, in floats: each product is exact
-    // (a coordinate, a signed zero, or NaN for an infinite one) and so is each sum, so the
-    // result is bit for bit the one in doubles.
-    return Vec3{(v.x + 0.0f * v.y) + 0.0f * v.z, (0.0f * v.x + v.y) + -0.0f * v.z,
-                (0.0f * v.x + 0.0f * v.y) + v.z};
-  }
   return Vec3{static_cast<float>(m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z),
               static_cast<float>(m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z),
               static_cast<float>(m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z)};

@@ -7,8 +7,6 @@ namespace ft {
 
 struct Rotation {
   double m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-  // Made from angles that are all zero: apply takes the short way to the very same bits.
-  bool mUnturned = false;
 
   static Rotation fromEuler(Vec3 degrees);
   // Angles in [0, 360).
