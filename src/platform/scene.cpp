@@ -139,11 +139,12 @@ std::unique_ptr<SceneObject> Scene::copyTree(const SceneObject& from, std::vecto
   for (const auto& c : from.mComponents) {
     std::unique_ptr<Component> copy = c->clone();
     if (!copy) continue;
-    made.push_back(copy.get());
-    copy->mOwner = to.get();
-    copy->mUsesFrames = copy->usesFrames();
-    if (copy->mUsesFrames) ++frames;
-    if (typeid(*copy) == typeid(HitArea)) ++hits;
+    Component& part = *copy;
+    made.push_back(&part);
+    part.mOwner = to.get();
+    part.mUsesFrames = part.usesFrames();
+    if (part.mUsesFrames) ++frames;
+    if (typeid(part) == typeid(HitArea)) ++hits;  // final: no kind of it but itself
     to->mComponents.push_back(std::move(copy));
   }
   to->mFrameComponents = frames;
