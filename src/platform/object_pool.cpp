@@ -13,6 +13,7 @@
 
 namespace ft::object_pool {
 
+#ifndef FT_POOL_OFF
 namespace {
 
 constexpr std::size_t STEP = 16;
@@ -50,6 +51,7 @@ Lists& lists() {
 std::size_t classOf(std::size_t size) { return (size + STEP - 1) / STEP - 1; }
 
 }  // namespace
+#endif
 
 void* allocate(std::size_t size) {
 #ifndef FT_POOL_OFF
