@@ -71,6 +71,7 @@ void* allocate(std::size_t size) {
 
 void release(void* block, std::size_t size) noexcept {
   if (!block) return;
+  (void)size;  // unread where nothing is pooled
 #ifndef FT_POOL_OFF
   if (size != 0 && size <= LARGEST) {
     const std::size_t c = classOf(size);
@@ -83,11 +84,11 @@ void release(void* block, std::size_t size) noexcept {
         return;
       }
     }
-    ::operator delete(block, (c + 1) * STEP);
+    ::operator delete(block);
     return;
   }
 #endif
-  ::operator delete(block, size);
+  ::operator delete(block);  // unsized: clang leaves sized deletes out by default
 }
 
 }  // namespace ft::object_pool
