@@ -1,4 +1,5 @@
-// Speed of whole headless matches: matches per second, with the table's invariants after every step.
+// Speed of whole headless matches: matches per second, with the table's invariants after every step,
+// for the automatic player, the random one and the fuzz storm.
 #include <benchmark/benchmark.h>
 
 #include "platform/headless/harness.h"
@@ -10,7 +11,7 @@
 namespace ft {
 namespace {
 
-void wholeMatches(benchmark::State& state, PlayerPolicy policy) {
+void wholeMatches(benchmark::State& state, PlayerPolicy policy, bool fuzz = false) {
   std::uint64_t seed = 1;
   std::int64_t matches = 0;
   for (auto _ : state) {
@@ -20,6 +21,7 @@ void wholeMatches(benchmark::State& state, PlayerPolicy policy) {
     options.mMatches = static_cast<int>(state.range(0));
     options.mPlayerSeed = playerSeedFor(seed);
     options.mPolicy = policy;
+    if (fuzz) options.mFuzz = FuzzOptions{};
     const MatchesResult result = runMatches(harness, options);
     if (result.mViolation) state.SkipWithError(result.mViolation->c_str());
     matches += static_cast<std::int64_t>(result.mMatches.size());
@@ -31,9 +33,12 @@ void wholeMatches(benchmark::State& state, PlayerPolicy policy) {
 
 void autoPlayerMatches(benchmark::State& state) { wholeMatches(state, PlayerPolicy::Auto); }
 void randomPlayerMatches(benchmark::State& state) { wholeMatches(state, PlayerPolicy::Random); }
+// The storm of taps and drags through the real input path, hit tests and all.
+void fuzzPlayerMatches(benchmark::State& state) { wholeMatches(state, PlayerPolicy::Auto, true); }
 
 BENCHMARK(autoPlayerMatches)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(randomPlayerMatches)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(fuzzPlayerMatches)->Arg(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ft

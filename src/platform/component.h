@@ -1,7 +1,10 @@
 // The base of everything attached to a scene object.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+
+#include "platform/object_pool.h"
 
 namespace ft {
 
@@ -14,6 +17,10 @@ class SceneObject;
 class Component {
  public:
   virtual ~Component() = default;
+
+  // From the per-thread pool: the size a virtual destructor hands back is the kind's own.
+  static void* operator new(std::size_t size) { return object_pool::allocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { object_pool::release(block, size); }
 
   // A template copy clones components through this; nullptr leaves the component out of the copy
   // (controllers). Pointers a clone holds still point into the original: look parts up by name.

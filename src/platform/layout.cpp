@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/components.h"
+#include "platform/json_file_cache.h"
 #include "platform/layout_builder.h"
 
 namespace ft {
@@ -53,13 +54,13 @@ void LayoutBuilder::build(const json& doc) {
     static const json NONE = json::array();
     for (const json& t : ts.is_array() ? ts : NONE) {
       if (t.is_string()) {
-        json file;
-        if (!readJsonFile(mBaseDir / t.get<std::string>(), file)) {
+        std::shared_ptr<const json> file = parsedJsonFile(mBaseDir / t.get<std::string>());
+        if (!file) {
           error("templates", "cannot read template file \"" + t.get<std::string>() + "\"");
           continue;
         }
-        mTemplateFiles.push_back(std::move(file));
-        node(mTemplateFiles.back(), mScene.templates(), "@", nullptr);
+        mTemplateFiles.push_back(file);
+        node(*file, mScene.templates(), "@", nullptr);
       } else {
         node(t, mScene.templates(), "@", nullptr);
       }
@@ -275,13 +276,13 @@ LayoutReport buildLayoutText(Scene& scene, std::string_view text, const LayoutTy
 
 LayoutReport loadLayout(Scene& scene, std::string_view name, const LayoutTypes& types) {
   fs::path path = layoutsDir() / (std::string(name) + ".json");
-  json doc;
-  if (!readJsonFile(path, doc)) {
+  const std::shared_ptr<const json> doc = parsedJsonFile(path);
+  if (!doc) {
     LayoutReport r;
     r.mErrors.push_back(std::string(name) + ": cannot read " + path.string());
     return r;
   }
-  return buildLayout(scene, doc, types, layoutsDir(), name);
+  return buildLayout(scene, *doc, types, layoutsDir(), name);
 }
 
 }  // namespace ft

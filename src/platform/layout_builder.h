@@ -2,11 +2,10 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,15 +35,6 @@ inline bool readColor(const json& v, Color& out) {
   out = Color{static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]),
               static_cast<std::uint8_t>(c[2]), static_cast<std::uint8_t>(c[3])};
   return true;
-}
-
-inline bool readJsonFile(const std::filesystem::path& path, json& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::stringstream text;
-  text << in.rdbuf();
-  out = json::parse(text.str(), nullptr, false);
-  return !out.is_discarded();
 }
 
 }  // namespace layout_detail
@@ -86,7 +76,7 @@ class LayoutBuilder {
   std::string mLabel;
   std::vector<Pending> mPending;
   std::vector<Made> mMade;
-  std::vector<nlohmann::json> mTemplateFiles;  // kept alive: pending entries point into them
+  std::vector<std::shared_ptr<const nlohmann::json>> mTemplateFiles;  // kept alive: pending entries point into them
 };
 
 }  // namespace ft

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <typeinfo>
 #include <utility>
 
 #include "platform/components.h"
@@ -29,9 +30,11 @@ void Scene::collectActive(const SceneObject& obj, std::vector<SceneObject*>& out
   for (const auto& c : obj.mChildren) collectActive(*c, out);
 }
 
-void Scene::collectLive(const SceneObject& obj, std::vector<SceneObject*>& out) {
+void Scene::collectLive(const SceneObject& obj, std::vector<LiveEntry>& out) {
   if (!obj.mActive || obj.mDestroyed || obj.mSubtreeFrames == 0) return;
-  if (obj.hasFrameComponents()) out.push_back(const_cast<SceneObject*>(&obj));
+  if (obj.hasFrameComponents())
+    for (const auto& c : obj.mComponents)
+      if (c->mUsesFrames) out.push_back(LiveEntry{const_cast<SceneObject*>(&obj), c.get()});
   for (const auto& c : obj.mChildren) collectLive(*c, out);
 }
 
@@ -122,24 +125,39 @@ SceneObject& Scene::create(std::string name, SceneObject& parent) {
 }
 
 std::unique_ptr<SceneObject> Scene::copyTree(const SceneObject& from, std::vector<Component*>& made) {
-  auto to = std::make_unique<SceneObject>(*this, from.name());
-  to->setActive(from.activeSelf());
-  to->setLocalPosition(from.localPosition());
-  to->setEulerAngles(from.eulerAngles());
-  to->setScale(from.scale());
-  if (from.hasOwnDepth()) to->setDepth(from.depth());
+  // The copy is put together off the tree, so none of this is a change of the scene: the
+  // adopt that hangs it in is. The template is read in place: cloning changes no template.
+  auto to = std::make_unique<SceneObject>(*this, from.mName);
+  to->mActive = from.mActive;
+  to->mPosition = from.mPosition;
+  to->mEuler = from.mEuler;
+  to->mScale = from.mScale;
+  to->mDepth = from.mDepth;
   to->mComponents.reserve(from.mComponents.size());
   to->mChildren.reserve(from.mChildren.size());
-  for (Component* c : from.components()) {
+  std::size_t frames = 0, hits = 0;
+  for (const auto& c : from.mComponents) {
     std::unique_ptr<Component> copy = c->clone();
     if (!copy) continue;
-    made.push_back(copy.get());
-    to->attach(std::move(copy), false);
+    Component& part = *copy;
+    made.push_back(&part);
+    part.mOwner = to.get();
+    part.mUsesFrames = part.usesFrames();
+    if (part.mUsesFrames) ++frames;
+    if (typeid(part) == typeid(HitArea)) ++hits;  // final: no kind of it but itself
+    to->mComponents.push_back(std::move(copy));
   }
-  for (SceneObject* c : from.children()) {
-    if (c->isDestroyed()) continue;
-    to->adopt(copyTree(*c, made));
+  to->mFrameComponents = frames;
+  for (const auto& c : from.mChildren) {
+    if (c->mDestroyed) continue;
+    std::unique_ptr<SceneObject> child = copyTree(*c, made);
+    frames += child->mSubtreeFrames;
+    hits += child->mSubtreeHits;
+    child->mParent = to.get();
+    to->mChildren.push_back(std::move(child));
   }
+  to->mSubtreeFrames = frames;
+  to->mSubtreeHits = hits;
   return to;
 }
 
@@ -230,26 +248,30 @@ void Scene::startAll() {
       }
 }
 
-bool Scene::runFramesOf(SceneObject& o, std::uint64_t walked) {
+void Scene::runFrameOf(SceneObject& o, Component& c) {
+  if (!c.mStarted) {
+    c.mStarted = true;
+    c.onStart();
+  }
+  if (c.enabled() && !o.isDestroyed()) c.onFrame();
+}
+
+void Scene::runFramesOf(SceneObject& o) {
   // Components added to it by its own components wait for the next step.
   const std::size_t count = o.componentCount();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = o.componentAt(i);
     if (!c->mUsesFrames) continue;
     // Earlier components of this walk may have hidden or destroyed the object.
-    if (mVersion != walked && (o.isDestroyed() || !o.isActiveInHierarchy())) break;
-    if (!c->mStarted) {
-      c->mStarted = true;
-      c->onStart();
-    }
-    if (c->enabled() && !o.isDestroyed()) c->onFrame();
+    if (o.isDestroyed() || !o.isActiveInHierarchy()) break;
+    runFrameOf(o, *c);
   }
-  return mVersion == walked;
 }
 
 void Scene::runFrames() {
-  // While nothing changes, only the objects with components that use frames are visited.
-  // After a change, the walk goes on over every object that was active when it began (taken
+  // While nothing changes, only the components that use frames are visited, from a list made
+  // when the tree last changed. After a change, the changed object's remaining components run
+  // as they are, and the walk goes on over every object that was active when it began (taken
   // before the first change), each looked at as it is then, so new components on later
   // objects run, as a walk over the whole tree would have it.
   refreshLive();
@@ -257,13 +279,21 @@ void Scene::runFrames() {
   mHasWalkSnapshot = false;
   const std::uint64_t walked = mVersion;
   std::size_t at = 0;
-  bool unchanged = true;
-  for (; at < mLive.size(); ++at)
-    if (!(unchanged = runFramesOf(*mLive[at], walked))) break;
-  if (!unchanged) {
-    const auto from = std::find(mWalkSnapshot.begin(), mWalkSnapshot.end(), mLive[at]);
+  for (; at < mLive.size(); ++at) {
+    runFrameOf(*mLive[at].mObject, *mLive[at].mComponent);
+    if (mVersion != walked) break;
+  }
+  if (at < mLive.size()) {
+    SceneObject& changed = *mLive[at].mObject;
+    // Its later frame components are the next entries: the list holds every one it had when
+    // its turn came, and those added since sit after them.
+    for (std::size_t next = at + 1; next < mLive.size() && mLive[next].mObject == &changed; ++next) {
+      if (changed.isDestroyed() || !changed.isActiveInHierarchy()) break;
+      runFrameOf(changed, *mLive[next].mComponent);
+    }
+    const auto from = std::find(mWalkSnapshot.begin(), mWalkSnapshot.end(), &changed);
     for (auto it = from == mWalkSnapshot.end() ? from : from + 1; it != mWalkSnapshot.end(); ++it)
-      if ((*it)->hasFrameComponents()) runFramesOf(**it, walked);
+      if ((*it)->hasFrameComponents()) runFramesOf(**it);
   }
   mWalking = false;
 }

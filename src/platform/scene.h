@@ -106,13 +106,19 @@ class Scene {
   void refreshDrawOrder() const;
   void refreshHitOrder() const;
   void refreshLive();
-  // One object's components in the frame walk; false once the tree has changed since walked.
-  bool runFramesOf(SceneObject& o, std::uint64_t walked);
+  // One component's start and frame in the walk.
+  static void runFrameOf(SceneObject& o, Component& c);
+  // One object's components in the frame walk once the tree has changed since walked.
+  void runFramesOf(SceneObject& o);
 
   std::unique_ptr<SceneObject> copyTree(const SceneObject& from, std::vector<Component*>& made);
   static void markDestroyedTree(SceneObject& obj);
   static void collectActive(const SceneObject& obj, std::vector<SceneObject*>& out);
-  static void collectLive(const SceneObject& obj, std::vector<SceneObject*>& out);
+  struct LiveEntry {
+    SceneObject* mObject;
+    Component* mComponent;
+  };
+  static void collectLive(const SceneObject& obj, std::vector<LiveEntry>& out);
   static void collectHits(const SceneObject& obj, std::vector<HitEntry>& out);
 
   std::unique_ptr<SceneObject> mRoot;
@@ -131,7 +137,8 @@ class Scene {
   mutable std::uint64_t mHitVersion = 0;
   mutable std::vector<HitEntry> mHitOrder;  // topmost first
   std::uint64_t mLiveVersion = 0;
-  std::vector<SceneObject*> mLive;  // active objects with frame components, tree order
+  // The frame components of active objects, in tree order and each object's component order.
+  std::vector<LiveEntry> mLive;
   // The frame walk: the active objects as they were when it began, taken at its first change.
   bool mWalking = false;
   bool mHasWalkSnapshot = false;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/object_pool.h"
 #include "platform/rotation.h"
 #include "platform/vec.h"
 
@@ -24,6 +25,8 @@ class SceneObject {
   ~SceneObject();
   SceneObject(const SceneObject&) = delete;
   SceneObject& operator=(const SceneObject&) = delete;
+  static void* operator new(std::size_t size) { return object_pool::allocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { object_pool::release(block, size); }
 
   const std::string& name() const { return mName; }
   void setName(std::string name) { mName = std::move(name); }

@@ -91,7 +91,10 @@ void Tweens::apply(Tween& t, float progress) {
 
 void Tweens::step() {
   GameTime now = mScheduler.now();
+  // The kept buffer, taken for this step: a notification that steps again gets one of its own.
   std::vector<std::uint64_t> ids;
+  ids.swap(mStepIds);
+  ids.clear();
   for (const auto& [id, t] : mTweens)
     if (t.mStart < now && !t.mObject->isDestroyed()) ids.push_back(id);
   for (std::uint64_t id : ids) {
@@ -106,6 +109,7 @@ void Tweens::step() {
       f();
     }
   }
+  mStepIds.swap(ids);
 }
 
 void Tweens::sampleAtNow() {

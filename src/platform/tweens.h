@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "platform/game_time.h"
 #include "platform/vec.h"
@@ -73,6 +74,7 @@ class Tweens {
   Scheduler& mScheduler;
   std::uint64_t mNextId = 1;
   std::map<std::uint64_t, Tween> mTweens;
+  std::vector<std::uint64_t> mStepIds;  // step's list of due tweens, kept to spare an allocation
 };
 
 }  // namespace ft

@@ -55,6 +55,7 @@ constexpr Weighted GESTURES[] = {
 // The shown objects of the scene: those with a hit area, and the cards, in tree order.
 void collect(Scene& scene, std::vector<SceneObject*>& withArea, std::vector<SceneObject*>& cards) {
   auto look = [&](SceneObject& obj) {
+    if (obj.componentCount() == 0) return;  // most parts of a card: spares two lookups
     if (obj.get<HitArea>()) withArea.push_back(&obj);
     if (cardRecord(&obj)) cards.push_back(&obj);
   };

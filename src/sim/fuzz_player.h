@@ -96,8 +96,9 @@ class FuzzPlayer {
     std::vector<SceneObject*> mWithArea, mCards;
   };
   const Shown& shown() const;
-  std::vector<SceneObject*> objectsWithHitAreas() const { return shown().mWithArea; }
-  std::vector<SceneObject*> cardObjects() const { return shown().mCards; }
+  // Good until the next call of shown(): read them before looking again.
+  const std::vector<SceneObject*>& objectsWithHitAreas() const { return shown().mWithArea; }
+  const std::vector<SceneObject*>& cardObjects() const { return shown().mCards; }
   Vec2 pointOn(const SceneObject& obj);
   Vec2 anyPoint();
   Vec2 dropPoint();

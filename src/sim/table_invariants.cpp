@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <iterator>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -121,30 +122,39 @@ std::optional<std::string> TableInvariants::check(const GamePlayScript& table) {
 }
 
 bool TableInvariants::readsAsBefore(const GamePlayScript& table) {
-  std::vector<const void*>& p = mReading.mPointers;
-  std::vector<std::int64_t>& n = mReading.mNumbers;
-  p.clear();
-  n.clear();
   // Everything the checks below read: a field they come to read belongs here too.
-  for (const CardObjects* list : {&table.mPlayerCards, &table.mAICards, &table.mCribCards, &table.mPlayerPegCards,
-                                  &table.mAIPegCards, &table.mPegObjects, &table.mCutToDealCards}) {
-    n.push_back(static_cast<std::int64_t>(list->size()));
-    p.insert(p.end(), list->begin(), list->end());
+  const CardObjects* const lists[] = {&table.mPlayerCards, &table.mAICards,    &table.mCribCards,
+                                      &table.mPlayerPegCards, &table.mAIPegCards, &table.mPegObjects,
+                                      &table.mCutToDealCards};
+  const void* const singles[] = {table.mOpenCard,          table.mDeck,         table.mPlayerPickedCard,
+                                 table.mDealerPickedCard,  table.mPlayArea,     table.mDealerArea,
+                                 table.mCribPanel,         table.mPegPanel,     table.mDeckPosition,
+                                 table.mDeckTarget,        table.mDeck ? table.mDeck->mDeckParent : nullptr};
+  // Written in place into a buffer sized once: this runs after every step.
+  std::size_t pointers = std::size(singles) + table.mPegCards.size();
+  for (const CardObjects* list : lists) pointers += list->size();
+  std::vector<const void*>& p = mReading.mPointers;
+  p.resize(pointers);
+  const void** at = p.data();
+  auto* n = mReading.mNumbers.data();
+  for (const CardObjects* list : lists) {
+    *n++ = static_cast<std::int64_t>(list->size());
+    at = std::copy(list->begin(), list->end(), at);
   }
-  n.push_back(static_cast<std::int64_t>(table.mPegCards.size()));
-  p.insert(p.end(), table.mPegCards.begin(), table.mPegCards.end());
-  for (const void* one : {static_cast<const void*>(table.mOpenCard), static_cast<const void*>(table.mDeck),
-                          static_cast<const void*>(table.mPlayerPickedCard),
-                          static_cast<const void*>(table.mDealerPickedCard),
-                          static_cast<const void*>(table.mPlayArea), static_cast<const void*>(table.mDealerArea),
-                          static_cast<const void*>(table.mCribPanel), static_cast<const void*>(table.mPegPanel),
-                          static_cast<const void*>(table.mDeckPosition), static_cast<const void*>(table.mDeckTarget),
-                          static_cast<const void*>(table.mDeck ? table.mDeck->mDeckParent : nullptr)})
-    p.push_back(one);
-  n.insert(n.end(), {static_cast<std::int64_t>(table.owner().scene().shapeVersion()), table.mPegCount,
-                     table.mPlayerScore, table.mAIScore, table.mMatchWinner, static_cast<std::int64_t>(table.mGameState),
-                     table.isCribConfirmed(), table.mDeck ? table.mDeck->mDeckTopPtr : -1,
-                     table.mDeck ? static_cast<std::int64_t>(table.mDeck->mDeck.size()) : -1});
+  *n++ = static_cast<std::int64_t>(table.mPegCards.size());
+  at = std::copy(table.mPegCards.begin(), table.mPegCards.end(), at);
+  std::copy(std::begin(singles), std::end(singles), at);
+  const std::int64_t numbers[] = {static_cast<std::int64_t>(table.owner().scene().shapeVersion()),
+                                  table.mPegCount,
+                                  table.mPlayerScore,
+                                  table.mAIScore,
+                                  table.mMatchWinner,
+                                  static_cast<std::int64_t>(table.mGameState),
+                                  table.isCribConfirmed(),
+                                  table.mDeck ? table.mDeck->mDeckTopPtr : -1,
+                                  table.mDeck ? static_cast<std::int64_t>(table.mDeck->mDeck.size()) : -1};
+  static_assert(std::size(lists) + 1 + std::size(numbers) == std::tuple_size_v<decltype(Reading::mNumbers)>);
+  std::copy(std::begin(numbers), std::end(numbers), n);
   if (!mHasPassed || !(mReading == mPassed)) return false;
   const std::size_t read = codesRead(table);
   return read == mPassedCodes.size() &&
@@ -199,6 +209,7 @@ std::optional<std::string> TableInvariants::checkScores(const GamePlayScript& ta
 }
 
 bool TableInvariants::isStale(const SceneObject* card) const {
+  if (mStale.empty()) return false;
   const auto it = mStale.find(card);
   if (it == mStale.end()) return false;
   const std::weak_ptr<const void> guard = card->lifeGuard();
@@ -305,13 +316,20 @@ std::optional<std::string> TableInvariants::checkPlaces(const GamePlayScript& ta
     // Parsed once per pack.
     mParsedCodes = codes;
     mParsedCards.clear();
-    for (const std::string& code : codes) mParsedCards.push_back(cardFromCode(code));
+    for (const std::string& code : codes) mParsedCards.push_back(parsedCode(code));
   }
   for (std::size_t i = 0; i < dealt && i < codes.size(); ++i) {
     const std::optional<Card>& card = mParsedCards[i];
     if (card && !isKnown(identityOf(*card))) return "the dealt card " + cardText(&*card) + " is nowhere";
   }
   return std::nullopt;
+}
+
+const std::optional<Card>& TableInvariants::parsedCode(const std::string& code) {
+  if (mCodeCards.size() > KEPT_CODES) mCodeCards.clear();
+  auto it = mCodeCards.find(code);
+  if (it == mCodeCards.end()) it = mCodeCards.emplace(code, cardFromCode(code)).first;
+  return it->second;
 }
 
 std::int32_t TableInvariants::dealtTo(const SceneObject* card) const {

@@ -22,6 +22,7 @@
 // Card records are taken as set with their objects.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -65,7 +66,7 @@ class TableInvariants {
   // numbers; the pack's codes apart.
   struct Reading {
     std::vector<const void*> mPointers;
-    std::vector<std::int64_t> mNumbers;
+    std::array<std::int64_t, 17> mNumbers{};  // the sizes of eight lists, then nine numbers
     bool operator==(const Reading&) const = default;
   };
   // Scratch of checkPlaces, kept so that a check allocates nothing.
@@ -74,6 +75,10 @@ class TableInvariants {
   std::vector<Identity> mIdentities;
   std::vector<std::string> mParsedCodes;
   std::vector<std::optional<Card>> mParsedCards;
+  // Each code's card, parsed once: a new pack holds the same codes in a new order.
+  std::unordered_map<std::string, std::optional<Card>> mCodeCards;
+  static constexpr std::size_t KEPT_CODES = 256;
+  const std::optional<Card>& parsedCode(const std::string& code);
   static Identity identityOf(const Card& card);
 
   Reading mReading;

@@ -171,6 +171,48 @@ TEST_F(BrokenTable, SizesAndSides) {
   }
 }
 
+// Faults made in the scene alone, every list of the table as it was: a check right after a
+// passing one must still look, though nothing the table lists has changed.
+TEST_F(BrokenTable, FaultsOfTheSceneAloneAreSeen) {
+  using Step = std::function<void(GamePlayScript&)>;
+  struct Case {
+    const char* mWhat;
+    Step mPrepare;  // a change that breaks nothing
+    Step mBreak;
+    std::vector<const char*> mBroken;  // any of these
+  };
+  // A holder outside every place the table lays cards in.
+  auto holderOf = [](GamePlayScript& t) -> SceneObject& {
+    SceneObject* holder = t.owner().scene().root().child("holder");
+    return holder ? *holder : t.owner().scene().create("holder", t.owner().scene().root());
+  };
+  const Case cases[] = {
+      {"a card of the hand destroyed", [](GamePlayScript&) {},
+       [](GamePlayScript& t) { t.owner().scene().destroy(*t.mPlayerCards.front()); },
+       {"your hand holds a destroyed card object"}},
+      {"a laid card destroyed with the object it was moved below",
+       [&](GamePlayScript& t) { t.mPlayerPegCards.front()->setParent(holderOf(t), true); },
+       [&](GamePlayScript& t) { t.owner().scene().destroy(holderOf(t)); },
+       {"your laid cards holds a destroyed card object"}},
+      {"a second object of a card of the hand left on the table", [](GamePlayScript&) {},
+       [](GamePlayScript& t) { t.owner().scene().instantiate(*t.mPlayerCards.front(), *t.mPlayArea); },
+       {"is in no place", "two card objects are"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mWhat);
+    mHarness.reset();
+    SetUp();
+    c.mPrepare(table());
+    ASSERT_EQ(broken(), "nothing");
+    ASSERT_EQ(broken(), "nothing");  // passes again as it stands
+    c.mBreak(table());
+    const std::string found = broken();
+    bool matched = false;
+    for (const char* want : c.mBroken) matched = matched || found.find(want) != std::string::npos;
+    EXPECT_TRUE(matched) << found;
+  }
+}
+
 TEST_F(BrokenTable, AFallingScore) {
   table().mPlayerScore += 5;
   ASSERT_EQ(broken(), "nothing");
