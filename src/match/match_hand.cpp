@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cards/card_sorters.h"
-#include "match/computer_discard.h"
+#include "match/computer_choice.h"
 #include "match/cut_rule.h"
 #include "match/match_steps.h"
 #include "match/pack.h"
@@ -76,6 +76,7 @@ void handOver(MatchState& s, Events& events) {
   s.mFirstGo.reset();
   s.mYouSaidGo = false;
   s.mComputerSaidGo = false;
+  s.mYourGoCount.reset();
   s.mCountsShown = 0;
   dealHand(s, events);
 }
@@ -175,7 +176,7 @@ void discard(MatchState& s, const std::vector<Card>& yours, Events& events) {
   for (const Card& card : thrown) s.mCrib.push_back(CribCard{card, Side::You});
   events.push_back(eventOf(MatchEventKind::Discarded, Side::You, thrown));
 
-  const std::vector<Card> computers = valuesOf(computerDiscard(refsOf(s.mComputersHand)));
+  const std::vector<Card> computers = computersThrow(s);
   for (const Card& card : computers) {
     takeCard(s.mComputersHand, card);
     s.mCrib.push_back(CribCard{card, Side::Computer});

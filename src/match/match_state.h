@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cards/card.h"
+#include "match/level.h"
 #include "match/side.h"
 #include "platform/random.h"
 
@@ -49,6 +50,9 @@ struct MatchScore {
 struct MatchState {
   // Draws every pack of the match; seeded once, at the start.
   Random mRandom;
+  Level mLevel = Level::Easy;  // how the computer throws and lays
+  // Seeds the computer's own draws (the Hard look-ahead), apart from the packs' generator.
+  std::uint64_t mChoiceSeed = 0;
   MatchPhase mPhase = MatchPhase::Cut;
   // A dialog waits for its OK: the cut's result, or a count of the show.
   bool mAwaitsAcknowledge = false;
@@ -78,6 +82,7 @@ struct MatchState {
   std::optional<Side> mFirstGo;  // leads the next count
   bool mYouSaidGo = false;
   bool mComputerSaidGo = false;
+  std::optional<std::int32_t> mYourGoCount;  // the count when the person said Go in this count
 
   std::int32_t mCountsShown = 0;  // the show's counts done this hand, 0 to 3
 
