@@ -119,6 +119,14 @@ void addScore(MatchState& s, Side side, std::int32_t points, const std::string& 
   pegs.mBack = pegs.mFront;
   pegs.mFront += points;
   s.mAwards.push_back(MatchScore{side, points, reason, cards});
+  PointsBySource& source = s.pointsOf(side);
+  if (s.mPhase != MatchPhase::Show) {
+    source.mPlay += points;
+  } else if (s.mCountsShown == SHOW_COUNTS - 1) {
+    source.mCrib += points;
+  } else {
+    source.mHand += points;
+  }
   MatchEvent scored = eventOf(MatchEventKind::Scored, side, std::move(cards));
   scored.mPoints = points;
   scored.mReason = reason;

@@ -47,6 +47,15 @@ struct MatchScore {
   friend bool operator==(const MatchScore&, const MatchScore&) = default;
 };
 
+// A side's points in the match so far by where they came from: the play (with a jack turned
+// up), its own hand's show, and the crib's.
+struct PointsBySource {
+  std::int32_t mPlay = 0;
+  std::int32_t mHand = 0;
+  std::int32_t mCrib = 0;
+  friend bool operator==(const PointsBySource&, const PointsBySource&) = default;
+};
+
 struct MatchState {
   // Draws every pack of the match; seeded once, at the start.
   Random mRandom;
@@ -89,6 +98,8 @@ struct MatchState {
   Pegs mYourPegs;
   Pegs mComputersPegs;
   std::vector<MatchScore> mAwards;  // this hand's scores so far, in order
+  PointsBySource mYourPoints;
+  PointsBySource mComputersPoints;
   std::optional<Side> mWinner;
 
   friend bool operator==(const MatchState&, const MatchState&) = default;
@@ -99,6 +110,7 @@ struct MatchState {
   const std::vector<Card>& laidBy(Side side) const { return side == Side::You ? mYourLaid : mComputersLaid; }
   Pegs& pegsOf(Side side) { return side == Side::You ? mYourPegs : mComputersPegs; }
   const Pegs& pegsOf(Side side) const { return side == Side::You ? mYourPegs : mComputersPegs; }
+  PointsBySource& pointsOf(Side side) { return side == Side::You ? mYourPoints : mComputersPoints; }
   std::int32_t scoreOf(Side side) const { return pegsOf(side).mFront; }
   bool isOver() const { return mPhase == MatchPhase::Over; }
 };
