@@ -39,6 +39,17 @@ for level in easy medium hard; do
 done
 check "--level easy is the level a run has without it" \
   '[ "$("$bin" sim --seed 2 --matches 2 | grep "^match ")" = "$("$bin" sim --seed 2 --level easy --matches 2 | grep "^match ")" ]'
+for player in auto drag; do
+  leveled="$("$bin" sim --seed 4 --player "$player" --player-level medium --level hard)"; rc=$?
+  check "--player $player --player-level medium plays a match without a violation" \
+    '[ $rc -eq 0 ] && tail -n 1 <<<"$leveled" | grep -qE "^matches 1 .* violations 0 "'
+done
+for other in "--player random" "--player fuzz" "--until PEGMODE"; do
+  "$bin" sim $other --player-level easy >/dev/null 2>&1; rc=$?
+  check "--player-level with $other exits 2" '[ $rc -eq 2 ]'
+done
+"$bin" sim --player-level expert >/dev/null 2>&1; rc=$?
+check "an unknown player level exits 2" '[ $rc -eq 2 ]'
 "$bin" sim --level expert >/dev/null 2>&1; rc=$?
 check "an unknown level exits 2" '[ $rc -eq 2 ]'
 

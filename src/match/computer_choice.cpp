@@ -38,8 +38,9 @@ std::uint64_t mixed(std::uint64_t value) {
 }
 
 // One seed per decision: the same match at the same moment of the same hand draws the same hands.
-std::uint64_t decisionSeed(const MatchState& s) {
-  std::uint64_t seed = mixed(s.mChoiceSeed ^ static_cast<std::uint64_t>(s.mHandNumber));
+std::uint64_t decisionSeed(const MatchState& s, Side chooser) {
+  const std::uint64_t seat = chooser == Side::Computer ? 0 : 0x5eedULL << 32;
+  std::uint64_t seed = mixed(s.mChoiceSeed ^ seat ^ static_cast<std::uint64_t>(s.mHandNumber));
   seed = mixed(seed ^ (s.mComputersLaid.size() << 8) ^ (s.mYourLaid.size() << 16));
   return seed;
 }
@@ -53,26 +54,27 @@ std::uint64_t choiceSeedOf(const Random& packs) {
   return mixed(static_cast<std::uint64_t>(copy.below(DRAW_RANGE)) ^ SALT);
 }
 
-PlayView computersView(const MatchState& s) {
+PlayView viewOf(const MatchState& s, Side chooser) {
+  const Side other = otherSide(chooser);
   PlayView view;
-  view.mChooser = Side::Computer;
-  view.mChooserDeals = s.mDealer == Side::Computer;
-  view.mHeld = s.mComputersHand;
-  view.mOwnSix = s.mComputersHand;
-  view.mOwnSix.insert(view.mOwnSix.end(), s.mComputersLaid.begin(), s.mComputersLaid.end());
+  view.mChooser = chooser;
+  view.mChooserDeals = s.mDealer == chooser;
+  view.mHeld = s.handOf(chooser);
+  view.mOwnSix = s.handOf(chooser);
+  view.mOwnSix.insert(view.mOwnSix.end(), s.laidBy(chooser).begin(), s.laidBy(chooser).end());
   for (const CribCard& thrown : s.mCrib) {
-    if (thrown.mThrownBy == Side::Computer) view.mOwnSix.push_back(thrown.mCard);
+    if (thrown.mThrownBy == chooser) view.mOwnSix.push_back(thrown.mCard);
   }
   view.mStarter = s.mStarter;
   view.mPile = s.mPile;
-  view.mOpponentLaid = s.mYourLaid;
-  view.mOpponentHeld = s.mYourHand.size();
-  view.mOpponentGoAt = s.mYourGoCount;
+  view.mOpponentLaid = s.laidBy(other);
+  view.mOpponentHeld = s.handOf(other).size();
+  view.mOpponentGoAt = other == Side::You ? s.mYourGoCount : s.mComputersGoCount;
   return view;
 }
 
-std::vector<Card> cardsUnseenByComputer(const MatchState& s) {
-  const PlayView view = computersView(s);
+std::vector<Card> cardsUnseenBy(const MatchState& s, Side chooser) {
+  const PlayView view = viewOf(s, chooser);
   std::vector<Card> unseen;
   for (CardSymbols suit : SUITS) {
     for (std::int32_t face = 1; face <= KING_FACE; ++face) {
@@ -85,34 +87,34 @@ std::vector<Card> cardsUnseenByComputer(const MatchState& s) {
   return unseen;
 }
 
-std::vector<Card> computersThrow(const MatchState& s) {
-  const std::vector<Card>& six = s.mComputersHand;
-  if (s.mLevel == Level::Easy || six.size() != DEALT_CARDS)
+std::vector<Card> throwAt(const MatchState& s, Side chooser, Level level) {
+  const std::vector<Card>& six = s.handOf(chooser);
+  if (level == Level::Easy || six.size() != DEALT_CARDS)
     return match_steps::valuesOf(computerDiscard(match_steps::refsOf(six)));
-  const CribOwner owner = s.mDealer == Side::Computer ? CribOwner::Mine : CribOwner::Theirs;
+  const CribOwner owner = s.mDealer == chooser ? CribOwner::Mine : CribOwner::Theirs;
   const ThrowOption best = rankThrows(six, owner).front();
   return {six[best.mThrown[0]], six[best.mThrown[1]]};
 }
 
-std::optional<Card> computersLayChoice(const MatchState& s) {
-  const CardList hand = match_steps::refsOf(s.mComputersHand);
+std::optional<Card> layAt(const MatchState& s, Side chooser, Level level) {
+  const CardList hand = match_steps::refsOf(s.handOf(chooser));
   const CardList pile = match_steps::refsOf(s.mPile);
-  switch (s.mLevel) {
+  switch (level) {
     case Level::Easy: {
       const std::optional<PegChoice> choice = choosePegCard(hand, pile, s.mCount);
       if (choice && choice->mCard) return *choice->mCard;
       return std::nullopt;
     }
     case Level::Medium: {
-      const std::vector<Card> unseen = cardsUnseenByComputer(s);
+      const std::vector<Card> unseen = cardsUnseenBy(s, chooser);
       const std::optional<CautiousPeg> choice =
-          chooseCautiousPegCard(hand, pile, s.mCount, unseen, s.mYourHand.size());
+          chooseCautiousPegCard(hand, pile, s.mCount, unseen, s.handOf(otherSide(chooser)).size());
       if (choice && choice->mCard) return *choice->mCard;
       return std::nullopt;
     }
     case Level::Hard: {
-      const PlayView view = computersView(s);
-      Random random(decisionSeed(s));
+      const PlayView view = viewOf(s, chooser);
+      Random random(decisionSeed(s, chooser));
       const std::optional<LookaheadPeg> choice = chooseLookaheadPegCard(view, random);
       if (choice && choice->mCard) return *choice->mCard;
       return std::nullopt;

@@ -18,16 +18,27 @@ namespace ft {
 // start, so it tells nothing of the packs to come.
 std::uint64_t choiceSeedOf(const Random& packs);
 
-// What the computer sees of the play (its dealt six is its hand in the discard).
-PlayView computersView(const MatchState& state);
+// What a side sees of the play (its dealt six is its hand in the discard).
+PlayView viewOf(const MatchState& state, Side chooser);
+inline PlayView computersView(const MatchState& state) { return viewOf(state, Side::Computer); }
 
-// Every card of the pack the computer has not seen, in pack-building order.
-std::vector<Card> cardsUnseenByComputer(const MatchState& state);
+// Every card of the pack the side has not seen, in pack-building order.
+std::vector<Card> cardsUnseenBy(const MatchState& state, Side chooser);
+inline std::vector<Card> cardsUnseenByComputer(const MatchState& state) {
+  return cardsUnseenBy(state, Side::Computer);
+}
 
-// The two cards it throws from its dealt six, in the order they go to the crib.
-std::vector<Card> computersThrow(const MatchState& state);
+// The two cards a side throws from its dealt six at `level`, in the order they go to the crib.
+std::vector<Card> throwAt(const MatchState& state, Side chooser, Level level);
+inline std::vector<Card> computersThrow(const MatchState& state) {
+  return throwAt(state, Side::Computer, state.mLevel);
+}
 
-// The card it lays onto the count, whatever the phase; none when no held card fits.
-std::optional<Card> computersLayChoice(const MatchState& state);
+// The card a side lays onto the count at `level`, whatever the phase; none when no held card fits.
+// The sim's automatic player takes the person's choices from here too, by the same rules.
+std::optional<Card> layAt(const MatchState& state, Side chooser, Level level);
+inline std::optional<Card> computersLayChoice(const MatchState& state) {
+  return layAt(state, Side::Computer, state.mLevel);
+}
 
 }  // namespace ft

@@ -77,6 +77,7 @@ void handOver(MatchState& s, Events& events) {
   s.mYouSaidGo = false;
   s.mComputerSaidGo = false;
   s.mYourGoCount.reset();
+  s.mComputersGoCount.reset();
   s.mCountsShown = 0;
   dealHand(s, events);
 }

@@ -91,7 +91,9 @@ struct MatchState {
   std::optional<Side> mFirstGo;  // leads the next count
   bool mYouSaidGo = false;
   bool mComputerSaidGo = false;
-  std::optional<std::int32_t> mYourGoCount;  // the count when the person said Go in this count
+  // The count at which each side said Go in this count.
+  std::optional<std::int32_t> mYourGoCount;
+  std::optional<std::int32_t> mComputersGoCount;
 
   std::int32_t mCountsShown = 0;  // the show's counts done this hand, 0 to 3
 

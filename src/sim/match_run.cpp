@@ -87,6 +87,7 @@ std::string summaryLine(const MatchesResult& result, double matchesPerSecond) {
 MatchesResult runMatches(Harness& harness, const MatchOptions& options) {
   MatchesResult result;
   AutoPlayer autoPlayer(harness.app(), options.mPlayerSeed, options.mPolicy);
+  autoPlayer.playAtLevel(options.mPlayerLevel);
   if (!options.mFromTitle) {
     harness.load(GAME_SCENE);
   } else if (!startFromTitle(harness, autoPlayer, options.mPhaseLimit)) {

@@ -27,6 +27,7 @@ struct MatchOptions {
   int mMatches = 1;
   std::uint64_t mPlayerSeed = 0;
   PlayerPolicy mPolicy = PlayerPolicy::Auto;
+  std::optional<Level> mPlayerLevel;  // the automatic player's throws and lays (AutoPlayer::playAtLevel)
   bool mFromTitle = false;  // start on the title screen and press play, as the application does
   GameTime mPhaseLimit = seconds(900.0);
   // Set: a storm of input plays (sim/fuzz_player.h), with the policy's player inside it.

@@ -3,9 +3,11 @@
 // agree, and they end with the same winner and scores.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "match/level.h"
 #include "platform/headless/harness.h"
 #include "platform/random.h"
 #include "sim/match_run.h"
@@ -29,10 +31,13 @@ const Kind KINDS[] = {{"auto", PlayerPolicy::Auto, false, false},
                       {"fuzz leaving by the quit dialog", PlayerPolicy::Auto, true, true}};
 
 // Each finished match's verdict, read while its table is still up.
-std::vector<std::string> verdicts(std::uint64_t seed, const Kind& kind, int matches) {
+std::vector<std::string> verdicts(std::uint64_t seed, const Kind& kind, int matches, Level level = Level::Easy,
+                                  std::optional<Level> playerLevel = std::nullopt) {
   sharedRandom().reseed(seed);
   Harness harness(registerSimScreens);
+  harness.settings().setInt(LEVEL_SETTING, settingOfLevel(level));
   MatchOptions options;
+  options.mPlayerLevel = playerLevel;
   options.mMatches = matches;
   options.mPlayerSeed = playerSeedFor(seed);
   options.mPolicy = kind.policy;
@@ -63,6 +68,27 @@ TEST(MatchMirror, TheMatchValueAgreesWithTheTableForEveryPlayer) {
       const std::vector<std::string> got = verdicts(seed, kind, 2);
       for (std::size_t i = 0; i < got.size(); ++i)
         EXPECT_EQ(got[i], "agrees") << kind.name << " seed " << seed << " match " << i + 1;
+    }
+  }
+}
+
+// The table shows the level's throws and lays as the match makes them, on either seat.
+TEST(MatchMirror, TheMatchValueAgreesWithTheTableAtEveryLevel) {
+  struct Levels {
+    Level computer;
+    std::optional<Level> player;
+    const Kind* kind;
+  };
+  const Levels cases[] = {{Level::Medium, std::nullopt, &KINDS[0]},
+                          {Level::Hard, Level::Easy, &KINDS[0]},
+                          {Level::Easy, Level::Hard, &KINDS[2]},
+                          {Level::Hard, Level::Medium, &KINDS[2]},
+                          {Level::Medium, std::nullopt, &KINDS[3]}};
+  for (const Levels& c : cases) {
+    for (std::uint64_t seed : {1u, 2u}) {
+      const std::vector<std::string> got = verdicts(seed, *c.kind, 1, c.computer, c.player);
+      for (const std::string& verdict : got)
+        EXPECT_EQ(verdict, "agrees") << c.kind->name << " at " << levelName(c.computer) << " seed " << seed;
     }
   }
 }
