@@ -156,6 +156,40 @@ TEST(ComputerChoice, EasyThrowsItsLowestTheWeighedLevelsKeepTheirPoints) {
   }
 }
 
+// The same moment seen from the other seat: the person's choices (the sim's automatic player)
+// come from the same rules over what the person may see.
+MatchState seatsSwapped(MatchState s) {
+  std::swap(s.mYourHand, s.mComputersHand);
+  std::swap(s.mYourLaid, s.mComputersLaid);
+  std::swap(s.mYourGoCount, s.mComputersGoCount);
+  std::swap(s.mYouSaidGo, s.mComputerSaidGo);
+  for (CribCard& c : s.mCrib) c.mThrownBy = otherSide(c.mThrownBy);
+  s.mDealer = otherSide(s.mDealer);
+  if (s.mTurn) s.mTurn = otherSide(*s.mTurn);
+  return s;
+}
+
+TEST(ComputerChoice, ThePersonsSeatSeesAndChoosesByTheSameRules) {
+  for (const Visible& v : SITUATIONS) {
+    for (Level level : {Level::Easy, Level::Medium}) {
+      const MatchState base = dealtAround(v, level, 1);
+      const MatchState swapped = seatsSwapped(base);
+      PlayView fromYourSeat = viewOf(swapped, Side::You);
+      const PlayView fromTheComputers = computersView(base);
+      EXPECT_EQ(fromYourSeat.mChooser, Side::You);
+      fromYourSeat.mChooser = Side::Computer;
+      EXPECT_EQ(fromYourSeat.mHeld, fromTheComputers.mHeld) << v.name;
+      EXPECT_EQ(fromYourSeat.mOwnSix, fromTheComputers.mOwnSix) << v.name;
+      EXPECT_EQ(fromYourSeat.mOpponentLaid, fromTheComputers.mOpponentLaid) << v.name;
+      EXPECT_EQ(fromYourSeat.mOpponentHeld, fromTheComputers.mOpponentHeld) << v.name;
+      EXPECT_EQ(fromYourSeat.mOpponentGoAt, fromTheComputers.mOpponentGoAt) << v.name;
+      EXPECT_EQ(fromYourSeat.mChooserDeals, fromTheComputers.mChooserDeals) << v.name;
+      EXPECT_EQ(throwAt(swapped, Side::You, level), computersThrow(base)) << v.name << " " << levelName(level);
+      EXPECT_EQ(layAt(swapped, Side::You, level), computersLayChoice(base)) << v.name << " " << levelName(level);
+    }
+  }
+}
+
 TEST(Level, NamesAndStoredNumbersGoBothWaysAndAnythingElseIsEasy) {
   for (Level level : LEVELS) {
     EXPECT_EQ(parseLevel(levelName(level)), level);
