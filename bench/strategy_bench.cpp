@@ -5,6 +5,8 @@
 
 #include "bench_cards.h"
 #include "cards/card_notation.h"
+#include "match/computer_choice.h"
+#include "match/match.h"
 #include "strategy/cautious_peg.h"
 #include "strategy/lookahead_peg.h"
 #include "strategy/throw_choice.h"
@@ -48,6 +50,22 @@ void BM_ChooseLookaheadPegCard(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(chooseLookaheadPegCard(view, random));
 }
 BENCHMARK(BM_ChooseLookaheadPegCard)->Unit(benchmark::kMillisecond);
+
+// A Hard match's first lay of a hand, as the match makes it: four held and nothing laid, so
+// every sampled hand is drawn unconstrained.
+void BM_HardLeadFromTheMatch(benchmark::State& state) {
+  MatchState match = startMatch(1, Level::Hard);
+  match.mPhase = MatchPhase::Play;
+  match.mHandNumber = 1;
+  match.mDealer = Side::You;
+  match.mTurn = Side::Computer;
+  match.mComputersHand = recordsOf({"5H", "9C", "KD", "4S"});
+  match.mYourHand = recordsOf({"AC", "2D", "3H", "6S"});
+  for (const Card& thrown : recordsOf({"2C", "3D"})) match.mCrib.push_back(CribCard{thrown, Side::Computer});
+  match.mStarter = recordsOf({"7S"}).front();
+  for (auto _ : state) benchmark::DoNotOptimize(computersLayChoice(match));
+}
+BENCHMARK(BM_HardLeadFromTheMatch)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ft

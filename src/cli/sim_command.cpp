@@ -12,6 +12,7 @@
 #include <string>
 
 #include "cli/command.h"
+#include "match/level.h"
 #include "platform/headless/harness.h"
 #include "platform/random.h"
 #include "platform/settings.h"
@@ -31,7 +32,8 @@ constexpr std::size_t TRACE_TAIL_LINES = 40;
 std::string shown(const std::string& given) { return quoteForTerminal(given, NAME_LIMIT); }
 
 bool needsValue(const std::string& option) {
-  return option == "--matches" || option == "--player" || option == "--phase-limit" || option == "--until";
+  return option == "--matches" || option == "--player" || option == "--level" || option == "--player-level" || option == "--phase-limit" ||
+         option == "--until";
 }
 
 std::optional<int> parseCount(const std::string& text) {
@@ -68,6 +70,7 @@ int runSimCommand(const CommandContext& context) {
   SimOptions options;
   MatchOptions matchOptions;
   bool allowQuit = false;
+  std::optional<Level> level;
   const std::vector<std::string>& args = context.mOptions.mArgs;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--matches" && i + 1 < args.size()) {
@@ -80,6 +83,19 @@ int runSimCommand(const CommandContext& context) {
     } else if (args[i] == "--player" && i + 1 < args.size() && args[i + 1] == "fuzz") {
       ++i;
       matchOptions.mFuzz = matchOptions.mFuzz.value_or(FuzzOptions{});
+    } else if (args[i] == "--level" && i + 1 < args.size()) {
+      level = parseLevel(args[++i]);
+      if (!level) {
+        std::fprintf(context.mErr, "fifteen-two sim: unknown level %s (easy, medium, hard)\n", shown(args[i]).c_str());
+        return 2;
+      }
+    } else if (args[i] == "--player-level" && i + 1 < args.size()) {
+      matchOptions.mPlayerLevel = parseLevel(args[++i]);
+      if (!matchOptions.mPlayerLevel) {
+        std::fprintf(context.mErr, "fifteen-two sim: unknown player level %s (easy, medium, hard)\n",
+                     shown(args[i]).c_str());
+        return 2;
+      }
     } else if (args[i] == "--allow-quit") {
       allowQuit = true;
     } else if (args[i] == "--phase-limit" && i + 1 < args.size()) {
@@ -120,6 +136,11 @@ int runSimCommand(const CommandContext& context) {
     std::fputs("fifteen-two sim: --allow-quit goes with --player fuzz\n", context.mErr);
     return 2;
   }
+  if (matchOptions.mPlayerLevel &&
+      (matchOptions.mFuzz || options.mUntil || matchOptions.mPolicy == PlayerPolicy::Random)) {
+    std::fputs("fifteen-two sim: --player-level goes with whole matches of --player auto or drag\n", context.mErr);
+    return 2;
+  }
   if (matchOptions.mFuzz) {
     if (options.mUntil) {
       std::fputs("fifteen-two sim: --player fuzz plays whole matches; --until does not go with it\n", context.mErr);
@@ -142,6 +163,8 @@ int runSimCommand(const CommandContext& context) {
     if (std::filesystem::is_directory(folder, ec)) harnessOptions.mConfigDir = folder;
   }
   Harness harness(registerSimScreens, harnessOptions);
+  // For this run only: a stored level is not rewritten unless the run writes its settings anyway.
+  if (level) harness.settings().setInt(LEVEL_SETTING, settingOfLevel(*level));
   if (!options.mUntil) return runMatchesCommand(context, harness, matchOptions, seed);
   const SimResult result = runSim(harness, options);
   if (options.mUntil && !result.mReachedUntil) {
@@ -155,10 +178,12 @@ int runSimCommand(const CommandContext& context) {
 
 Command simCommand() {
   return Command{"sim",
-                 "[--matches N] [--player auto|random|drag|fuzz [--allow-quit]] [--from-title] [--phase-limit S] "
-                 "[--until PHASE]",
+                 "[--matches N] [--player auto|random|drag|fuzz [--allow-quit]] [--level easy|medium|hard] "
+                 "[--player-level easy|medium|hard] "
+                 "[--from-title] [--phase-limit S] [--until PHASE]",
                  "play whole matches headless with an automatic player, checking the table after every step "
-                 "(--from-title: start on the title screen and press play; --seed S for the deal and its "
+                 "(--level: the computer's level, else the stored one, else easy; --player-level: the automatic "
+                 "player throws and lays by that level's rules; --from-title: start on the title screen and press play; --seed S for the deal and its "
                  "choices, --trace to print); fuzz adds a storm of taps, drags and back presses, never the quit "
                  "dialog's Yes unless --allow-quit; a phase lasting over --phase-limit game seconds (900) is a stall",
                  runSimCommand};

@@ -1,6 +1,7 @@
 // A match's start, which moves it takes, and the dispatch of a move to its steps.
 #include "match/match.h"
 
+#include "match/computer_choice.h"
 #include "match/match_steps.h"
 #include "match/pack.h"
 #include "table/pegging_choice.h"
@@ -9,16 +10,18 @@ namespace ft {
 
 using namespace match_steps;
 
-MatchState startMatch(const Random& random) {
+MatchState startMatch(const Random& random, Level level) {
   MatchState s;
   s.mRandom = random;
+  s.mLevel = level;
+  s.mChoiceSeed = choiceSeedOf(random);
   s.mPack = shuffledPack(s.mRandom);
   s.mCut.assign(s.mPack.begin(), s.mPack.begin() + static_cast<std::ptrdiff_t>(CUT_SIZE));
   s.mDealt = CUT_SIZE;
   return s;
 }
 
-MatchState startMatch(std::uint64_t seed) { return startMatch(Random(seed)); }
+MatchState startMatch(std::uint64_t seed, Level level) { return startMatch(Random(seed), level); }
 
 bool isMoveAllowed(const MatchState& s, const MatchMove& move) {
   if (s.isOver()) return false;
@@ -54,9 +57,9 @@ std::vector<MatchEvent> applyMove(MatchState& s, const MatchMove& move) {
 std::optional<MatchMove> computersLay(const MatchState& s) {
   if (s.isOver() || s.mAwaitsAcknowledge || s.mPhase != MatchPhase::Play || s.mTurn != Side::Computer)
     return std::nullopt;
-  const std::optional<PegChoice> choice = choosePegCard(refsOf(s.mComputersHand), refsOf(s.mPile), s.mCount);
-  if (!choice || !choice->mCard) return std::nullopt;
-  return layMove(Side::Computer, *choice->mCard);
+  const std::optional<Card> card = computersLayChoice(s);
+  if (!card) return std::nullopt;
+  return layMove(Side::Computer, *card);
 }
 
 }  // namespace ft

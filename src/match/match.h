@@ -21,9 +21,9 @@
 namespace ft {
 
 // The cut of a new match: the first pack is drawn from the generator and its first twenty
-// cards are the cut. The person picks first.
-MatchState startMatch(const Random& random);
-MatchState startMatch(std::uint64_t seed);
+// cards are the cut. The person picks first; the computer plays at `level` throughout.
+MatchState startMatch(const Random& random, Level level = Level::Easy);
+MatchState startMatch(std::uint64_t seed, Level level = Level::Easy);
 
 // Whether the state takes the move now: the right phase, no dialog waiting (but for an OK),
 // the side on turn, cards it holds, a card that fits the count.
@@ -35,8 +35,8 @@ bool isMoveAllowed(const MatchState& state, const MatchMove& move);
 // The first score that brings a side to 121 ends the match there: nothing after it happens.
 std::vector<MatchEvent> applyMove(MatchState& state, const MatchMove& move);
 
-// The computer's lay when it is on turn in the play: the table's choice of card over its
-// hand, the pile and the count. None at any other moment.
+// The computer's lay when it is on turn in the play, by its level (match/computer_choice.h).
+// None at any other moment.
 std::optional<MatchMove> computersLay(const MatchState& state);
 
 }  // namespace ft

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cards/card_sorters.h"
-#include "match/computer_discard.h"
+#include "match/computer_choice.h"
 #include "match/cut_rule.h"
 #include "match/match_steps.h"
 #include "match/pack.h"
@@ -76,6 +76,8 @@ void handOver(MatchState& s, Events& events) {
   s.mFirstGo.reset();
   s.mYouSaidGo = false;
   s.mComputerSaidGo = false;
+  s.mYourGoCount.reset();
+  s.mComputersGoCount.reset();
   s.mCountsShown = 0;
   dealHand(s, events);
 }
@@ -118,6 +120,14 @@ void addScore(MatchState& s, Side side, std::int32_t points, const std::string& 
   pegs.mBack = pegs.mFront;
   pegs.mFront += points;
   s.mAwards.push_back(MatchScore{side, points, reason, cards});
+  PointsBySource& source = s.pointsOf(side);
+  if (s.mPhase != MatchPhase::Show) {
+    source.mPlay += points;
+  } else if (s.mCountsShown == SHOW_COUNTS - 1) {
+    source.mCrib += points;
+  } else {
+    source.mHand += points;
+  }
   MatchEvent scored = eventOf(MatchEventKind::Scored, side, std::move(cards));
   scored.mPoints = points;
   scored.mReason = reason;
@@ -175,7 +185,7 @@ void discard(MatchState& s, const std::vector<Card>& yours, Events& events) {
   for (const Card& card : thrown) s.mCrib.push_back(CribCard{card, Side::You});
   events.push_back(eventOf(MatchEventKind::Discarded, Side::You, thrown));
 
-  const std::vector<Card> computers = valuesOf(computerDiscard(refsOf(s.mComputersHand)));
+  const std::vector<Card> computers = computersThrow(s);
   for (const Card& card : computers) {
     takeCard(s.mComputersHand, card);
     s.mCrib.push_back(CribCard{card, Side::Computer});

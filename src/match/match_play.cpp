@@ -25,6 +25,7 @@ void sayGo(MatchState& s, Side side, Events& events) {
   bool& said = side == Side::You ? s.mYouSaidGo : s.mComputerSaidGo;
   if (said) return;
   said = true;
+  (side == Side::You ? s.mYourGoCount : s.mComputersGoCount) = s.mCount;
   if (!s.mFirstGo) s.mFirstGo = side;
   events.push_back(eventOf(MatchEventKind::SaidGo, side));
 }
@@ -45,6 +46,8 @@ void clearCount(MatchState& s, Events& events) {
   s.mFirstGo.reset();
   s.mYouSaidGo = false;
   s.mComputerSaidGo = false;
+  s.mYourGoCount.reset();
+  s.mComputersGoCount.reset();
   PlaySituation situation = situationOf(s, s.mLastLaid.value_or(Side::You));
   situation.mFirstGo = firstGo;
   const PlayDecision lead = decideLead(situation);

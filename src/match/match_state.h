@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cards/card.h"
+#include "match/level.h"
 #include "match/side.h"
 #include "platform/random.h"
 
@@ -46,9 +47,21 @@ struct MatchScore {
   friend bool operator==(const MatchScore&, const MatchScore&) = default;
 };
 
+// A side's points in the match so far by where they came from: the play (with a jack turned
+// up), its own hand's show, and the crib's.
+struct PointsBySource {
+  std::int32_t mPlay = 0;
+  std::int32_t mHand = 0;
+  std::int32_t mCrib = 0;
+  friend bool operator==(const PointsBySource&, const PointsBySource&) = default;
+};
+
 struct MatchState {
   // Draws every pack of the match; seeded once, at the start.
   Random mRandom;
+  Level mLevel = Level::Easy;  // how the computer throws and lays
+  // Seeds the computer's own draws (the Hard look-ahead), apart from the packs' generator.
+  std::uint64_t mChoiceSeed = 0;
   MatchPhase mPhase = MatchPhase::Cut;
   // A dialog waits for its OK: the cut's result, or a count of the show.
   bool mAwaitsAcknowledge = false;
@@ -78,12 +91,17 @@ struct MatchState {
   std::optional<Side> mFirstGo;  // leads the next count
   bool mYouSaidGo = false;
   bool mComputerSaidGo = false;
+  // The count at which each side said Go in this count.
+  std::optional<std::int32_t> mYourGoCount;
+  std::optional<std::int32_t> mComputersGoCount;
 
   std::int32_t mCountsShown = 0;  // the show's counts done this hand, 0 to 3
 
   Pegs mYourPegs;
   Pegs mComputersPegs;
   std::vector<MatchScore> mAwards;  // this hand's scores so far, in order
+  PointsBySource mYourPoints;
+  PointsBySource mComputersPoints;
   std::optional<Side> mWinner;
 
   friend bool operator==(const MatchState&, const MatchState&) = default;
@@ -94,6 +112,7 @@ struct MatchState {
   const std::vector<Card>& laidBy(Side side) const { return side == Side::You ? mYourLaid : mComputersLaid; }
   Pegs& pegsOf(Side side) { return side == Side::You ? mYourPegs : mComputersPegs; }
   const Pegs& pegsOf(Side side) const { return side == Side::You ? mYourPegs : mComputersPegs; }
+  PointsBySource& pointsOf(Side side) { return side == Side::You ? mYourPoints : mComputersPoints; }
   std::int32_t scoreOf(Side side) const { return pegsOf(side).mFront; }
   bool isOver() const { return mPhase == MatchPhase::Over; }
 };

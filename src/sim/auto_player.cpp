@@ -13,6 +13,8 @@
 #include "platform/screen.h"
 #include "platform/tweens.h"
 #include "presentation/card_object.h"
+#include "match/computer_choice.h"
+#include "match/pack.h"
 #include "screens/crib_dialog.h"
 #include "screens/hand_score_dialog.h"
 #include "screens/title_scene_script.h"
@@ -153,8 +155,8 @@ bool AutoPlayer::perform(Move move, GamePlayScript* tablePtr) {
     case Move::OkVictory:
       return tapButton(buttonOf(table.mVictoryDialog->panel(), "OkButton"));
     case Move::Discard:
-      if (mPolicy == PlayerPolicy::Drag) return dragOrTap(randomDraggable(table), table.mCribPanel);
-      return tapCard(randomDraggable(table));
+      if (mPolicy == PlayerPolicy::Drag) return dragOrTap(thrownDraggable(table), table.mCribPanel);
+      return tapCard(thrownDraggable(table));
     case Move::LayCard:
       if (mPolicy == PlayerPolicy::Drag) return dragOrTap(chosenDraggable(table), table.mPegPanel);
       return tapCard(mPolicy == PlayerPolicy::Auto ? chosenDraggable(table) : randomDraggable(table));
@@ -195,8 +197,31 @@ SceneObject* AutoPlayer::randomDraggable(const GamePlayScript& table) {
   return open[static_cast<std::size_t>(mRandom.below(static_cast<int>(open.size())))];
 }
 
-// The computer's own rule of the play, applied to the enabled cards in hand order.
+SceneObject* AutoPlayer::draggableOf(const GamePlayScript& table, const Card& wanted) const {
+  for (SceneObject* card : table.mPlayerCards) {
+    const Card* record = cardRecord(card);
+    if (record && record->mIsDraggable && sameCard(*record, wanted)) return card;
+  }
+  return nullptr;
+}
+
+// At a level, the first of its two throws still in hand (the match holds the six until the
+// confirmation); else any open card.
+SceneObject* AutoPlayer::thrownDraggable(const GamePlayScript& table) {
+  if (mLevel && mPolicy != PlayerPolicy::Random) {
+    for (const Card& thrown : throwAt(table.mMatch, Side::You, *mLevel))
+      if (SceneObject* card = draggableOf(table, thrown)) return card;
+  }
+  return randomDraggable(table);
+}
+
+// The level's lay when one is set; else the computer's first rule of the play, applied to the
+// enabled cards in hand order.
 SceneObject* AutoPlayer::chosenDraggable(const GamePlayScript& table) {
+  if (mLevel) {
+    const std::optional<Card> laid = layAt(table.mMatch, Side::You, *mLevel);
+    return laid ? draggableOf(table, *laid) : nullptr;
+  }
   CardList open;
   std::vector<SceneObject*> objects;
   for (SceneObject* card : table.mPlayerCards) {

@@ -21,6 +21,7 @@
 #include <optional>
 #include <string_view>
 
+#include "match/level.h"
 #include "platform/game_time.h"
 #include "platform/random.h"
 #include "platform/vec.h"
@@ -28,6 +29,7 @@
 namespace ft {
 
 class App;
+struct Card;
 class SceneObject;
 class GamePlayScript;
 
@@ -44,6 +46,10 @@ class AutoPlayer {
   bool act();
   // When act() next wants to look, so the run can step to it; none while nothing is open.
   std::optional<GameTime> nextLook() const { return mReadyAt; }
+
+  // Set: it throws and lays as the computer does at that level (over what the person may see)
+  // instead of throwing at random and laying by the computer's first rule.
+  void playAtLevel(std::optional<Level> level) { mLevel = level; }
 
   // Whether it presses the title screen's play button; off, it leaves the title alone.
   void setPressesPlay(bool on) { mPressesPlay = on; }
@@ -66,12 +72,15 @@ class AutoPlayer {
   bool tapButton(SceneObject* button);
   SceneObject* randomDraggable(const GamePlayScript& table);
   SceneObject* chosenDraggable(const GamePlayScript& table);
+  SceneObject* thrownDraggable(const GamePlayScript& table);
+  SceneObject* draggableOf(const GamePlayScript& table, const Card& card) const;
   double thinkingSeconds(Move move);
 
   App& mApp;
   Random mRandom;
   PlayerPolicy mPolicy;
   bool mPressesPlay = false;
+  std::optional<Level> mLevel;
   Move mPending = Move::None;
   std::optional<GameTime> mReadyAt;
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "platform/app.h"
 #include "platform/headless/harness.h"
@@ -49,16 +50,44 @@ std::string matchLine(int index, const MatchRecord& match) {
 std::string summaryLine(const MatchesResult& result, double matchesPerSecond) {
   int you = 0;
   int ai = 0;
-  for (const MatchRecord& match : result.mMatches) (match.mWinner == GamePlayScript::YOU ? you : ai) += 1;
+  int skunksYou = 0;
+  int skunksAI = 0;
+  int hands = 0;
+  PointsBySource yours;
+  PointsBySource ais;
+  for (const MatchRecord& match : result.mMatches) {
+    const bool youWon = match.mWinner == GamePlayScript::YOU;
+    (youWon ? you : ai) += 1;
+    if (youWon && match.mAIScore < SKUNK_LINE) ++skunksYou;
+    if (!youWon && match.mPlayerScore < SKUNK_LINE) ++skunksAI;
+    hands += match.mHands;
+    for (auto [total, add] : {std::pair{&yours, &match.mPlayerPoints}, std::pair{&ais, &match.mAIPoints}}) {
+      total->mPlay += add->mPlay;
+      total->mHand += add->mHand;
+      total->mCrib += add->mCrib;
+    }
+  }
+  auto perHand = [hands](std::int32_t points) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", hands > 0 ? static_cast<double>(points) / hands : 0.0);
+    return std::string(text);
+  };
+  auto pair = [&](const char* name, std::int32_t mine, std::int32_t theirs) {
+    return std::string(" ") + name + " " + perHand(mine) + " " + perHand(theirs);
+  };
   char rate[32];
   std::snprintf(rate, sizeof rate, "%.1f", matchesPerSecond);
   return "matches " + std::to_string(result.mMatches.size()) + " you " + std::to_string(you) + " ai " +
-         std::to_string(ai) + " violations " + std::to_string(result.mViolation ? 1 : 0) + " matches/s " + rate;
+         std::to_string(ai) + " skunks-you " + std::to_string(skunksYou) + " skunks-ai " + std::to_string(skunksAI) +
+         pair("peg", yours.mPlay, ais.mPlay) + pair("hand", yours.mHand, ais.mHand) +
+         pair("crib", yours.mCrib, ais.mCrib) + " violations " + std::to_string(result.mViolation ? 1 : 0) +
+         " matches/s " + rate;
 }
 
 MatchesResult runMatches(Harness& harness, const MatchOptions& options) {
   MatchesResult result;
   AutoPlayer autoPlayer(harness.app(), options.mPlayerSeed, options.mPolicy);
+  autoPlayer.playAtLevel(options.mPlayerLevel);
   if (!options.mFromTitle) {
     harness.load(GAME_SCENE);
   } else if (!startFromTitle(harness, autoPlayer, options.mPhaseLimit)) {
@@ -124,6 +153,8 @@ MatchesResult runMatches(Harness& harness, const MatchOptions& options) {
         match.mWinner = table->mMatchWinner;
         match.mPlayerScore = table->mPlayerScore;
         match.mAIScore = table->mAIScore;
+        match.mPlayerPoints = table->mMatch.mYourPoints;
+        match.mAIPoints = table->mMatch.mComputersPoints;
         match.mDuration = harness.now() - matchStart;
         result.mMatches.push_back(match);
         if (options.mOnMatch) options.mOnMatch(matchLine(static_cast<int>(result.mMatches.size()), match));

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "match/match_state.h"
 #include "platform/game_time.h"
 #include "sim/auto_player.h"
 #include "sim/fuzz_player.h"
@@ -26,6 +27,7 @@ struct MatchOptions {
   int mMatches = 1;
   std::uint64_t mPlayerSeed = 0;
   PlayerPolicy mPolicy = PlayerPolicy::Auto;
+  std::optional<Level> mPlayerLevel;  // the automatic player's throws and lays (AutoPlayer::playAtLevel)
   bool mFromTitle = false;  // start on the title screen and press play, as the application does
   GameTime mPhaseLimit = seconds(900.0);
   // Set: a storm of input plays (sim/fuzz_player.h), with the policy's player inside it.
@@ -40,6 +42,8 @@ struct MatchRecord {
   std::int32_t mAIScore = 0;
   int mHands = 0;
   GameTime mDuration{0};  // from the table's load to the declaration of the winner
+  PointsBySource mPlayerPoints;
+  PointsBySource mAIPoints;
 };
 
 struct MatchesResult {
@@ -54,7 +58,13 @@ MatchesResult runMatches(Harness& harness, const MatchOptions& options);
 
 // "match <i> winner YOU|AI score <you>-<ai> hands <n> seconds <virtual seconds>", i from 1.
 std::string matchLine(int index, const MatchRecord& match);
-// "matches <N> you <wins> ai <wins> violations <v> matches/s <rate>".
+// A loser short of this is skunked.
+inline constexpr std::int32_t SKUNK_LINE = 91;
+
+// "matches <N> you <wins> ai <wins> skunks-you <s> skunks-ai <s> peg <you> <ai> hand <you> <ai>
+// crib <you> <ai> violations <v> matches/s <rate>": skunks-you counts the matches the person won
+// with the computer under 91; peg, hand and crib are each side's points per hand dealt, over
+// every hand of every match (the crib's over all hands, its own cribs and the other's).
 std::string summaryLine(const MatchesResult& result, double matchesPerSecond);
 
 }  // namespace ft

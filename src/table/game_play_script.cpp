@@ -11,6 +11,7 @@
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/screen.h"
+#include "match/level.h"
 #include "platform/settings.h"
 #include "platform/trace.h"
 #include "presentation/scene_text.h"
@@ -64,6 +65,7 @@ void GamePlayScript::onStart() {
   dealCardsToCutToDeal();
   setGameState(GameState::PICKMODE);
   retrieveSoundSettings();
+  retrieveLevelSetting();
 }
 
 void GamePlayScript::onFrame() {
@@ -108,6 +110,12 @@ void GamePlayScript::onCardClick(SceneObject* cardObject) {
 void GamePlayScript::retrieveSoundSettings() {
   if (!screen().hasApp()) return;
   mIsSoundEnabled = screen().app().settings().getInt("sound", 1) != 0;
+}
+
+// Read before the first deal, so every choice of the match is made at the same level.
+void GamePlayScript::retrieveLevelSetting() {
+  if (!screen().hasApp()) return;
+  mMatch.mLevel = levelOfSetting(screen().app().settings().getInt(LEVEL_SETTING, settingOfLevel(Level::Easy)));
 }
 
 void GamePlayScript::playSound(int slot) {

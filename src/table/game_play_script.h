@@ -149,6 +149,7 @@ class GamePlayScript : public Behaviour, public SoundSlots {
   void onCardClick(SceneObject* cardObject);
   void onBack();
   void retrieveSoundSettings();
+  void retrieveLevelSetting();
   void playSound(int slot);
   void createNewGame();
   void createNewMatch();

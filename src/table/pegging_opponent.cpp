@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/log.h"
+#include "match/computer_choice.h"
 #include "table/game_play_script.h"
 #include "table/pegging_choice.h"
 #include "table/table_trace.h"
@@ -35,12 +36,12 @@ SceneObject* GamePlayScript::chooseAppropriateCard() {
   logLine("chooseAppropCard");
   const std::optional<MatchMove> lay = computersLay(mMatch);
   const Card* chosen = lay ? &lay->mCards[0] : nullptr;
-  std::optional<PegChoice> ownChoice;
+  std::optional<Card> ownChoice;
   if (!chosen && mMatch.isOver()) {
     // A jack's two ended the match at the starter, which the table shows only after its first
-    // lay: that lay is still the rule's choice.
-    ownChoice = choosePegCard(getCardComponents(mAICards), mPegCards, mPegCount);
-    if (ownChoice) chosen = ownChoice->mCard;
+    // lay: that lay is still the level's choice.
+    ownChoice = computersLayChoice(mMatch);
+    if (ownChoice) chosen = &*ownChoice;
   }
   SceneObject* card = chosen ? getCardObject(chosen, mAICards) : nullptr;
   if (!card) {

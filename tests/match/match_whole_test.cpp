@@ -119,6 +119,25 @@ TEST(WholeMatch, TheSameSeedPlaysTheSameMatchAndACopyPlaysOnAlike) {
   EXPECT_EQ(s, kept);
 }
 
+// Every level plays whole matches: each side's points by where they came from add up to its
+// score, the same seed plays the same match, and the weighed levels choose otherwise than Easy.
+TEST(WholeMatch, EveryLevelPlaysToAnEndItsPointsAddingUpBySource) {
+  for (Level level : {Level::Easy, Level::Medium, Level::Hard}) {
+    for (std::uint64_t seed : {1u, 2u}) {
+      const Played p = playWhole(startMatch(seed, level));
+      ASSERT_TRUE(p.end.mWinner.has_value()) << levelName(level) << " " << seed;
+      for (Side side : {Side::You, Side::Computer}) {
+        const PointsBySource& points = side == Side::You ? p.end.mYourPoints : p.end.mComputersPoints;
+        EXPECT_EQ(points.mPlay + points.mHand + points.mCrib, p.end.scoreOf(side)) << levelName(level) << " " << seed;
+        EXPECT_GT(points.mHand, 0) << levelName(level) << " " << seed;
+      }
+      if (level == Level::Easy) continue;
+      EXPECT_EQ(playWhole(startMatch(seed, level)).events, p.events) << levelName(level) << " " << seed;
+      EXPECT_NE(playWhole(startMatch(seed)).events, p.events) << levelName(level) << " " << seed;
+    }
+  }
+}
+
 // The pack as the table's deck builds it from its codes with the same generator.
 TEST(ShuffledPack, DealsTheDecksOrderForTheSameGenerator) {
   for (std::uint64_t seed : {1u, 9u, 123456789u}) {

@@ -75,12 +75,38 @@ TEST(SimMatch, APhaseThatLastsTooLongIsAStall) {
 
 TEST(SimMatch, SummaryLine) {
   MatchesResult result;
-  result.mMatches = {MatchRecord{GamePlayScript::YOU, 121, 90, 9, seconds(300)},
-                     MatchRecord{GamePlayScript::AI, 100, 123, 10, seconds(320)},
-                     MatchRecord{GamePlayScript::AI, 110, 121, 11, seconds(340)}};
-  EXPECT_EQ(summaryLine(result, 12.345), "matches 3 you 1 ai 2 violations 0 matches/s 12.3");
+  result.mMatches = {MatchRecord{GamePlayScript::YOU, 121, 90, 9, seconds(300), {}, {}},
+                     MatchRecord{GamePlayScript::AI, 100, 123, 10, seconds(320), {}, {}},
+                     MatchRecord{GamePlayScript::AI, 110, 121, 11, seconds(340), {}, {}}};
+  EXPECT_EQ(summaryLine(result, 12.345),
+            "matches 3 you 1 ai 2 skunks-you 1 skunks-ai 0 peg 0.00 0.00 hand 0.00 0.00 crib 0.00 0.00 "
+            "violations 0 matches/s 12.3");
   result.mViolation = "the count passed 31: 32";
-  EXPECT_EQ(summaryLine(result, 0), "matches 3 you 1 ai 2 violations 1 matches/s 0.0");
+  EXPECT_EQ(summaryLine(result, 0),
+            "matches 3 you 1 ai 2 skunks-you 1 skunks-ai 0 peg 0.00 0.00 hand 0.00 0.00 crib 0.00 0.00 "
+            "violations 1 matches/s 0.0");
+}
+
+// A loser on 91 is not skunked, one on 90 is; the averages are per hand over every match.
+TEST(SimMatch, SummaryCountsSkunksAndPointsPerHand) {
+  struct Case {
+    std::vector<MatchRecord> mMatches;
+    std::string mMiddle;  // between the wins and the violations
+  };
+  const std::vector<Case> cases = {
+      {{}, "skunks-you 0 skunks-ai 0 peg 0.00 0.00 hand 0.00 0.00 crib 0.00 0.00"},
+      {{MatchRecord{GamePlayScript::AI, 91, 121, 8, seconds(1), {30, 50, 11}, {40, 60, 21}}},
+       "skunks-you 0 skunks-ai 0 peg 3.75 5.00 hand 6.25 7.50 crib 1.38 2.62"},
+      {{MatchRecord{GamePlayScript::AI, 90, 121, 8, seconds(1), {30, 50, 10}, {40, 60, 21}},
+        MatchRecord{GamePlayScript::YOU, 125, 60, 2, seconds(1), {25, 90, 10}, {20, 30, 10}}},
+       "skunks-you 1 skunks-ai 1 peg 5.50 6.00 hand 14.00 9.00 crib 2.00 3.10"},
+  };
+  for (const Case& c : cases) {
+    MatchesResult result;
+    result.mMatches = c.mMatches;
+    const std::string line = summaryLine(result, 1.0);
+    EXPECT_NE(line.find(" " + c.mMiddle + " violations 0 "), std::string::npos) << line;
+  }
 }
 
 // The invariants themselves: a table broken on purpose is caught, with the rule it breaks.

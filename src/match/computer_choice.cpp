@@ -1,0 +1,126 @@
+// The computer's choices by level. The Hard look-ahead draws from a generator seeded by the
+// match's choice seed and the moment of the hand, so a match replays from its seed alone.
+#include "match/computer_choice.h"
+
+#include <array>
+
+#include "match/computer_discard.h"
+#include "match/match_steps.h"
+#include "match/pack.h"
+#include "strategy/cautious_peg.h"
+#include "strategy/throw_choice.h"
+#include "table/pegging_choice.h"
+
+namespace ft {
+
+namespace {
+
+constexpr std::array<CardSymbols, 4> SUITS{CardSymbols::Club, CardSymbols::Diamond, CardSymbols::Heart,
+                                           CardSymbols::Spade};
+constexpr std::int32_t KING_FACE = 13;
+
+FaceCards faceOfNumber(std::int32_t face) { return face == 1 ? FaceCards::Ace : static_cast<FaceCards>(face); }
+
+bool sameFace(const Card& a, const Card& b) { return a.mSymbol == b.mSymbol && a.mFaceValue == b.mFaceValue; }
+
+bool isAmong(const Card& card, const std::vector<Card>& cards) {
+  for (const Card& other : cards) {
+    if (sameFace(card, other)) return true;
+  }
+  return false;
+}
+
+std::uint64_t mixed(std::uint64_t value) {
+  value += 0x9e3779b97f4a7c15ULL;
+  value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  value = (value ^ (value >> 27)) * 0x94d049bb133111ebULL;
+  return value ^ (value >> 31);
+}
+
+// One seed per decision: the same match at the same moment of the same hand draws the same hands.
+std::uint64_t decisionSeed(const MatchState& s, Side chooser) {
+  const std::uint64_t seat = chooser == Side::Computer ? 0 : 0x5eedULL << 32;
+  std::uint64_t seed = mixed(s.mChoiceSeed ^ seat ^ static_cast<std::uint64_t>(s.mHandNumber));
+  seed = mixed(seed ^ (s.mComputersLaid.size() << 8) ^ (s.mYourLaid.size() << 16));
+  return seed;
+}
+
+}  // namespace
+
+std::uint64_t choiceSeedOf(const Random& packs) {
+  constexpr int DRAW_RANGE = 1 << 30;
+  constexpr std::uint64_t SALT = 0x6c6576656c73ULL;
+  Random copy = packs;
+  return mixed(static_cast<std::uint64_t>(copy.below(DRAW_RANGE)) ^ SALT);
+}
+
+PlayView viewOf(const MatchState& s, Side chooser) {
+  const Side other = otherSide(chooser);
+  PlayView view;
+  view.mChooser = chooser;
+  view.mChooserDeals = s.mDealer == chooser;
+  view.mHeld = s.handOf(chooser);
+  view.mOwnSix = s.handOf(chooser);
+  view.mOwnSix.insert(view.mOwnSix.end(), s.laidBy(chooser).begin(), s.laidBy(chooser).end());
+  for (const CribCard& thrown : s.mCrib) {
+    if (thrown.mThrownBy == chooser) view.mOwnSix.push_back(thrown.mCard);
+  }
+  view.mStarter = s.mStarter;
+  view.mPile = s.mPile;
+  view.mOpponentLaid = s.laidBy(other);
+  view.mOpponentHeld = s.handOf(other).size();
+  view.mOpponentGoAt = other == Side::You ? s.mYourGoCount : s.mComputersGoCount;
+  return view;
+}
+
+std::vector<Card> cardsUnseenBy(const MatchState& s, Side chooser) {
+  const PlayView view = viewOf(s, chooser);
+  std::vector<Card> unseen;
+  for (CardSymbols suit : SUITS) {
+    for (std::int32_t face = 1; face <= KING_FACE; ++face) {
+      const Card card = makeCard(suit, faceOfNumber(face));
+      if (isAmong(card, view.mOwnSix) || isAmong(card, view.mOpponentLaid) || isAmong(card, view.mPile)) continue;
+      if (view.mStarter && sameFace(card, *view.mStarter)) continue;
+      unseen.push_back(card);
+    }
+  }
+  return unseen;
+}
+
+std::vector<Card> throwAt(const MatchState& s, Side chooser, Level level) {
+  const std::vector<Card>& six = s.handOf(chooser);
+  if (level == Level::Easy || six.size() != DEALT_CARDS)
+    return match_steps::valuesOf(computerDiscard(match_steps::refsOf(six)));
+  const CribOwner owner = s.mDealer == chooser ? CribOwner::Mine : CribOwner::Theirs;
+  const ThrowOption best = rankThrows(six, owner).front();
+  return {six[best.mThrown[0]], six[best.mThrown[1]]};
+}
+
+std::optional<Card> layAt(const MatchState& s, Side chooser, Level level) {
+  const CardList hand = match_steps::refsOf(s.handOf(chooser));
+  const CardList pile = match_steps::refsOf(s.mPile);
+  switch (level) {
+    case Level::Easy: {
+      const std::optional<PegChoice> choice = choosePegCard(hand, pile, s.mCount);
+      if (choice && choice->mCard) return *choice->mCard;
+      return std::nullopt;
+    }
+    case Level::Medium: {
+      const std::vector<Card> unseen = cardsUnseenBy(s, chooser);
+      const std::optional<CautiousPeg> choice =
+          chooseCautiousPegCard(hand, pile, s.mCount, unseen, s.handOf(otherSide(chooser)).size());
+      if (choice && choice->mCard) return *choice->mCard;
+      return std::nullopt;
+    }
+    case Level::Hard: {
+      const PlayView view = viewOf(s, chooser);
+      Random random(decisionSeed(s, chooser));
+      const std::optional<LookaheadPeg> choice = chooseLookaheadPegCard(view, random);
+      if (choice && choice->mCard) return *choice->mCard;
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace ft
