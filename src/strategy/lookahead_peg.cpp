@@ -1,5 +1,5 @@
 // Sampling the opponent's hand by its own discard rule, then playing the count out by the
-// table's turn rule with both sides laying by the computer's fixed list of chances.
+// table's turn rule with both sides laying as the reply-weighing rule would.
 #include "strategy/lookahead_peg.h"
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 
 #include "cards/card_list.h"
 #include "match/turn_rule.h"
+#include "strategy/cautious_peg.h"
 #include "strategy/throw_choice.h"
 #include "table/pegging_choice.h"
 #include "table/rules/award.h"
@@ -109,7 +110,8 @@ bool canLay(const std::vector<Card>& hand, std::int32_t count) {
 }
 
 // The chooser's points less the opponent's from laying `first` to the end of the count.
-std::int32_t playOutCount(const PlayView& view, const Card& first, std::vector<Card> own, std::vector<Card> theirs) {
+std::int32_t playOutCount(const PlayView& view, const Card& first, std::vector<Card> own, std::vector<Card> theirs,
+                          const std::vector<Card>& unseen) {
   const Side chooser = view.mChooser;
   std::vector<Card> pile = view.mPile;
   std::int32_t count = 0;
@@ -153,10 +155,20 @@ std::int32_t playOutCount(const PlayView& view, const Card& first, std::vector<C
       case PlayNext::YouLay: {
         const Side side = decision.mNext == PlayNext::YouLay ? Side::You : Side::Computer;
         const std::vector<Card>& hand = side == chooser ? own : theirs;
+        const std::vector<Card>& other = side == chooser ? theirs : own;
+        // Each side weighs the other's reply over the cards it cannot see: the chooser over the
+        // unseen cards, the opponent over those and the chooser's own.
+        std::vector<Card> hidden = unseen;
+        if (side != chooser) {
+          hidden.erase(std::remove_if(hidden.begin(), hidden.end(), [&](const Card& c) { return isAmong(c, hand); }),
+                       hidden.end());
+          hidden.insert(hidden.end(), own.begin(), own.end());
+        }
         const CardList handRefs = refsOf(hand);
-        const auto choice = choosePegCard(handRefs, refsOf(pile), count);
+        const auto choice = chooseCautiousPegCard(handRefs, refsOf(pile), count, hidden, other.size());
         if (!choice) return margin;
-        lay(side, *choice->mCard);
+        const Card laid = *choice->mCard;
+        lay(side, laid);
         last = side;
         break;
       }
@@ -192,10 +204,11 @@ std::optional<LookaheadPeg> chooseLookaheadPegCard(const PlayView& view, Random&
   for (const Card& card : view.mPile) count += card.mValue;
   std::optional<LookaheadPeg> best;
   const std::vector<std::vector<Card>> opponents = sampleOpponentHands(view, samples, random);
+  const std::vector<Card> unseen = unseenCards(view);
   for (const Card& card : view.mHeld) {
     if (!fitsCount(card, count)) continue;
     double total = 0.0;
-    for (const std::vector<Card>& theirs : opponents) total += playOutCount(view, card, view.mHeld, theirs);
+    for (const std::vector<Card>& theirs : opponents) total += playOutCount(view, card, view.mHeld, theirs, unseen);
     LookaheadPeg option{&card, opponents.empty() ? 0.0 : total / static_cast<double>(opponents.size())};
     if (!best || option.mAverageMargin > best->mAverageMargin) best = option;
   }

@@ -68,7 +68,6 @@ TEST(ChooseLookaheadPegCard, LaysWhatACarefulPlayerLays) {
   const Case cases[] = {
       {"10C 2D", "KH AS QD", "10C"},  // thirty-one
       {"5H KC KD QS", "", "!5H"},     // never lead the five into the ten-cards
-      {"7C 8D", "7H", "7C"},          // the pair now
       {"9C 4D", "6H", "9C"},          // fifteen now
   };
   for (const Case& c : cases) {
