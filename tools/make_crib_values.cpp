@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "cards/full_pack.h"
 #include "strategy/crib_values.h"
 #include "strategy/throw_choice.h"
 #include "table/rules/show_total.h"
@@ -22,22 +23,9 @@ namespace {
 using namespace ft;
 
 constexpr int ROUNDS = 3;
-constexpr std::array<CardSymbols, 4> SUITS{CardSymbols::Club, CardSymbols::Diamond, CardSymbols::Heart,
-                                           CardSymbols::Spade};
-
-FaceCards faceOfRank(int rank) { return rank == 1 ? FaceCards::Ace : static_cast<FaceCards>(rank); }
-
-std::vector<Card> fullPack() {
-  std::vector<Card> pack;
-  for (CardSymbols suit : SUITS) {
-    for (int rank = 1; rank <= RANK_COUNT; ++rank) pack.push_back(makeCard(suit, faceOfRank(rank)));
-  }
-  return pack;
-}
-
 // One crib with the thrower's pair of ranks (a, b), counted over every remaining starter.
 double sampleCrib(int a, int b, CribOwner throwerOwns, const CribValueTable& table, std::mt19937_64& random) {
-  std::vector<Card> rest = fullPack();
+  std::vector<Card> rest(everyCard().begin(), everyCard().end());
   std::shuffle(rest.begin(), rest.end(), random);
   auto take = [&](int rank) {
     const auto it = std::find_if(rest.begin(), rest.end(), [&](const Card& c) { return c.mFaceValue == rank; });

@@ -15,21 +15,6 @@ namespace ft {
 
 namespace {
 
-constexpr std::array<CardSymbols, 4> SUITS{CardSymbols::Club, CardSymbols::Diamond, CardSymbols::Heart,
-                                           CardSymbols::Spade};
-constexpr std::int32_t KING_FACE = 13;
-
-FaceCards faceOfNumber(std::int32_t face) { return face == 1 ? FaceCards::Ace : static_cast<FaceCards>(face); }
-
-bool sameFace(const Card& a, const Card& b) { return a.mSymbol == b.mSymbol && a.mFaceValue == b.mFaceValue; }
-
-bool isAmong(const Card& card, const std::vector<Card>& cards) {
-  for (const Card& other : cards) {
-    if (sameFace(card, other)) return true;
-  }
-  return false;
-}
-
 std::uint64_t mixed(std::uint64_t value) {
   value += 0x9e3779b97f4a7c15ULL;
   value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9ULL;
@@ -73,19 +58,7 @@ PlayView viewOf(const MatchState& s, Side chooser) {
   return view;
 }
 
-std::vector<Card> cardsUnseenBy(const MatchState& s, Side chooser) {
-  const PlayView view = viewOf(s, chooser);
-  std::vector<Card> unseen;
-  for (CardSymbols suit : SUITS) {
-    for (std::int32_t face = 1; face <= KING_FACE; ++face) {
-      const Card card = makeCard(suit, faceOfNumber(face));
-      if (isAmong(card, view.mOwnSix) || isAmong(card, view.mOpponentLaid) || isAmong(card, view.mPile)) continue;
-      if (view.mStarter && sameFace(card, *view.mStarter)) continue;
-      unseen.push_back(card);
-    }
-  }
-  return unseen;
-}
+std::vector<Card> cardsUnseenBy(const MatchState& s, Side chooser) { return cardsUnseenIn(viewOf(s, chooser)); }
 
 std::vector<Card> throwAt(const MatchState& s, Side chooser, Level level) {
   const std::vector<Card>& six = s.handOf(chooser);

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "cards/card_list.h"
+#include "cards/full_pack.h"
 #include "match/turn_rule.h"
 #include "strategy/cautious_peg.h"
 #include "strategy/throw_choice.h"
@@ -20,32 +21,6 @@ namespace {
 // a sample, so a decision stays quick.
 constexpr std::size_t DRAWS_PER_SAMPLE = 12;
 constexpr std::int32_t LAST_CARD_POINT = 1;
-
-constexpr std::array<CardSymbols, 4> SUITS{CardSymbols::Club, CardSymbols::Diamond, CardSymbols::Heart,
-                                           CardSymbols::Spade};
-
-bool sameCard(const Card& a, const Card& b) { return a.mSymbol == b.mSymbol && a.mFaceValue == b.mFaceValue; }
-
-bool isAmong(const Card& card, const std::vector<Card>& cards) {
-  return std::any_of(cards.begin(), cards.end(), [&](const Card& other) { return sameCard(card, other); });
-}
-
-FaceCards faceOfNumber(std::int32_t faceValue) {
-  return faceValue == 1 ? FaceCards::Ace : static_cast<FaceCards>(faceValue);
-}
-
-std::vector<Card> unseenCards(const PlayView& view) {
-  std::vector<Card> unseen;
-  for (CardSymbols suit : SUITS) {
-    for (std::int32_t face = 1; face <= RANK_COUNT; ++face) {
-      const Card card = makeCard(suit, faceOfNumber(face));
-      if (isAmong(card, view.mOwnSix) || isAmong(card, view.mOpponentLaid) || isAmong(card, view.mPile)) continue;
-      if (view.mStarter && sameCard(card, *view.mStarter)) continue;
-      unseen.push_back(card);
-    }
-  }
-  return unseen;
-}
 
 // The held part of one six drawn for the opponent, or none when its throw would not fit what it showed.
 std::optional<std::vector<Card>> drawOpponentHand(const PlayView& view, std::vector<Card>& unseen, Random& random) {
@@ -124,7 +99,7 @@ std::int32_t playOutCount(const PlayView& view, const Card& first, std::vector<C
 
   auto lay = [&](Side side, const Card& card) {
     std::vector<Card>& hand = side == chooser ? own : theirs;
-    hand.erase(std::find_if(hand.begin(), hand.end(), [&](const Card& c) { return sameCard(c, card); }));
+    hand.erase(std::find_if(hand.begin(), hand.end(), [&](const Card& c) { return c.compare(&card); }));
     pile.push_back(card);
     count += card.mValue;
     const std::int32_t points = totalPoints(scorePlay(refsOf(pile)));
@@ -182,11 +157,10 @@ std::int32_t playOutCount(const PlayView& view, const Card& first, std::vector<C
   }
 }
 
-}  // namespace
-
-std::vector<std::vector<Card>> sampleOpponentHands(const PlayView& view, std::size_t samples, Random& random) {
+// Draws from `unseen`, which it reorders.
+std::vector<std::vector<Card>> sampleFrom(const PlayView& view, std::vector<Card>& unseen, std::size_t samples,
+                                          Random& random) {
   std::vector<std::vector<Card>> hands;
-  std::vector<Card> unseen = unseenCards(view);
   for (std::size_t s = 0; s < samples; ++s) {
     for (std::size_t draw = 0; draw < DRAWS_PER_SAMPLE; ++draw) {
       if (auto held = drawOpponentHand(view, unseen, random)) {
@@ -199,12 +173,30 @@ std::vector<std::vector<Card>> sampleOpponentHands(const PlayView& view, std::si
   return hands;
 }
 
+}  // namespace
+
+std::vector<Card> cardsUnseenIn(const PlayView& view) {
+  std::vector<Card> unseen;
+  for (const Card& card : everyCard()) {
+    if (isAmong(card, view.mOwnSix) || isAmong(card, view.mOpponentLaid) || isAmong(card, view.mPile)) continue;
+    if (view.mStarter && card.compare(&*view.mStarter)) continue;
+    unseen.push_back(card);
+  }
+  return unseen;
+}
+
+std::vector<std::vector<Card>> sampleOpponentHands(const PlayView& view, std::size_t samples, Random& random) {
+  std::vector<Card> unseen = cardsUnseenIn(view);
+  return sampleFrom(view, unseen, samples, random);
+}
+
 std::optional<LookaheadPeg> chooseLookaheadPegCard(const PlayView& view, Random& random, std::size_t samples) {
   std::int32_t count = 0;
   for (const Card& card : view.mPile) count += card.mValue;
   std::optional<LookaheadPeg> best;
-  const std::vector<std::vector<Card>> opponents = sampleOpponentHands(view, samples, random);
-  const std::vector<Card> unseen = unseenCards(view);
+  const std::vector<Card> unseen = cardsUnseenIn(view);
+  std::vector<Card> pool = unseen;
+  const std::vector<std::vector<Card>> opponents = sampleFrom(view, pool, samples, random);
   for (const Card& card : view.mHeld) {
     if (!fitsCount(card, count)) continue;
     double total = 0.0;

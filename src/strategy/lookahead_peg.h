@@ -33,6 +33,10 @@ struct LookaheadPeg {
   double mAverageMargin = 0.0;  // the chooser's points less the opponent's, to the end of the count
 };
 
+// Every card the view does not show: not among the chooser's six, the opponent's lays, the pile
+// or the starter. Clubs to spades, ace to king.
+std::vector<Card> cardsUnseenIn(const PlayView& view);
+
 // The opponent hands drawn for a view: each the held part of a six whose best throw (by
 // rankThrows, from the opponent's seat) keeps every card it laid, and fits its Go. Fewer than
 // asked when few hands fit; the draws come from `random` alone.

@@ -3,38 +3,20 @@
 
 #include <algorithm>
 
+#include "cards/full_pack.h"
 #include "table/rules/show_total.h"
 
 namespace ft {
-namespace {
-
-constexpr std::array<CardSymbols, 4> SUITS{CardSymbols::Club, CardSymbols::Diamond, CardSymbols::Heart,
-                                           CardSymbols::Spade};
-constexpr std::array<FaceCards, 13> FACES{FaceCards::Ace,   FaceCards::Two,  FaceCards::Three, FaceCards::Four,
-                                          FaceCards::Five,  FaceCards::Six,  FaceCards::Seven, FaceCards::Eight,
-                                          FaceCards::Nine,  FaceCards::Ten,  FaceCards::Jack,  FaceCards::Queen,
-                                          FaceCards::King};
-
-bool sameCard(const Card& a, const Card& b) { return a.mSymbol == b.mSymbol && a.mFaceValue == b.mFaceValue; }
-
-bool isAmong(const Card& card, std::span<const Card> cards) {
-  return std::any_of(cards.begin(), cards.end(), [&](const Card& other) { return sameCard(card, other); });
-}
-
-}  // namespace
 
 double averageHandPoints(std::span<const Card> kept, std::span<const Card> seen) {
   if (kept.size() != KEPT_CARDS) return 0.0;
   const std::array<const Card*, SHOW_HAND_CARDS> hand{&kept[0], &kept[1], &kept[2], &kept[3]};
   std::int32_t total = 0;
   std::int32_t starters = 0;
-  for (CardSymbols suit : SUITS) {
-    for (FaceCards face : FACES) {
-      const Card starter = makeCard(suit, face);
-      if (isAmong(starter, seen) || isAmong(starter, kept)) continue;
-      total += showTotal(hand, starter, false);
-      ++starters;
-    }
+  for (const Card& starter : everyCard()) {
+    if (isAmong(starter, seen) || isAmong(starter, kept)) continue;
+    total += showTotal(hand, starter, false);
+    ++starters;
   }
   return starters == 0 ? 0.0 : static_cast<double>(total) / starters;
 }

@@ -1,0 +1,33 @@
+// The pack's 52 records, made once.
+#include "cards/full_pack.h"
+
+#include <algorithm>
+#include <array>
+
+namespace ft {
+namespace {
+
+std::array<Card, CARDS_IN_PACK> makeEveryCard() {
+  std::array<Card, CARDS_IN_PACK> cards;
+  std::size_t i = 0;
+  for (CardSymbols suit : {CardSymbols::Club, CardSymbols::Diamond, CardSymbols::Heart, CardSymbols::Spade}) {
+    cards[i++] = makeCard(suit, FaceCards::Ace);
+    for (int face = static_cast<int>(FaceCards::Two); face <= static_cast<int>(FaceCards::King); ++face) {
+      cards[i++] = makeCard(suit, static_cast<FaceCards>(face));
+    }
+  }
+  return cards;
+}
+
+}  // namespace
+
+std::span<const Card> everyCard() {
+  static const std::array<Card, CARDS_IN_PACK> cards = makeEveryCard();
+  return cards;
+}
+
+bool isAmong(const Card& card, std::span<const Card> cards) {
+  return std::any_of(cards.begin(), cards.end(), [&](const Card& other) { return card.compare(&other); });
+}
+
+}  // namespace ft
