@@ -114,15 +114,13 @@ Vec3 SceneObject::toWorld(Vec3 local) const {
 
 Vec3 SceneObject::worldPosition() const { return mParent ? mParent->toWorld(mPosition) : mPosition; }
 
-void SceneObject::setWorldPosition(Vec3 world) {
-  if (!mParent) {
-    mPosition = world;
-    return;
-  }
-  float s = mParent->worldScale();
-  Vec3 rel = mParent->worldRotation().inverse().apply(world - mParent->worldPosition());
-  mPosition = s != 0 ? rel * (1.0f / s) : rel;
+Vec3 SceneObject::toLocal(Vec3 world) const {
+  const float s = worldScale();
+  const Vec3 rel = worldRotation().inverse().apply(world - worldPosition());
+  return s != 0 ? rel * (1.0f / s) : rel;
 }
+
+void SceneObject::setWorldPosition(Vec3 world) { mPosition = mParent ? mParent->toLocal(world) : world; }
 
 void SceneObject::setParent(SceneObject& p, bool keepWorldPosition) {
   if (&p == mParent || mDestroyed || !mParent) return;

@@ -73,6 +73,8 @@ class SceneObject {
   float worldScale() const;
   // A local point of this object in world (UI) units.
   Vec3 toWorld(Vec3 local) const;
+  // A world (UI) point in this object's own frame: where a child must lie to show there.
+  Vec3 toLocal(Vec3 world) const;
   void setWorldPosition(Vec3 world);
 
   // Moves this object under p. keepWorldPosition false keeps the local values;

@@ -10,7 +10,6 @@ namespace ft {
 
 namespace {
 
-constexpr float GATHER_OFFSET = 50;
 constexpr float GATHER_SPEED = 1000;
 constexpr double GATHER_WAIT = 0.05;
 constexpr float DEAL_BACK_OFFSET = 60;
@@ -22,9 +21,10 @@ constexpr int FIRST_DEPTH = 2;
 }  // namespace
 
 Sequence GamePlayScript::reshuffle() {
-  const Vec3 k = mDeckPosition->localPosition();
-  // One target for every card, read in each card's own frame (they stay under the deck target).
-  const Vec3 target{k.x + GATHER_OFFSET, k.y, k.z};
+  // One target for every card, the deck's place in their frame (they stay under the deck
+  // target), wherever the screen's edge has put the deck.
+  const Vec3 target = mDeck && mDeck->mDeckParent ? mDeckTarget->toLocal(mDeck->mDeckParent->worldPosition())
+                                                  : mDeckTarget->localPosition();
   std::size_t i = 0;
   int depth = FIRST_DEPTH;
   while (i < mCutToDealCards.size()) {

@@ -21,7 +21,6 @@ namespace {
 constexpr double DEAL_MOVE_SECONDS = 0.4;
 constexpr double CRIB_MOVE_SECONDS = 0.2;
 constexpr float HAND_RAISE = 60;          // the player's hand lies this much above its anchor
-constexpr float DEAL_ORIGIN_OFFSET = 50;  // the deal starts right of the deck's place
 constexpr int PLAYER_DEAL_DEPTH = 200;
 constexpr int AI_DEAL_DEPTH = 10;
 constexpr int CRIB_DEPTH = 100;
@@ -65,9 +64,9 @@ void GamePlayScript::dealToPlayer() {
   mDeck->turnFaceDown(*card);
   card->setActive(true);
 
-  const Vec3 k = mDeckPosition->localPosition();
+  // From the deck, wherever the screen's edge has put it.
   card->setParent(*mPlayArea, false);
-  card->setLocalPosition({k.x + DEAL_ORIGIN_OFFSET, k.y, k.z});
+  card->setLocalPosition(mPlayArea->toLocal(mDeck->mDeckParent->worldPosition()));
   card->setScale(CARD_ZOOM_LEVEL);
   const int depth = PLAYER_DEAL_DEPTH + static_cast<int>(n);
   card->setDepth(depth);

@@ -1,13 +1,17 @@
 // The table's layout: it builds without a fault, and its places make a table one can play on.
 #include <algorithm>
 #include <map>
+#include <ostream>
+#include <set>
 
 #include "platform/components.h"
 #include "platform/design_space.h"
 #include "platform/house_ads.h"
 #include "platform/layout.h"
+#include "platform/input.h"
 #include "platform/scene.h"
 #include "sim/sim_run.h"
+#include "support/phone_minimums.h"
 #include "table/game_scene.h"
 #include "table_fixture.h"
 
@@ -67,11 +71,24 @@ TEST_F(GameSceneGeometry, DialogsRestOnScreenAndLeaveIt) {
   }
 }
 
+// A seed, and the screen the table is played on (pixels; the design space fits inside).
+struct TableView {
+  std::uint64_t mSeed;
+  float mWidth = DESIGN_WIDTH, mHeight = DESIGN_HEIGHT;
+};
+void PrintTo(const TableView& v, std::ostream* os) {
+  *os << "seed " << v.mSeed << " at " << v.mWidth << " x " << v.mHeight;
+}
+
 // What a player sees of the table, looked at every 50 ms while the automatic player plays two
 // whole hands: the cut, the deal, the crib set aside, the play with its cleared counts, the show.
-class TableAsSeen : public TableTest, public ::testing::WithParamInterface<std::uint64_t> {
+// On a screen wider or taller than the design space, the screen is the whole of it, the
+// banner keeps to its bottom and the play area stays centred. Every label and hit area shown
+// meets the phone minimums; of the cards' indices, those of the player's hand (the smaller
+// cards of the pile, the crib, the computer's show and the cut are left to the large-index
+// setting).
+class TableAsSeen : public TableTest, public ::testing::WithParamInterface<TableView> {
  protected:
-  static constexpr float BANNER_TOP = -DESIGN_HEIGHT / 2 + BANNER_STRIP_HEIGHT;
   static constexpr double AT_REST_SECONDS = 0.5;
 
   // The box a sprite covers, unsqueezed by any turn (the widest it gets).
@@ -104,8 +121,15 @@ class TableAsSeen : public TableTest, public ::testing::WithParamInterface<std::
   }
 
   void SetUp() override {
-    startTable(GetParam());
+    startTable(GetParam().mSeed);
+    h().app().input().setWindowSize(GetParam().mWidth, GetParam().mHeight);
+    const EdgeRoom room = h().app().input().edgeRoom();
+    mLeft = -DESIGN_WIDTH / 2 - room.left;
+    mRight = DESIGN_WIDTH / 2 + room.right;
+    mTop = DESIGN_HEIGHT / 2 + room.top;
+    mBannerTop = -DESIGN_HEIGHT / 2 - room.bottom + BANNER_STRIP_HEIGHT;
     mMainPanel = h().find("MainPanel");
+    mPlayArea = h().find("MainPanel/PlayAreaHolder/PlayArea");
     // What the cards lie on: the lane, the crib's frame, the deck itself.
     for (const char* path : {"MainPanel/PegHolder/PegPanel/Lane", "MainPanel/CribHolder/CribPanel/Frame",
                              "MainPanel/DeckBack", "MainPanel/DeckEdge", "MainPanel/DeckShadow"}) {
@@ -121,6 +145,12 @@ class TableAsSeen : public TableTest, public ::testing::WithParamInterface<std::
     for (SceneObject* obj : h().scene().drawOrder()) {
       const SceneObject* top = obj;
       while (top->parent() && top->parent()->parent()) top = top->parent();
+      const SceneObject* card = cardOf(*obj);
+      if (!card || card->parent() == mPlayArea) {
+        std::vector<std::string> small;
+        test::phoneShortfallsOf(*obj, small);
+        mShortfalls.insert(small.begin(), small.end());
+      }
       if (top != mMainPanel) continue;  // the felt, and the dialogs that slide in from off the screen
       if (cardRecord(obj)) {
         // At rest once it has not moved for a while: the passing moments of a motion (a hand
@@ -134,10 +164,10 @@ class TableAsSeen : public TableTest, public ::testing::WithParamInterface<std::
       const Sprite* sprite = obj->get<Sprite>();
       if (!sprite || sprite->name.empty() || worldOpacity(*obj) <= 0) continue;
       const Box b = spriteBox(*obj, *sprite);
-      if (b.mMin.x < -DESIGN_WIDTH / 2 || b.mMax.x > DESIGN_WIDTH / 2 || b.mMax.y > DESIGN_HEIGHT / 2)
+      if (b.mMin.x < mLeft || b.mMax.x > mRight || b.mMax.y > mTop)
         fault("past the screen's edge: " + pathOf(*obj), now);
-      if (b.mMin.y < BANNER_TOP) fault("in the banner strip: " + pathOf(*obj), now);
-      if (!cardOf(*obj) && std::find(mUnderCards.begin(), mUnderCards.end(), obj) == mUnderCards.end())
+      if (b.mMin.y < mBannerTop) fault("in the banner strip: " + pathOf(*obj), now);
+      if (!card && std::find(mUnderCards.begin(), mUnderCards.end(), obj) == mUnderCards.end())
         panels.emplace_back(obj, b);
     }
     mLastSeen = std::move(seen);
@@ -148,10 +178,11 @@ class TableAsSeen : public TableTest, public ::testing::WithParamInterface<std::
           fault("cards at rest in " + place + " and " + placeOf(*resting[j].first) + " overlap", now);
       // A panel, a label's backdrop or a button over a card at rest hides it.
       for (const auto& [panel, box] : panels)
-        if (overlapsXY(box, resting[i].second)) fault(pathOf(*panel) + " over a card at rest in " + place, now);
+        if (overlapsXY(box, resting[i].second)) fault(pathOf(*panel) + " over a card at rest in " + place + dbg(box) + dbg(resting[i].second), now);
     }
   }
 
+  static std::string dbg(const Box& b) { return " [" + std::to_string(int(b.mMin.x)) + "," + std::to_string(int(b.mMin.y)) + ".." + std::to_string(int(b.mMax.x)) + "," + std::to_string(int(b.mMax.y)) + "]"; }
   // Each fault once, with the moment it was first seen.
   void fault(const std::string& what, double now) { mFaults.emplace(what, now); }
 
@@ -160,13 +191,16 @@ class TableAsSeen : public TableTest, public ::testing::WithParamInterface<std::
     double mSince = 0;
   };
   const SceneObject* mMainPanel = nullptr;
+  const SceneObject* mPlayArea = nullptr;
+  float mLeft = 0, mRight = 0, mTop = 0, mBannerTop = 0;  // the screen's edges, UI units
+  std::set<std::string> mShortfalls;  // below the phone minimums
   std::vector<const SceneObject*> mUnderCards;
   std::map<const SceneObject*, Sighting> mLastSeen;
   std::map<std::string, double> mFaults;
 };
 
 TEST_P(TableAsSeen, NothingLeavesTheScreenOrCoversTheBannerAndNothingCoversACardAtRest) {
-  AutoPlayer player(h().app(), playerSeedFor(GetParam()));
+  AutoPlayer player(h().app(), playerSeedFor(GetParam().mSeed));
   int deals = 0;
   std::size_t lines = 0;
   GameTime nextLook{0};
@@ -187,9 +221,21 @@ TEST_P(TableAsSeen, NothingLeavesTheScreenOrCoversTheBannerAndNothingCoversACard
   }
   EXPECT_EQ(deals, 3);
   for (const auto& [what, when] : mFaults) ADD_FAILURE() << what << " (first at " << when << " s)";
+  for (const std::string& s : mShortfalls) ADD_FAILURE() << "below the phone minimums: " << s;
+  // The play area stays centred: the hand's frame is where the design space put it.
+  EXPECT_FLOAT_EQ(mPlayArea->worldPosition().x, h().find("MainPanel/PlayAreaHolder")->localPosition().x);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, TableAsSeen, ::testing::Values(1u, 2u, 3u, 5u));
+// The design shape with four deals, then a tablet (4:3), a phone (20:9) and a wider one (21:9).
+INSTANTIATE_TEST_SUITE_P(Seeds, TableAsSeen,
+                         ::testing::Values(TableView{1}, TableView{2}, TableView{3}, TableView{5},
+                                           TableView{4, 1440, 1080}, TableView{6, 2400, 1080},
+                                           TableView{8, 2520, 1080}),
+                         [](const ::testing::TestParamInfo<TableView>& i) {
+                           return "seed" + std::to_string(i.param.mSeed) + "_" +
+                                  std::to_string(static_cast<int>(i.param.mWidth)) + "x" +
+                                  std::to_string(static_cast<int>(i.param.mHeight));
+                         });
 
 }  // namespace
 }  // namespace ft::test
