@@ -35,8 +35,8 @@ inline void phoneShortfallsOf(const SceneObject& obj, std::vector<std::string>& 
       out.push_back(scenePathOf(obj) + ": capitals " + std::to_string(static_cast<int>(cap)) + " units high");
   }
   if (const HitArea* area = obj.get<HitArea>()) {
-    const Box b = area->worldBounds();
-    const float w = b.mMax.x - b.mMin.x, h = b.mMax.y - b.mMin.y;
+    // Its own size, unsqueezed by a turn: a card turning over is narrow for a moment only.
+    const float w = area->size.x * obj.worldScale(), h = area->size.y * obj.worldScale();
     if (std::min(w, h) < MIN_TOUCH_UNITS)
       out.push_back(scenePathOf(obj) + ": touched over " + std::to_string(static_cast<int>(w)) + " x " +
                     std::to_string(static_cast<int>(h)) + " units");

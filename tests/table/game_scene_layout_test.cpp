@@ -1,5 +1,6 @@
 // The table's layout: it builds without a fault, and its places make a table one can play on.
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <set>
@@ -71,6 +72,61 @@ TEST_F(GameSceneGeometry, DialogsRestOnScreenAndLeaveIt) {
   }
 }
 
+// At every landscape shape from 4:3 to 21:9 the pieces marked to keep to the screen's edges
+// (the score panel, the turn hint, the crib, the confirm button, the Go bubble, the deck)
+// move out by the room beyond the design space on their sides, the play area stays centred,
+// and the deal starts where the deck now lies.
+TEST_F(GameSceneGeometry, EdgePiecesKeepToTheScreensEdgesAndTheDealStartsAtTheDeck) {
+  struct Shape {
+    const char* what;
+    float w, h;  // pixels
+  };
+  const Shape shapes[] = {{"4:3", 1440, 1080}, {"16:9", 1920, 1080}, {"20:9", 2400, 1080}, {"21:9", 2520, 1080}};
+  for (const Shape& shape : shapes) {
+    startTable(7);
+    std::vector<std::pair<SceneObject*, Vec3>> anchored;  // with where the design space puts them
+    std::vector<std::string> deckPieces;
+    const std::function<void(SceneObject&)> collect = [&](SceneObject& o) {
+      if (o.get<EdgeAnchor>()) {
+        o.setActive(true);  // those not shown yet too
+        anchored.emplace_back(&o, Vec3{});
+        if (o.get<EdgeAnchor>()->edge.x < 0 && o.name().rfind("Deck", 0) == 0) deckPieces.push_back(o.name());
+      }
+      for (SceneObject* c : o.children()) collect(*c);
+    };
+    collect(h().scene().root());
+    h().step();
+    for (auto& [obj, at] : anchored) at = obj->worldPosition();
+    const char* centred[] = {"MainPanel/PlayAreaHolder", "MainPanel/DealerAreaHolder", "MainPanel/PegHolder",
+                             "MainPanel/CutHolder", "MainPanel/dragContainer"};
+    std::vector<Vec3> centres;
+    for (const char* path : centred) centres.push_back(h().scene().root().find(path)->worldPosition());
+
+    h().app().input().setWindowSize(shape.w, shape.h);
+    h().step();
+    const EdgeRoom room = h().app().input().edgeRoom();
+    for (const auto& [obj, at] : anchored) {
+      const Vec2 e = obj->get<EdgeAnchor>()->edge;
+      const Vec3 want{at.x + (e.x < 0 ? -room.left : e.x > 0 ? room.right : 0),
+                      at.y + (e.y < 0 ? -room.bottom : e.y > 0 ? room.top : 0), at.z};
+      EXPECT_NEAR(obj->worldPosition().x, want.x, 0.01) << shape.what << ": " << test::scenePathOf(*obj);
+      EXPECT_NEAR(obj->worldPosition().y, want.y, 0.01) << shape.what << ": " << test::scenePathOf(*obj);
+    }
+    for (std::size_t i = 0; i < centres.size(); ++i) {
+      EXPECT_FLOAT_EQ(h().scene().root().find(centred[i])->worldPosition().x, centres[i].x) << centred[i];
+      EXPECT_FLOAT_EQ(h().scene().root().find(centred[i])->worldPosition().y, centres[i].y) << centred[i];
+    }
+    EXPECT_EQ(deckPieces.size(), 5u) << "the deck's back, edge, shadow, card parent and holder move as one";
+
+    const Vec3 deck = h().scene().root().find("MainPanel/DeckBack")->worldPosition();
+    table().dealToPlayer();
+    ASSERT_FALSE(table().mPlayerCards.empty());
+    const Vec3 start = table().mPlayerCards.back()->worldPosition();
+    EXPECT_NEAR(start.x, deck.x, 0.01) << shape.what << ": the deal starts at the deck";
+    EXPECT_NEAR(start.y, deck.y, 0.01) << shape.what;
+  }
+}
+
 // A seed, and the screen the table is played on (pixels; the design space fits inside).
 struct TableView {
   std::uint64_t mSeed;
@@ -129,7 +185,8 @@ class TableAsSeen : public TableTest, public ::testing::WithParamInterface<Table
     mTop = DESIGN_HEIGHT / 2 + room.top;
     mBannerTop = -DESIGN_HEIGHT / 2 - room.bottom + BANNER_STRIP_HEIGHT;
     mMainPanel = h().find("MainPanel");
-    mPlayArea = h().find("MainPanel/PlayAreaHolder/PlayArea");
+    mPlayArea = h().scene().root().find("MainPanel/PlayAreaHolder/PlayArea");
+    ASSERT_NE(mPlayArea, nullptr);
     // What the cards lie on: the lane, the crib's frame, the deck itself.
     for (const char* path : {"MainPanel/PegHolder/PegPanel/Lane", "MainPanel/CribHolder/CribPanel/Frame",
                              "MainPanel/DeckBack", "MainPanel/DeckEdge", "MainPanel/DeckShadow"}) {
@@ -178,11 +235,17 @@ class TableAsSeen : public TableTest, public ::testing::WithParamInterface<Table
           fault("cards at rest in " + place + " and " + placeOf(*resting[j].first) + " overlap", now);
       // A panel, a label's backdrop or a button over a card at rest hides it.
       for (const auto& [panel, box] : panels)
-        if (overlapsXY(box, resting[i].second)) fault(pathOf(*panel) + " over a card at rest in " + place + dbg(box) + dbg(resting[i].second), now);
+        if (overlapsXY(box, resting[i].second))
+          fault(pathOf(*panel) + " over a card at rest in " + place + boxText(box) + boxText(resting[i].second),
+                now);
     }
   }
 
-  static std::string dbg(const Box& b) { return " [" + std::to_string(int(b.mMin.x)) + "," + std::to_string(int(b.mMin.y)) + ".." + std::to_string(int(b.mMax.x)) + "," + std::to_string(int(b.mMax.y)) + "]"; }
+  // " [x0,y0..x1,y1]": where the two met, to move one of them.
+  static std::string boxText(const Box& b) {
+    const auto i = [](float v) { return std::to_string(static_cast<int>(v)); };
+    return " [" + i(b.mMin.x) + "," + i(b.mMin.y) + ".." + i(b.mMax.x) + "," + i(b.mMax.y) + "]";
+  }
   // Each fault once, with the moment it was first seen.
   void fault(const std::string& what, double now) { mFaults.emplace(what, now); }
 
@@ -223,7 +286,7 @@ TEST_P(TableAsSeen, NothingLeavesTheScreenOrCoversTheBannerAndNothingCoversACard
   for (const auto& [what, when] : mFaults) ADD_FAILURE() << what << " (first at " << when << " s)";
   for (const std::string& s : mShortfalls) ADD_FAILURE() << "below the phone minimums: " << s;
   // The play area stays centred: the hand's frame is where the design space put it.
-  EXPECT_FLOAT_EQ(mPlayArea->worldPosition().x, h().find("MainPanel/PlayAreaHolder")->localPosition().x);
+  EXPECT_FLOAT_EQ(mPlayArea->worldPosition().x, mPlayArea->parent()->localPosition().x);
 }
 
 // The design shape with four deals, then a tablet (4:3), a phone (20:9) and a wider one (21:9).
