@@ -27,9 +27,10 @@ inline float capitalHeightOf(const SceneObject& obj, const Label& label) {
   return static_cast<float>(label.fontSize) * obj.worldScale() * CAPITAL_HEIGHT_PER_EM;
 }
 
-// One object's shortfalls, each naming the object: a label's capitals, a hit area's short side.
-inline void phoneShortfallsOf(const SceneObject& obj, std::vector<std::string>& out) {
-  if (const Label* label = obj.get<Label>()) {
+// One object's shortfalls, each naming the object: a label's capitals (unless left out), a hit
+// area's short side.
+inline void phoneShortfallsOf(const SceneObject& obj, std::vector<std::string>& out, bool labels = true) {
+  if (const Label* label = labels ? obj.get<Label>() : nullptr) {
     const float cap = capitalHeightOf(obj, *label);
     if (cap < MIN_CAPITAL_UNITS)
       out.push_back(scenePathOf(obj) + ": capitals " + std::to_string(static_cast<int>(cap)) + " units high");

@@ -140,9 +140,9 @@ void PrintTo(const TableView& v, std::ostream* os) {
 // whole hands: the cut, the deal, the crib set aside, the play with its cleared counts, the show.
 // On a screen wider or taller than the design space, the screen is the whole of it, the
 // banner keeps to its bottom and the play area stays centred. Every label and hit area shown
-// meets the phone minimums; of the cards' indices, those of the player's hand (the smaller
-// cards of the pile, the crib, the computer's show and the cut are left to the large-index
-// setting).
+// meets the phone minimums, every card's touch area included; of the cards' indices, those of
+// the player's hand (the pile's and the crib's cards are smaller, their capitals 32 units, the
+// computer's show, the cut and the starter 26).
 class TableAsSeen : public TableTest, public ::testing::WithParamInterface<TableView> {
  protected:
   static constexpr double AT_REST_SECONDS = 0.5;
@@ -203,9 +203,9 @@ class TableAsSeen : public TableTest, public ::testing::WithParamInterface<Table
       const SceneObject* top = obj;
       while (top->parent() && top->parent()->parent()) top = top->parent();
       const SceneObject* card = cardOf(*obj);
-      if (!card || card->parent() == mPlayArea) {
+      {
         std::vector<std::string> small;
-        test::phoneShortfallsOf(*obj, small);
+        test::phoneShortfallsOf(*obj, small, !card || card->parent() == mPlayArea);
         mShortfalls.insert(small.begin(), small.end());
       }
       if (top != mMainPanel) continue;  // the felt, and the dialogs that slide in from off the screen
