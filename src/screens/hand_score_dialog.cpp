@@ -91,12 +91,12 @@ void HandScoreDialog::showBreakdown(const std::vector<Award>& awards, const Card
   }
   clearChildren(mCountedStarter);
   if (mCountedStarter && starter) {
-    const std::string caption = "Starter ";
+    const std::string caption = "Starter";
     const std::vector<Card> cards{*starter};
-    const float width = textWidth(*mCountedStarter, caption) + cardsWidth(*mCountedStarter, cards);
-    const float x = -width / 2;
+    const float captionWidth = textWidth(*mCountedStarter, caption) + SAID_GAP / 2;
+    const float x = -(captionWidth + cardsWidth(*mCountedStarter, cards)) / 2;
     addText(*mCountedStarter, caption, INK, x, 0);
-    addCards(*mCountedStarter, cards, x + textWidth(*mCountedStarter, caption), 0);
+    addCards(*mCountedStarter, cards, x + captionWidth, 0);
   }
   setLabelText(mCountNote, note);
 }
