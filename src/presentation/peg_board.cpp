@@ -24,10 +24,15 @@ SceneObject* PegBoard::backPeg(Side side) const {
   return first ? mAIBack : mAIFront;
 }
 
+Vec3 PegBoard::holeOf(const SceneObject* peg, Side side, std::int32_t score) const {
+  const bool second = peg == (side == Side::You ? mYourBack : mAIBack);
+  return peg_board::holePosition(side, score, second);
+}
+
 void PegBoard::onStart() {
   for (Side side : {Side::You, Side::Computer}) {
-    if (SceneObject* front = frontPeg(side)) front->setLocalPosition(peg_board::holePosition(side, 0, false));
-    if (SceneObject* back = backPeg(side)) back->setLocalPosition(peg_board::holePosition(side, 0, true));
+    for (SceneObject* peg : {frontPeg(side), backPeg(side)})
+      if (peg) peg->setLocalPosition(holeOf(peg, side, 0));
     showHandPoints(side);
   }
 }
@@ -40,8 +45,7 @@ void PegBoard::peg(Side side, std::int32_t points) {
   SceneObject* jumper = backPeg(side);
   mFront[index(side)] ^= 1;
   if (jumper) {
-    screen().tweens().moveTo(*jumper, peg_board::holePosition(side, pegs.mFront), seconds(PEG_MOVE_SECONDS),
-                             Ease::OutQuad);
+    screen().tweens().moveTo(*jumper, holeOf(jumper, side, pegs.mFront), seconds(PEG_MOVE_SECONDS), Ease::OutQuad);
   }
   mHandPoints[index(side)] += points;
   showHandPoints(side);

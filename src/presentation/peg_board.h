@@ -9,6 +9,7 @@
 #include "match/match_state.h"
 #include "match/side.h"
 #include "platform/behaviour.h"
+#include "platform/vec.h"
 
 namespace ft {
 
@@ -19,7 +20,8 @@ class PegBoard : public Behaviour {
  public:
   static constexpr double PEG_MOVE_SECONDS = 0.4;
 
-  SceneObject* mYourFront = nullptr;  // the pegs, as laid out at the start
+  // The pegs, front and back as they stand at the start; each has its own start hole.
+  SceneObject* mYourFront = nullptr;
   SceneObject* mYourBack = nullptr;
   SceneObject* mAIFront = nullptr;
   SceneObject* mAIBack = nullptr;
@@ -36,6 +38,8 @@ class PegBoard : public Behaviour {
   // The peg object standing in front now, and the one behind.
   SceneObject* frontPeg(Side side) const;
   SceneObject* backPeg(Side side) const;
+  // Where a peg object of the side stands for a score.
+  Vec3 holeOf(const SceneObject* peg, Side side, std::int32_t score) const;
 
   void onStart() override;
   static void registerLayoutType(LayoutTypes& types);

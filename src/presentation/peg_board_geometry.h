@@ -26,9 +26,9 @@ inline constexpr float GAME_HOLE_Y = -34;
 
 // The height of a column's hole, 0 the lowest to 59 the highest.
 float rowY(std::int32_t row);
-// The hole of a score: 0 the start (the front peg's start hole, or the back peg's with
-// `backPeg`), 1 to 120 the track, 121 and more the game hole.
-Vec3 holePosition(Side side, std::int32_t score, bool backPeg = false);
+// The hole of a score: 0 a start hole (each of a side's two pegs has its own; `secondPeg` picks
+// the inner one), 1 to 120 the track, 121 and more the game hole.
+Vec3 holePosition(Side side, std::int32_t score, bool secondPeg = false);
 // Half-way between the holes of 90 and 91 on the inner columns: the skunk line.
 float skunkLineY();
 
