@@ -58,23 +58,15 @@ void clearChildren(SceneObject* obj) {
   for (SceneObject* child : obj->children()) obj->scene().destroy(*child);
 }
 
-std::string cardsLine(const std::vector<Card>& cards) {
-  std::string line;
-  for (const Card& card : cards) line += (line.empty() ? "" : " ") + cardFaceText(card);
-  return line;
-}
-
 }  // namespace
 
 void HandScoreDialog::showBreakdown(const std::vector<Award>& awards, const CardList& hand, const Card* starter,
                                     const std::string& note) {
-  mBreakdownLines.clear();
   clearChildren(mCountRows);
   float y = 0;
   for (const CountRow& row : sayCount(awards)) {
+    if (!mCountRows) break;
     const std::string points = "+" + std::to_string(row.mPoints);
-    mBreakdownLines.push_back(points + " | " + cardsLine(row.mCards) + " | " + row.mSaid);
-    if (!mCountRows) continue;
     addText(*mCountRows, points, POINTS_INK, POINTS_COLUMN - textWidth(*mCountRows, points), y);
     const float cards = addCards(*mCountRows, row.mCards, POINTS_COLUMN + CARD_GAP * 2, y);
     addText(*mCountRows, row.mSaid, INK, POINTS_COLUMN + CARD_GAP * 2 + cards + SAID_GAP, y);
@@ -100,8 +92,6 @@ void HandScoreDialog::showBreakdown(const std::vector<Award>& awards, const Card
   }
   setLabelText(mCountNote, note);
 }
-
-std::vector<std::string> HandScoreDialog::breakdownLines() const { return mBreakdownLines; }
 
 void HandScoreDialog::show(std::int32_t hand, std::int32_t points, const ReasonsMap&, bool crib) {
   GamePlayScript* table = GamePlayScript::mInstance;

@@ -37,8 +37,7 @@ class HandScoreDialog : public SlideDialog {
   // said; the counted cards beside them. The note is one line under them, or empty.
   void showBreakdown(const std::vector<Award>& awards, const CardList& hand, const Card* starter,
                      const std::string& note);
-  // The texts of the rows now shown, each "<points> | <cards> | <said>": what a reader sees.
-  std::vector<std::string> breakdownLines() const;
+
   void hide();
   // Acts only while the dialog shows: a second press would count a hand twice.
   void onOK();
@@ -48,7 +47,6 @@ class HandScoreDialog : public SlideDialog {
 
  private:
   void startCountingOtherHand();
-  std::vector<std::string> mBreakdownLines;
   std::string_view dialogName() const override { return "HandScoreDialog"; }
 };
 

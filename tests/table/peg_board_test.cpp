@@ -6,6 +6,9 @@
 #include <sstream>
 
 #include "match/skunk.h"
+#include "platform/app.h"
+#include "platform/components.h"
+#include "platform/input.h"
 #include "platform/screen.h"
 #include "platform/tweens.h"
 #include "presentation/peg_board.h"
@@ -151,6 +154,39 @@ TEST_F(PegBoardInPlay, PegsLeapfrogOnEveryScoreThroughWholeMatches) {
     // The winner's front peg stands in the game hole.
     const Side winner = table().mMatchWinner == GamePlayScript::YOU ? Side::You : Side::Computer;
     EXPECT_EQ(board().frontPeg(winner)->localPosition(), holePosition(winner, GAME_HOLE));
+  }
+}
+
+// At every landscape shape from 4:3 to 21:9 the board and its points keep to the left edge, on
+// the screen, clear of the banner strip and of the deck.
+TEST_F(PegBoardInPlay, KeepsToTheLeftEdgeAtEveryShape) {
+  struct Box {
+    float left, right, bottom, top;
+  };
+  const auto boxOf = [](const SceneObject& obj) {
+    const Sprite& sprite = *obj.get<Sprite>();
+    const Vec3 p = obj.worldPosition();
+    const float w = sprite.width * obj.worldScale() / 2, hgt = sprite.height * obj.worldScale() / 2;
+    return Box{p.x - w, p.x + w, p.y - hgt, p.y + hgt};
+  };
+  constexpr float BANNER_TOP = -540 + 150;
+  for (const auto& [width, height] : {std::pair{1440, 1080}, {1920, 1080}, {2400, 1080}, {2520, 1080}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    h().app().input().setWindowSize(width, height);
+    h().step();
+    const float visibleLeft = -std::max(1920.0f, 1080.0f * static_cast<float>(width) / static_cast<float>(height)) / 2;
+    const Box deck = boxOf(*h().find("DeckEdge"));
+    const Box boardBox = boxOf(*h().find("PegBoard")->child("Board"));
+    EXPECT_GE(boardBox.left, visibleLeft);
+    EXPECT_LE(boardBox.left, visibleLeft + 10) << "at the edge";
+    for (const char* name : {"Board", "YourHandPoints", "AIHandPoints"}) {
+      const Box b = boxOf(*h().find("PegBoard")->child(name));
+      EXPECT_GE(b.left, visibleLeft) << name;
+      EXPECT_GE(b.bottom, BANNER_TOP) << name;
+      EXPECT_LE(b.top, 540) << name;
+      const bool clearOfDeck = b.right <= deck.left || b.left >= deck.right || b.top <= deck.bottom || b.bottom >= deck.top;
+      EXPECT_TRUE(clearOfDeck) << name;
+    }
   }
 }
 
