@@ -421,6 +421,7 @@ def buttons():
 
     panel("dialog-panel", 920, 560)
     panel("dialog-panel-large", 1400, 880)
+    panel("dialog-panel-count", 1900, 1060)
     write("dialog-backdrop", 1920, 1080,
           '<rect x="0" y="0" width="1920" height="1080" fill="#000000" opacity="0.55"/>')
     write("dialog-title-bar", 640, 110,
@@ -511,8 +512,68 @@ def title_and_ads():
     write("house-interstitial", 1920, 1080, inter)
 
 
+# ---------------------------------------------------------------- peg board
+
+# The same numbers as src/presentation/peg_board_geometry.h: in the board's frame the lowest
+# hole row is at y 0, +y up, the tracks' middle at x 0.
+PEG_HOLE_PITCH = 7.8
+PEG_STREET_GAP = 4.6
+PEG_OUTER_X = 30
+PEG_INNER_X = 11
+PEG_START_Y = -18
+PEG_GAME_Y = -34
+PEG_BOARD_W = 88
+PEG_BOARD_BOTTOM = -48
+PEG_BOARD_TOP = 529
+
+
+def peg_row_y(row):
+    return row * PEG_HOLE_PITCH + (row // 5) * PEG_STREET_GAP
+
+
+def peg_board():
+    """The board: two tracks of 120 holes in streets of five, start holes, the game hole and
+    the skunk line between 90 and 91. Pegs are sprites of their own."""
+    w, h = PEG_BOARD_W, PEG_BOARD_TOP - PEG_BOARD_BOTTOM
+
+    def at(x, y):
+        return x + w / 2, PEG_BOARD_TOP - y
+
+    def hole(x, y, r=2.3, fill="#2a1706"):
+        cx, cy = at(x, y)
+        return f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{r}" fill="{fill}"/>'
+
+    body = [f'<defs>{linear("w", "#c8924f", "#8a5a2b", x2="100%", y2="0%")}</defs>',
+            f'<rect x="1.5" y="1.5" width="{w - 3}" height="{h - 3}" rx="14" fill="url(#w)" '
+            f'stroke="{GOLD_DARK}" stroke-width="3"/>']
+    # The tracks' colours, a thin stripe under each side's two columns.
+    for sign, colour in ((-1, PLAYER), (1, AI)):
+        left = min(sign * PEG_OUTER_X, sign * PEG_INNER_X) - 6
+        x0, y0 = at(left, peg_row_y(59) + 6)
+        body.append(f'<rect x="{x0:.2f}" y="{y0:.2f}" width="{abs(PEG_OUTER_X - PEG_INNER_X) + 12}" '
+                    f'height="{peg_row_y(59) + 12:.2f}" rx="6" fill="{colour}" opacity="0.45"/>')
+    skunk = (peg_row_y(120 - 91) + peg_row_y(120 - 90)) / 2
+    x0, y0 = at(-PEG_OUTER_X - 8, skunk)
+    x1, _ = at(PEG_OUTER_X + 8, skunk)
+    body.append(f'<line x1="{x0:.2f}" y1="{y0:.2f}" x2="{x1:.2f}" y2="{y0:.2f}" stroke="{RED}" '
+                f'stroke-width="2.5"/>')
+    for sign in (-1, 1):
+        for row in range(60):
+            body.append(hole(sign * PEG_OUTER_X, peg_row_y(row)))
+            body.append(hole(sign * PEG_INNER_X, peg_row_y(row)))
+        body.append(hole(sign * PEG_OUTER_X, PEG_START_Y, 3.2))
+        body.append(hole(sign * PEG_INNER_X, PEG_START_Y, 3.2))
+    body.append(hole(0, PEG_GAME_Y, 4.5, GOLD_DARK))
+    write("peg-board", w, h, "".join(body))
+    for name, fill, dark in (("peg-you", PLAYER, PLAYER_DARK), ("peg-ai", AI, AI_DARK)):
+        write(name, 20, 20, f'<circle cx="10" cy="10" r="8.5" fill="{fill}" stroke="{dark}" '
+                            f'stroke-width="2"/><circle cx="7.5" cy="7.5" r="2.5" fill="#ffffff" '
+                            f'opacity="0.6"/>')
+
+
 if __name__ == "__main__":
     card_sprites()
     table_sprites()
     buttons()
     title_and_ads()
+    peg_board()

@@ -3,11 +3,95 @@
 
 #include <string>
 
+#include "platform/components.h"
 #include "platform/layout.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "presentation/count_breakdown.h"
 #include "presentation/scene_text.h"
 #include "table/game_play_script.h"
 
 namespace ft {
+
+namespace {
+
+// Phone size: a capital of DejaVu Sans at 54 is 39 UI units high.
+constexpr int COUNT_FONT_SIZE = 54;
+constexpr float ROW_PITCH = 64;
+constexpr float POINTS_COLUMN = 130;  // the points stand right-aligned in it
+constexpr float CARD_GAP = 16;
+constexpr float SAID_GAP = 40;
+constexpr Color INK{52, 38, 24, 255};
+constexpr Color BLACK_SUIT{23, 24, 28, 255};
+constexpr Color RED_SUIT{201, 0, 15, 255};
+constexpr Color POINTS_INK{15, 76, 90, 255};
+
+float textWidth(SceneObject& parent, const std::string& text) {
+  return parent.scene().textMeasurer().measure(text, COUNT_FONT_SIZE).width;
+}
+
+// A label whose left edge is at x; returns its width.
+float addText(SceneObject& parent, const std::string& text, Color color, float x, float y) {
+  SceneObject& obj = parent.scene().create("Text", parent);
+  obj.addComponent<Label>(text, color, COUNT_FONT_SIZE);
+  const float width = textWidth(parent, text);
+  obj.setLocalPosition({x + width / 2, y, 0});
+  return width;
+}
+
+float addCards(SceneObject& parent, const std::vector<Card>& cards, float x, float y) {
+  const float start = x;
+  for (const Card& card : cards) {
+    x += addText(parent, cardFaceText(card), isRedCard(card) ? RED_SUIT : BLACK_SUIT, x, y) + CARD_GAP;
+  }
+  return cards.empty() ? 0 : x - CARD_GAP - start;
+}
+
+float cardsWidth(SceneObject& parent, const std::vector<Card>& cards) {
+  float width = 0;
+  for (const Card& card : cards) width += textWidth(parent, cardFaceText(card)) + CARD_GAP;
+  return cards.empty() ? 0 : width - CARD_GAP;
+}
+
+void clearChildren(SceneObject* obj) {
+  if (!obj) return;
+  for (SceneObject* child : obj->children()) obj->scene().destroy(*child);
+}
+
+}  // namespace
+
+void HandScoreDialog::showBreakdown(const std::vector<Award>& awards, const CardList& hand, const Card* starter,
+                                    const std::string& note) {
+  clearChildren(mCountRows);
+  float y = 0;
+  for (const CountRow& row : sayCount(awards)) {
+    if (!mCountRows) break;
+    const std::string points = "+" + std::to_string(row.mPoints);
+    addText(*mCountRows, points, POINTS_INK, POINTS_COLUMN - textWidth(*mCountRows, points), y);
+    const float cards = addCards(*mCountRows, row.mCards, POINTS_COLUMN + CARD_GAP * 2, y);
+    addText(*mCountRows, row.mSaid, INK, POINTS_COLUMN + CARD_GAP * 2 + cards + SAID_GAP, y);
+    y -= ROW_PITCH;
+  }
+
+  // The counted cards, centred on their anchors.
+  clearChildren(mCountedCards);
+  if (mCountedCards) {
+    std::vector<Card> held;
+    for (const Card* card : hand)
+      if (card) held.push_back(*card);
+    addCards(*mCountedCards, held, -cardsWidth(*mCountedCards, held) / 2, 0);
+  }
+  clearChildren(mCountedStarter);
+  if (mCountedStarter && starter) {
+    const std::string caption = "Starter";
+    const std::vector<Card> cards{*starter};
+    const float captionWidth = textWidth(*mCountedStarter, caption) + SAID_GAP / 2;
+    const float x = -(captionWidth + cardsWidth(*mCountedStarter, cards)) / 2;
+    addText(*mCountedStarter, caption, INK, x, 0);
+    addCards(*mCountedStarter, cards, x + captionWidth, 0);
+  }
+  setLabelText(mCountNote, note);
+}
 
 void HandScoreDialog::show(std::int32_t hand, std::int32_t points, const ReasonsMap&, bool crib) {
   GamePlayScript* table = GamePlayScript::mInstance;
@@ -46,6 +130,10 @@ void HandScoreDialog::registerLayoutType(LayoutTypes& types) {
     b.object("mHandPoints", c.mHandPoints);
     b.object("mWhoseHandName", c.mWhoseHandName);
     b.object("mWhoseHandSprite", c.mWhoseHandSprite);
+    b.optionalObject("mCountRows", c.mCountRows);
+    b.optionalObject("mCountedCards", c.mCountedCards);
+    b.optionalObject("mCountedStarter", c.mCountedStarter);
+    b.optionalObject("mCountNote", c.mCountNote);
     c.bindTargets(b);
     b.action("onOK", [&c] { c.onOK(); });
   });

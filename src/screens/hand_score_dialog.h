@@ -2,9 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "cards/card_list.h"
 #include "screens/slide_dialog.h"
 #include "table/reasons_map.h"
+#include "table/rules/award.h"
 
 namespace ft {
 
@@ -19,8 +23,21 @@ class HandScoreDialog : public SlideDialog {
   SceneObject* mWhoseHandName = nullptr;    // the title
   SceneObject* mWhoseHandSprite = nullptr;  // the title's backdrop; its sprite tells the side
 
-  // The reasons are accepted and not shown: the dialog shows the title and the total.
+  // The explained count, each optional in a layout: the rows of the count, the cards counted
+  // (the hand's four, then the starter) and one line under them (the best throw).
+  SceneObject* mCountRows = nullptr;
+  SceneObject* mCountedCards = nullptr;
+  SceneObject* mCountedStarter = nullptr;
+  SceneObject* mCountNote = nullptr;
+
+  // The reasons are accepted and not shown: the dialog shows the title and the total, and
+  // the breakdown given before it by showBreakdown.
   void show(std::int32_t hand, std::int32_t points, const ReasonsMap& reasons, bool crib);
+  // One row per award in the order given, with its cards, points and the running total as
+  // said; the counted cards beside them. The note is one line under them, or empty.
+  void showBreakdown(const std::vector<Award>& awards, const CardList& hand, const Card* starter,
+                     const std::string& note);
+
   void hide();
   // Acts only while the dialog shows: a second press would count a hand twice.
   void onOK();

@@ -13,6 +13,8 @@ void VictoryDialog::show(const std::string& matchResult) {
   slideIn(matchResult);
 }
 
+void VictoryDialog::setSkunk(const std::string& text) { setLabelText(mSkunkLine, text); }
+
 void VictoryDialog::hide() { slideOut(); }
 
 // The backdrop stays as it is; the new match builds the table afresh.
@@ -31,6 +33,7 @@ void VictoryDialog::registerLayoutType(LayoutTypes& types) {
   types.add<VictoryDialog>("VictoryDialog", [](VictoryDialog& c, LayoutBinder& b) {
     b.object("mDialog", c.mDialog);
     b.object("mMatchResult", c.mMatchResult);
+    b.optionalObject("mSkunkLine", c.mSkunkLine);
     c.bindTargets(b);
     b.action("onOK", [&c] { c.onOK(); });
   });

@@ -15,6 +15,10 @@ class VictoryDialog : public SlideDialog {
 
   SceneObject* mDialog = nullptr;
   SceneObject* mMatchResult = nullptr;  // the message line
+  SceneObject* mSkunkLine = nullptr;    // under it, optional in a layout: a skunk, or nothing
+
+  // The line under the message, for the next show: skunkText of the loser's score.
+  void setSkunk(const std::string& text);
 
   void show(const std::string& matchResult);
   void hide();

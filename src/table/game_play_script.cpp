@@ -14,6 +14,7 @@
 #include "match/level.h"
 #include "platform/settings.h"
 #include "platform/trace.h"
+#include "presentation/peg_board.h"
 #include "presentation/scene_text.h"
 #include "screens/crib_dialog.h"
 #include "screens/hand_score_dialog.h"
@@ -52,6 +53,7 @@ void GamePlayScript::onStart() {
   mVictoryDialog = owner().get<VictoryDialog>();
   mHandScoreDialog = owner().get<HandScoreDialog>();
   mQuitDialog = owner().get<QuitDialog>();
+  if (SceneObject* board = mMainPanel ? mMainPanel->child("PegBoard") : nullptr) mPegBoard = board->get<PegBoard>();
   mAudioSource = &screen().sound();
   mAudioSource->setClips(mAudioClips);
   if (mMainPanel) {
@@ -129,6 +131,7 @@ void GamePlayScript::playSound(int slot) {
 void GamePlayScript::createNewGame() {
   logLine("createNewGame");
   showInterstitial();
+  if (mPegBoard) mPegBoard->startHand();
 
   for (CardObjects* list : {&mAICards, &mPlayerCards, &mCribCards, &mCutToDealCards, &mAIPegCards,
                             &mPlayerPegCards, &mPegObjects, &mCountedDealerCards})

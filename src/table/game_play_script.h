@@ -42,6 +42,7 @@ class CribDialog;
 class VictoryDialog;
 class HandScoreDialog;
 class QuitDialog;
+class PegBoard;
 class LayoutTypes;
 class SceneObject;
 
@@ -71,6 +72,7 @@ class GamePlayScript : public Behaviour, public SoundSlots {
   VictoryDialog* mVictoryDialog = nullptr;
   HandScoreDialog* mHandScoreDialog = nullptr;
   QuitDialog* mQuitDialog = nullptr;
+  PegBoard* mPegBoard = nullptr;  // beside the table: found as MainPanel/PegBoard, when there is one
 
   // Places and objects of the table, bound by the layout.
   SceneObject* mDeckTarget = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/layout.h"
 #include "platform/log.h"
 #include "platform/screen.h"
+#include "presentation/peg_board.h"
 #include "screens/crib_dialog.h"
 #include "screens/hand_score_dialog.h"
 #include "screens/label_ex.h"
@@ -23,6 +24,7 @@ void addGameSceneTypes(LayoutTypes& types) {
   HandScoreDialog::registerLayoutType(types);
   QuitDialog::registerLayoutType(types);
   LabelEx::registerLayoutType(types);
+  PegBoard::registerLayoutType(types);
 }
 
 void registerGameScene(App& app) {

@@ -6,6 +6,7 @@
 #include "platform/log.h"
 #include "platform/scene_object.h"
 #include "platform/trace.h"
+#include "presentation/best_throw_line.h"
 #include "presentation/card_object.h"
 #include "presentation/scene_text.h"
 #include "screens/hand_score_dialog.h"
@@ -77,7 +78,11 @@ Sequence GamePlayScript::countPlayerHands(std::int32_t player, bool cribCards) {
   playerCardsCounted += 1;
   compareShowWithMatch();
   logLine(std::string(player == AI ? "Player: AI, score: " : "Player: YOU, score: ") + std::to_string(mHandPoints));
-  if (mHandScoreDialog) mHandScoreDialog->show(player, mHandPoints, mPlayerPointMap, cribCards);
+  if (mHandScoreDialog) {
+    const std::string note = player == YOU && !cribCards ? personsBestThrowLine(mMatch) : std::string();
+    mHandScoreDialog->showBreakdown(awards, hand, starter, note);
+    mHandScoreDialog->show(player, mHandPoints, mPlayerPointMap, cribCards);
+  }
   setShown(mDialogBG, true);
 }
 

@@ -2,6 +2,7 @@
 // that says who won follows once that score's popup has shown.
 #include <string>
 
+#include "match/skunk.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
 #include "platform/screen.h"
@@ -44,6 +45,7 @@ void GamePlayScript::showMatchResult() {
   compareResultWithMatch();
   trace().event("match", "winner " + sideName(mMatchWinner) + " " + std::to_string(mPlayerScore) + "-" +
                              std::to_string(mAIScore));
+  if (mVictoryDialog) mVictoryDialog->setSkunk(skunkText(mMatchWinner == YOU ? mAIScore : mPlayerScore));
   if (mMatchWinner == YOU) {
     showVictoryDialog();
   } else {

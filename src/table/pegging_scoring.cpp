@@ -9,6 +9,7 @@
 #include "platform/screen.h"
 #include "platform/trace.h"
 #include "platform/tweens.h"
+#include "presentation/peg_board.h"
 #include "presentation/scene_text.h"
 #include "table/game_play_script.h"
 #include "table/rules/play_scoring.h"
@@ -68,6 +69,7 @@ Sequence GamePlayScript::onCardPeg(SceneObject* cardObject) {
 void GamePlayScript::addToScore(std::int32_t player, std::int32_t points, const std::string& reason) {
   std::int32_t& score = player == YOU ? mPlayerScore : mAIScore;
   score += points;
+  if (mPegBoard) mPegBoard->peg(player == YOU ? Side::You : Side::Computer, points);
   noteScoreReached(player);
   trace().event("score", sideName(player == YOU ? YOU : AI) + " " + std::to_string(points) + " " +
                              trimmed(reason) + " total " + std::to_string(score));
