@@ -5,6 +5,7 @@
 #include "platform/app.h"
 #include "platform/layout.h"
 #include "platform/log.h"
+#include "screens/game_speed.h"
 #include "screens/title_scene_script.h"
 #include "screens/tutorial_dialog.h"
 
@@ -18,6 +19,7 @@ void addTitleSceneTypes(LayoutTypes& types) {
 
 void registerTitleScene(App& app) {
   app.registerScreen(TITLE_SCENE, [](Screen& screen) {
+    applyStoredSpeed(screen.app());  // a speed chosen on the title holds on every screen
     LayoutTypes types;
     addTitleSceneTypes(types);
     LayoutReport report = loadLayout(screen.scene(), TITLE_SCENE, types);

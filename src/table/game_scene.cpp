@@ -6,6 +6,7 @@
 #include "platform/layout.h"
 #include "platform/log.h"
 #include "platform/screen.h"
+#include "screens/game_speed.h"
 #include "screens/crib_dialog.h"
 #include "screens/hand_score_dialog.h"
 #include "screens/label_ex.h"
@@ -27,6 +28,7 @@ void addGameSceneTypes(LayoutTypes& types) {
 
 void registerGameScene(App& app) {
   app.registerScreen(GAME_SCENE, [](Screen& screen) {
+    applyStoredSpeed(screen.app());  // a speed chosen on the title holds on every screen
     LayoutTypes types;
     addGameSceneTypes(types);
     const LayoutReport report = loadLayout(screen.scene(), GAME_SCENE, types);
