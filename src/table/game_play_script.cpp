@@ -19,6 +19,7 @@
 #include "screens/hand_score_dialog.h"
 #include "screens/quit_dialog.h"
 #include "screens/victory_dialog.h"
+#include "stats/statistics_recording.h"
 #include "table/ad_hook.h"
 #include "table/hand_flow_times.h"
 #include "table/table_trace.h"
@@ -42,6 +43,7 @@ void GamePlayScript::onAwake() {
   mInstance = this;
   // The deck builds its first pack from the shared generator when the screen starts: the
   // match draws its packs from a copy in the same state, so both deal the same cards.
+  mMatchOrigin = takeMatchOrigin();
   mMatch = startMatch(sharedRandom());
 }
 

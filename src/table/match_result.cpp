@@ -2,6 +2,7 @@
 // that says who won follows once that score's popup has shown.
 #include <string>
 
+#include "platform/app.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
 #include "platform/screen.h"
@@ -9,6 +10,7 @@
 #include "presentation/scene_text.h"
 #include "screens/quit_dialog.h"
 #include "screens/victory_dialog.h"
+#include "stats/statistics_recording.h"
 #include "table/game_play_script.h"
 #include "table/table_trace.h"
 
@@ -42,6 +44,7 @@ void GamePlayScript::showMatchResult() {
   if (mMatchWinner != NONE || !isMatchOver()) return;
   mMatchWinner = mFirstToWinningScore;
   compareResultWithMatch();
+  if (screen().hasApp()) recordFinishedMatch(screen().app().settings(), mMatch, mMatchOrigin);
   trace().event("match", "winner " + sideName(mMatchWinner) + " " + std::to_string(mPlayerScore) + "-" +
                              std::to_string(mAIScore));
   if (mMatchWinner == YOU) {

@@ -135,11 +135,7 @@ WindowGame::WindowGame(const WindowOptions& options, const ScreenRegistrar& regi
   mAudio = std::make_unique<MixerAudio>();
   mAudio->setClipMaker(SYNTH_SLOT_COUNT, [](int slot) { return synthesizeClip(slot); });
 
-  std::optional<std::filesystem::path> prefs;
-  if (char* p = SDL_GetPrefPath(ORG_NAME, APP_NAME)) {
-    prefs = std::filesystem::path(p);
-    SDL_free(p);
-  }
+  const std::optional<std::filesystem::path> prefs = platformPreferenceFolder();
   const auto configDir = options.mSettingsInMemory ? std::nullopt : chooseConfigDir(options.mConfigDir, prefs);
   mSettings = configDir ? std::make_unique<Settings>(*configDir) : std::make_unique<Settings>();
   // The browser keeps files in memory until they are written through to its storage.
@@ -377,6 +373,15 @@ void WindowGame::runInBrowser() {
 }
 
 }  // namespace
+
+std::optional<std::filesystem::path> platformPreferenceFolder() {
+  std::optional<std::filesystem::path> prefs;
+  if (char* p = SDL_GetPrefPath(ORG_NAME, APP_NAME)) {
+    prefs = std::filesystem::path(p);
+    SDL_free(p);
+  }
+  return prefs;
+}
 
 int runWindowGame(const WindowOptions& options, const ScreenRegistrar& registerScreens) {
   if (isBrowserPage()) {
