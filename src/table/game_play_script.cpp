@@ -22,6 +22,7 @@
 #include "stats/statistics_recording.h"
 #include "table/ad_hook.h"
 #include "table/hand_flow_times.h"
+#include "table/left_handed.h"
 #include "table/table_trace.h"
 
 namespace ft {
@@ -68,6 +69,7 @@ void GamePlayScript::onStart() {
   setGameState(GameState::PICKMODE);
   retrieveSoundSettings();
   retrieveLevelSetting();
+  if (mConfirmButton && screen().hasApp() && isLeftHanded(screen().app().settings())) mirrorToOtherSide(*mConfirmButton);
 }
 
 void GamePlayScript::onFrame() {
