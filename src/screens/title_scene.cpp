@@ -7,6 +7,8 @@
 #include "platform/log.h"
 #include "screens/game_speed.h"
 #include "screens/title_scene_script.h"
+#include "screens/title_settings_panel.h"
+#include "screens/title_statistics_panel.h"
 #include "screens/tutorial_dialog.h"
 
 namespace ft {
@@ -14,6 +16,8 @@ namespace ft {
 void addTitleSceneTypes(LayoutTypes& types) {
   TitleSceneScript::registerLayoutType(types);
   TutorialDialog::registerLayoutType(types);
+  TitleSettingsPanel::registerLayoutType(types);
+  TitleStatisticsPanel::registerLayoutType(types);
   addAdLayoutTypes(types);
 }
 

@@ -90,4 +90,31 @@ std::vector<std::string> describeStatistics(const Statistics& s) {
   return lines;
 }
 
+std::vector<std::string> statisticsPages(const Statistics& s) {
+  if (s.isEmpty()) return {"No matches played yet.\n\nPlay a match to the end\nand it is counted here."};
+  auto of = [](const LevelRecord& r) { return "won " + std::to_string(r.mWon) + " of " + std::to_string(r.mPlayed); };
+  std::vector<std::string> pages;
+  pages.push_back("Played " + std::to_string(s.played()) + ", won " + std::to_string(s.won()) + ", lost " +
+                  std::to_string(s.played() - s.won()) + "\nEasy: " + of(s.mByLevel[0]) + "\nMedium: " +
+                  of(s.mByLevel[1]) + "\nHard: " + of(s.mByLevel[2]) + "\nSkunks given " +
+                  std::to_string(s.mSkunksGiven) + ", taken " + std::to_string(s.mSkunksTaken) +
+                  "\nLongest winning streak " + std::to_string(s.mLongestStreak));
+  pages.push_back("Your points per hand\nPlay " + twoDecimals(s.perHand(s.mPlayPoints)) + ", hand " +
+                  twoDecimals(s.perHand(s.mHandPoints)) + ", crib " + twoDecimals(s.perHand(s.mCribPoints)) +
+                  "\n\nBest hand " + std::to_string(s.mBestHand));
+  for (std::size_t from = 0; from < s.mRecent.size(); from += RECENT_PER_PAGE) {
+    std::string page = from == 0 ? "Last matches, newest first" : "Last matches, from " + std::to_string(from + 1);
+    for (std::size_t i = from; i < std::min(s.mRecent.size(), from + RECENT_PER_PAGE); ++i) {
+      const RecentMatch& m = s.mRecent[i];
+      std::string level = levelName(m.mLevel);
+      level[0] = static_cast<char>(level[0] - 'a' + 'A');
+      page += std::string("\n") + (m.mWon ? "Won " : "Lost ") + std::to_string(m.mYourScore) + "-" +
+              std::to_string(m.mComputersScore) + ", " + level + ", seed " + std::to_string(m.mOrigin.mSeed) +
+              " #" + std::to_string(m.mOrigin.mOrdinal);
+    }
+    pages.push_back(page);
+  }
+  return pages;
+}
+
 }  // namespace ft

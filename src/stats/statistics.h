@@ -82,4 +82,9 @@ std::vector<std::string> describeStatistics(const Statistics& stats);
 // "won 121-98 easy seed 12345 match 3"
 std::string describeRecent(const RecentMatch& match);
 
+// The record as the Statistics screen pages it, a few short lines a page: the results, the
+// points, then the last matches five a page; one page saying so when nothing is recorded.
+inline constexpr std::size_t RECENT_PER_PAGE = 5;
+std::vector<std::string> statisticsPages(const Statistics& stats);
+
 }  // namespace ft

@@ -17,12 +17,12 @@
 #include "presentation/scene_text.h"
 #include "screens/crib_dialog.h"
 #include "screens/hand_score_dialog.h"
+#include "screens/left_handed.h"
 #include "screens/quit_dialog.h"
 #include "screens/victory_dialog.h"
 #include "stats/statistics_recording.h"
 #include "table/ad_hook.h"
 #include "table/hand_flow_times.h"
-#include "table/left_handed.h"
 #include "table/table_trace.h"
 
 namespace ft {

@@ -1,5 +1,5 @@
 // Moving the hand's controls for a left-handed player.
-#include "table/left_handed.h"
+#include "screens/left_handed.h"
 
 #include "platform/components.h"
 #include "platform/scene_object.h"
