@@ -13,6 +13,7 @@
 #include "platform/trace.h"
 #include "screens/title_scene_script.h"
 #include "stats/statistics_file.h"
+#include "stats/statistics_recording.h"
 
 namespace ft {
 
@@ -94,8 +95,8 @@ void TitleStatisticsPanel::onCancelReset() {
 void TitleStatisticsPanel::onConfirmReset() {
   tapSound();
   mAsking = false;
-  if (screen().hasApp() && screen().app().settings().folder()) {
-    if (const std::string why = saveStatistics(*screen().app().settings().folder(), Statistics{}); !why.empty())
+  if (screen().hasApp()) {
+    if (const std::string why = saveStatisticsBeside(screen().app().settings(), Statistics{}); !why.empty())
       logLine("statistics: " + why);
   }
   trace().event("statistics", "reset");

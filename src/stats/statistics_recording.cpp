@@ -28,12 +28,18 @@ MatchOrigin takeMatchOrigin() {
   return MatchOrigin{sharedRandomSeed(), ++gDealtSinceSeeding};
 }
 
-void recordFinishedMatch(const Settings& settings, const MatchState& match, const MatchOrigin& origin) {
+std::string saveStatisticsBeside(Settings& settings, const Statistics& stats) {
+  if (!settings.folder()) return {};
+  std::string why = saveStatistics(*settings.folder(), stats);
+  if (why.empty()) settings.noteFolderWritten();
+  return why;
+}
+
+void recordFinishedMatch(Settings& settings, const MatchState& match, const MatchOrigin& origin) {
   if (!gRecording || !settings.folder()) return;
   Statistics stats = loadStatistics(*settings.folder());
   if (!recordMatch(stats, match, origin)) return;
-  if (const std::string why = saveStatistics(*settings.folder(), stats); !why.empty())
-    logLine("statistics: " + why);
+  if (const std::string why = saveStatisticsBeside(settings, stats); !why.empty()) logLine("statistics: " + why);
 }
 
 }  // namespace ft

@@ -4,6 +4,8 @@
 // (`sim --record-stats`), so tests and figures leave a settings folder's record alone.
 #pragma once
 
+#include <string>
+
 #include "stats/statistics.h"
 
 namespace ft {
@@ -19,6 +21,9 @@ MatchOrigin takeMatchOrigin();
 
 // Adds the finished match to the statistics file in the settings' folder, when recording and
 // the settings have a folder; a file that cannot be written is said in the debug log.
-void recordFinishedMatch(const Settings& settings, const MatchState& match, const MatchOrigin& origin);
+void recordFinishedMatch(Settings& settings, const MatchState& match, const MatchOrigin& origin);
+// Writes the record into the settings' folder (a browser writes it through to its storage).
+// Empty when written, else why not.
+std::string saveStatisticsBeside(Settings& settings, const Statistics& stats);
 
 }  // namespace ft
