@@ -14,6 +14,8 @@
 namespace ft {
 
 inline constexpr std::int32_t MATCH_TARGET = 121;
+// A loser short of this is skunked.
+inline constexpr std::int32_t SKUNK_LINE = 91;
 inline constexpr std::size_t CUT_SIZE = 20;
 inline constexpr std::size_t HAND_SIZE = 6;
 

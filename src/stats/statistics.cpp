@@ -49,8 +49,8 @@ bool recordMatch(Statistics& stats, const MatchState& match, const MatchOrigin& 
   LevelRecord& level = stats.mByLevel[levelIndex(match.mLevel)];
   level.mPlayed += 1;
   if (won) level.mWon += 1;
-  if (won && theirs < Statistics::SKUNK_LINE) stats.mSkunksGiven += 1;
-  if (!won && yours < Statistics::SKUNK_LINE) stats.mSkunksTaken += 1;
+  if (won && theirs < SKUNK_LINE) stats.mSkunksGiven += 1;
+  if (!won && yours < SKUNK_LINE) stats.mSkunksTaken += 1;
   stats.mHands += match.mHandNumber;
   stats.mPlayPoints += match.mYourPoints.mPlay;
   stats.mHandPoints += match.mYourPoints.mHand;

@@ -42,7 +42,6 @@ struct LevelRecord {
 
 struct Statistics {
   static constexpr std::size_t RECENT_KEPT = 20;
-  static constexpr std::int32_t SKUNK_LINE = 91;  // a loser short of it is skunked
 
   std::array<LevelRecord, 3> mByLevel{};  // Easy, Medium, Hard
   std::int32_t mSkunksGiven = 0;          // matches you won with the computer under 91
