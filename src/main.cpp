@@ -4,8 +4,10 @@
 
 #include "cli/command.h"
 #include "platform/sdl/command_line.h"
+#include "platform/sdl/window_game.h"
 #include "screens/game_screens.h"
 #include "sim/named_points.h"
+#include "stats/statistics_recording.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -13,6 +15,10 @@ int main(int argc, char** argv) {
   window.mRegisterScreens = ft::registerGameScreens;
   window.mFindPoint = ft::findNamedPoint;
   ft::CliHooks hooks;
-  hooks.mRunWindow = [&window](const ft::GlobalOptions& o) { return ft::runWindowCommand(o, window); };
+  hooks.mRunWindow = [&window](const ft::GlobalOptions& o) {
+    ft::setStatisticsRecording(true);  // the person's own matches
+    return ft::runWindowCommand(o, window);
+  };
+  hooks.mPreferenceFolder = ft::platformPreferenceFolder;
   return ft::runCli(args, hooks);
 }

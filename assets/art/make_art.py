@@ -571,9 +571,33 @@ def peg_board():
                             f'opacity="0.6"/>')
 
 
+# ---------------------------------------------------------------- settings and statistics
+
+def settings_art():
+    # The four-colour deck's suits: clubs green, diamonds blue.
+    write("Club-green", 100, 100, suit("Club", 0, 0, 100, "#007a33"))
+    write("Diamond-blue", 100, 100, suit("Diamond", 0, 0, 100, "#1052cc"))
+    teal, teal_dark = "#2f9aae", "#1a5f6e"
+    purple, purple_dark = "#8a63c9", "#55358a"
+    gear = ('<circle cx="80" cy="70" r="22" fill="none" stroke="#ffffff" stroke-width="10"/>'
+            + "".join(f'<rect x="74" y="30" width="12" height="16" rx="3" fill="#ffffff" '
+                      f'transform="rotate({a} 80 70)"/>' for a in range(0, 360, 45)))
+    pill_button("button-settings", 560, 150, teal, teal_dark, gear)
+    bars = ('<rect x="52" y="76" width="14" height="26" fill="#ffffff"/>'
+            '<rect x="73" y="56" width="14" height="46" fill="#ffffff"/>'
+            '<rect x="94" y="38" width="14" height="64" fill="#ffffff"/>')
+    pill_button("button-statistics", 560, 150, purple, purple_dark, bars)
+    # A row of the settings panel: its label says the setting and its value.
+    write("setting-row", 820, 150,
+          '<rect x="3" y="3" width="814" height="144" rx="40" fill="#0b0b0b" opacity="0.7"/>'
+          '<rect x="10" y="10" width="800" height="130" rx="34" fill="none" stroke="#e2b33c" '
+          'stroke-width="4" opacity="0.9"/>')
+
+
 if __name__ == "__main__":
     card_sprites()
     table_sprites()
     buttons()
     title_and_ads()
     peg_board()
+    settings_art()

@@ -1,19 +1,23 @@
 // Building, shuffling and dealing card objects, and dressing each one's face.
 #include "cards/deck.h"
 
+#include <optional>
+
 #include "cards/card_code.h"
 #include "cards/card_component.h"
+#include "platform/app.h"
 #include "platform/components.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/screen.h"
 
 namespace ft {
 namespace {
 
-const char* suitSpriteName(CardSymbols suit) {
+const char* suitSpriteName(CardSymbols suit, bool fourColour) {
   switch (suit) {
-    case CardSymbols::Club: return "Club";
-    case CardSymbols::Diamond: return "Diamond";
+    case CardSymbols::Club: return fourColour ? "Club-green" : "Club";
+    case CardSymbols::Diamond: return fourColour ? "Diamond-blue" : "Diamond";
     case CardSymbols::Heart: return "Heart";
     case CardSymbols::Spade: return "Spade";
     case CardSymbols::None: break;
@@ -38,11 +42,35 @@ void setCornerLabels(SceneObject& card, const std::string& text) {
   }
 }
 
-void paintCornerLabelsRed(SceneObject& card) {
+void paintCornerLabels(SceneObject& card, Color ink) {
   for (const char* corner : {"root/face/letter_top_left", "root/face/letter_bottom_right"}) {
     if (SceneObject* part = card.find(corner)) {
-      if (auto* label = part->get<Label>()) label->color = Deck::RED;
+      if (auto* label = part->get<Label>()) label->color = ink;
     }
+  }
+}
+
+// The suit's ink for the corner indices; none keeps the template's near-black.
+std::optional<Color> cornerInk(CardSymbols suit, const CardFaceStyle& style) {
+  if (style.mFourColour && suit == CardSymbols::Club) return CLUB_GREEN;
+  if (style.mFourColour && suit == CardSymbols::Diamond) return DIAMOND_BLUE;
+  if (isRedSuit(suit)) return Deck::RED;
+  return std::nullopt;
+}
+
+void sizeCornerIndices(SceneObject& card, const CornerIndexLook& look) {
+  const float signs[] = {-1, 1};
+  const char* corners[] = {"root/face/letter_top_left", "root/face/letter_bottom_right"};
+  for (int i = 0; i < 2; ++i) {
+    SceneObject* part = card.find(corners[i]);
+    if (!part) continue;
+    if (auto* label = part->get<Label>()) label->fontSize = look.mFontSize;
+    const Vec3 p = part->localPosition();
+    part->setLocalPosition(Vec3{signs[i] * look.mX, -signs[i] * look.mY, p.z});
+  }
+  if (SceneObject* suit = card.find("root/face/letter_bottom_left")) {
+    if (auto* sprite = suit->get<Sprite>()) sprite->width = sprite->height = look.mSuitSize;
+    suit->setLocalPosition(Vec3{look.mSuitX, look.mSuitY, suit->localPosition().z});
   }
 }
 
@@ -98,6 +126,7 @@ SceneObject* Deck::getCard() {
     return nullptr;
   }
   Scene& scene = owner().scene();
+  if (const Screen* screen = scene.screen(); screen && screen->hasApp()) mFaceStyle = faceStyleOf(screen->app().settings());
   SceneObject& card = scene.instantiate(*mCardTemplates[static_cast<std::size_t>(CARD_THEME)], *mDeckParent);
   card.setLocalPosition(Vec3{0, 0, 0});
   setCardBG(card);
@@ -121,10 +150,12 @@ bool Deck::setCardValues(SceneObject& cardObject, std::string_view code) {
 
   const CardSymbols suit = record->mSymbol;
   if (suit != CardSymbols::None) {
-    setSprite(cardObject.find("root/face/letter_bottom_left"), suitSpriteName(suit));
-    setSprite(cardObject.find("root/face/char_normal"), suitSpriteName(suit));
-    if (isRedSuit(suit)) paintCornerLabelsRed(cardObject);
+    setSprite(cardObject.find("root/face/letter_bottom_left"), suitSpriteName(suit, mFaceStyle.mFourColour));
+    setSprite(cardObject.find("root/face/char_normal"), suitSpriteName(suit, mFaceStyle.mFourColour));
+    if (const std::optional<Color> ink = cornerInk(suit, mFaceStyle)) paintCornerLabels(cardObject, *ink);
   }
+  // Only a changed look is applied, so the default faces stay exactly the template's.
+  if (mFaceStyle.mLargeIndices) sizeCornerIndices(cardObject, LARGE_INDEX);
 
   const FaceCards face = record->mFaceCard;
   if (courtGroupOf(face) != nullptr) {
@@ -155,8 +186,9 @@ void Deck::setCardCharacterSprite(SceneObject& cardObject, CardSymbols suit, Fac
   group->setActive(true);
   const bool red = isRedSuit(suit);
   if (SceneObject* figure = group->child(red ? "charR" : "charB")) figure->setActive(true);
-  for (const char* symbol : {"sym1", "sym2", "sym3"}) setSprite(group->child(symbol), suitSpriteName(suit));
-  if (red) paintCornerLabelsRed(cardObject);
+  for (const char* symbol : {"sym1", "sym2", "sym3"})
+    setSprite(group->child(symbol), suitSpriteName(suit, mFaceStyle.mFourColour));
+  if (const std::optional<Color> ink = cornerInk(suit, mFaceStyle)) paintCornerLabels(cardObject, *ink);
 }
 
 void Deck::turnFaceDown(SceneObject& cardObject) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cards/card_face_style.h"
 #include "cards/constants.h"
 #include "platform/component.h"
 #include "platform/random.h"
@@ -31,6 +32,8 @@ class Deck : public Component {
   std::vector<std::string> mDeck;  // shuffled codes of the current build
   std::int32_t mDeckTopPtr = 0;    // next code to hand out
   std::int32_t mCardDepth = 4;
+  // The look of the faces made from now on; read from the settings as each card is made.
+  CardFaceStyle mFaceStyle;
 
   // Lives with the controller's screen; never copied with a template.
   std::unique_ptr<Component> clone() const override { return nullptr; }

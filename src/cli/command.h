@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +18,8 @@ namespace ft {
 // What the executable links in beyond the core: the window back end, once built.
 struct CliHooks {
   std::function<int(const GlobalOptions&)> mRunWindow;
+  // The platform's preferences folder, the settings' last default; may be empty.
+  std::function<std::optional<std::filesystem::path>()> mPreferenceFolder;
 };
 
 struct CommandContext {
@@ -38,6 +42,7 @@ const std::vector<Command>& commandTable();
 Command playCommand();
 Command simCommand();
 Command countCommand();
+Command statsCommand();
 
 // Runs the command line (without the program name); the exit status.
 int runCli(const std::vector<std::string>& args, const CliHooks& hooks, std::FILE* out = stdout,

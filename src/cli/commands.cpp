@@ -14,6 +14,7 @@ const std::vector<Command>& commandTable() {
       playCommand(),
       simCommand(),
       countCommand(),
+      statsCommand(),
   };
   return table;
 }

@@ -21,6 +21,7 @@
 #include "sim/auto_player.h"
 #include "sim/match_run.h"
 #include "sim/sim_run.h"
+#include "stats/statistics_recording.h"
 #include "table/game_state.h"
 
 namespace ft {
@@ -70,6 +71,7 @@ int runSimCommand(const CommandContext& context) {
   SimOptions options;
   MatchOptions matchOptions;
   bool allowQuit = false;
+  bool recordStats = false;  // count the run's matches into the statistics file
   std::optional<Level> level;
   const std::vector<std::string>& args = context.mOptions.mArgs;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -96,6 +98,8 @@ int runSimCommand(const CommandContext& context) {
                      shown(args[i]).c_str());
         return 2;
       }
+    } else if (args[i] == "--record-stats") {
+      recordStats = true;
     } else if (args[i] == "--allow-quit") {
       allowQuit = true;
     } else if (args[i] == "--phase-limit" && i + 1 < args.size()) {
@@ -162,6 +166,11 @@ int runSimCommand(const CommandContext& context) {
     std::error_code ec;
     if (std::filesystem::is_directory(folder, ec)) harnessOptions.mConfigDir = folder;
   }
+  if (recordStats && !harnessOptions.mConfigDir) {
+    std::fputs("fifteen-two sim: --record-stats needs a settings folder that can be used (--config-dir)\n", context.mErr);
+    return 2;
+  }
+  setStatisticsRecording(recordStats);
   Harness harness(registerSimScreens, harnessOptions);
   // For this run only: a stored level is not rewritten unless the run writes its settings anyway.
   if (level) harness.settings().setInt(LEVEL_SETTING, settingOfLevel(*level));
@@ -180,12 +189,13 @@ Command simCommand() {
   return Command{"sim",
                  "[--matches N] [--player auto|random|drag|fuzz [--allow-quit]] [--level easy|medium|hard] "
                  "[--player-level easy|medium|hard] "
-                 "[--from-title] [--phase-limit S] [--until PHASE]",
+                 "[--from-title] [--phase-limit S] [--until PHASE] [--record-stats]",
                  "play whole matches headless with an automatic player, checking the table after every step "
                  "(--level: the computer's level, else the stored one, else easy; --player-level: the automatic "
                  "player throws and lays by that level's rules; --from-title: start on the title screen and press play; --seed S for the deal and its "
                  "choices, --trace to print); fuzz adds a storm of taps, drags and back presses, never the quit "
-                 "dialog's Yes unless --allow-quit; a phase lasting over --phase-limit game seconds (900) is a stall",
+                 "dialog's Yes unless --allow-quit; a phase lasting over --phase-limit game seconds (900) is a stall; "
+                 "--record-stats counts the run's matches into the statistics of --config-dir",
                  runSimCommand};
 }
 

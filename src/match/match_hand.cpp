@@ -45,6 +45,12 @@ void countNext(MatchState& s, Events& events) {
   std::int32_t total = 0;
   if (s.mStarter) {
     const std::vector<Award> awards = countShow(refsOf(cards), *s.mStarter, isCrib);
+    if (!isCrib && side == Side::You) {
+      // The hand is worth its whole count, even when the match ends part way through it.
+      std::int32_t worth = 0;
+      for (const Award& award : awards) worth += award.mPoints;
+      s.mYourBestHand = std::max(s.mYourBestHand, worth);
+    }
     for (const Award& award : awards) {
       addScore(s, side, award.mPoints, award.mReason, valuesOf(award.mCards), events);
       if (s.isOver()) return;

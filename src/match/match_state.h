@@ -14,6 +14,8 @@
 namespace ft {
 
 inline constexpr std::int32_t MATCH_TARGET = 121;
+// A loser short of this is skunked.
+inline constexpr std::int32_t SKUNK_LINE = 91;
 inline constexpr std::size_t CUT_SIZE = 20;
 inline constexpr std::size_t HAND_SIZE = 6;
 
@@ -102,6 +104,7 @@ struct MatchState {
   std::vector<MatchScore> mAwards;  // this hand's scores so far, in order
   PointsBySource mYourPoints;
   PointsBySource mComputersPoints;
+  std::int32_t mYourBestHand = 0;  // the person's best count of its own hand in the show
   std::optional<Side> mWinner;
 
   friend bool operator==(const MatchState&, const MatchState&) = default;

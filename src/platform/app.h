@@ -67,6 +67,12 @@ class App {
   EngineAdStage* houseAdStage() { return mOwnAdStage.get(); }
   GameTime now() const { return mClock->now(); }
 
+  // How many times faster than the wall game time runs (1 by default). The back end applies
+  // it: the window's clock runs faster, the headless frames stand further apart in game time.
+  // Only the pace changes: every due item still runs at its own game time.
+  void setTimeRate(int rate) { mTimeRate = rate < 1 ? 1 : rate; }
+  int timeRate() const { return mTimeRate; }
+
   // One loop step at the clock's time; the order of its phases is in scheduler.h.
   void step();
   // The earliest due item of any screen: the loop may sleep until then...
@@ -95,6 +101,7 @@ class App {
   std::unique_ptr<Screen> mCurrent;
   std::optional<std::string> mPending;
   bool mQuitRequested = false;
+  int mTimeRate = 1;
 };
 
 }  // namespace ft

@@ -1,5 +1,7 @@
-// The real clock: steady time with pause and resume.
+// The real clock: steady time with pause, resume and a rate.
 #include "platform/game_time.h"
+
+#include <algorithm>
 
 namespace ft {
 
@@ -7,7 +9,7 @@ RealClock::RealClock() : mStart(std::chrono::steady_clock::now()) {}
 
 GameTime RealClock::now() const {
   if (mPaused) return mPausedAt;
-  return std::chrono::duration_cast<GameTime>(std::chrono::steady_clock::now() - mStart);
+  return mBase + std::chrono::duration_cast<GameTime>(std::chrono::steady_clock::now() - mStart) * mRate;
 }
 
 void RealClock::pause() {
@@ -18,9 +20,20 @@ void RealClock::pause() {
 
 void RealClock::resume() {
   if (!mPaused) return;
-  // Shift the origin so that time goes on from where it stopped.
-  mStart = std::chrono::steady_clock::now() - mPausedAt;
+  // Time goes on from where it stopped.
+  mBase = mPausedAt;
+  mStart = std::chrono::steady_clock::now();
   mPaused = false;
+}
+
+void RealClock::setRate(int rate) {
+  rate = std::max(rate, 1);
+  if (rate == mRate) return;
+  if (!mPaused) {
+    mBase = now();
+    mStart = std::chrono::steady_clock::now();
+  }
+  mRate = rate;
 }
 
 }  // namespace ft

@@ -26,7 +26,8 @@ class Clock {
 };
 
 // Steady-clock time since construction; pausing freezes it and resuming goes on
-// without a jump (the app in the background, a full-screen advertisement).
+// without a jump (the app in the background, a full-screen advertisement). At a rate
+// above 1 game time runs that many times faster than the wall, again without a jump.
 class RealClock : public Clock {
  public:
   RealClock();
@@ -34,11 +35,18 @@ class RealClock : public Clock {
   void pause();
   void resume();
   bool isPaused() const { return mPaused; }
+  // Game seconds per wall second, 1 or more.
+  void setRate(int rate);
+  int rate() const { return mRate; }
+  // The wall time until game time reaches `left` from now, rounded up.
+  GameTime wallTimeFor(GameTime left) const { return (left + GameTime(mRate - 1)) / mRate; }
 
  private:
-  std::chrono::steady_clock::time_point mStart;
+  std::chrono::steady_clock::time_point mStart;  // the wall time at which game time was mBase
+  GameTime mBase{0};
   GameTime mPausedAt{0};
   bool mPaused = false;
+  int mRate = 1;
 };
 
 // Time that moves only when told to: the headless back end and tests.

@@ -5,9 +5,19 @@
 
 namespace ft {
 
+namespace {
+const Random* gShared = nullptr;
+std::uint64_t gSharedSeed = 0;
+std::uint64_t gSharedSeedings = 0;
+}  // namespace
+
 void Random::reseed(std::uint64_t seed) {
   std::seed_seq seq{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)};
   mEngine.seed(seq);
+  if (this == gShared) {
+    gSharedSeed = seed;
+    ++gSharedSeedings;
+  }
 }
 
 int Random::below(int n) {
@@ -32,8 +42,23 @@ std::uint64_t clockSeed() {
 Random Random::fromClock() { return Random(clockSeed()); }
 
 Random& sharedRandom() {
-  static Random instance(clockSeed());
+  static Random& instance = []() -> Random& {
+    static Random made;
+    gShared = &made;
+    made.reseed(clockSeed());
+    return made;
+  }();
   return instance;
+}
+
+std::uint64_t sharedRandomSeed() {
+  sharedRandom();
+  return gSharedSeed;
+}
+
+std::uint64_t sharedRandomSeedings() {
+  sharedRandom();
+  return gSharedSeedings;
 }
 
 }  // namespace ft

@@ -26,5 +26,9 @@ class Random {
 // The process's shared generator: seeded from the clock at start-up, or by --seed.
 Random& sharedRandom();
 std::uint64_t clockSeed();
+// The seed the shared generator was last given (the clock's at start-up, or --seed), and how
+// many times it has been seeded: what a match drawn from it can be replayed from.
+std::uint64_t sharedRandomSeed();
+std::uint64_t sharedRandomSeedings();
 
 }  // namespace ft

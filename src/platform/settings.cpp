@@ -12,6 +12,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/atomic_file.h"
 #include "platform/log.h"
 #include "platform/terminal_text.h"
 
@@ -82,25 +83,6 @@ int Settings::getInt(std::string_view key, int dflt) const {
 
 void Settings::setInt(std::string_view key, int value) { mValues[std::string(key)] = value; }
 
-namespace {
-
-bool writeAll(int fd, const std::string& data) {
-  const char* p = data.data();
-  std::size_t left = data.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-}  // namespace
-
 bool Settings::flush() {
   if (!mFolder) return true;
   std::error_code ec;
@@ -108,26 +90,9 @@ bool Settings::flush() {
   nlohmann::json doc = nlohmann::json::object();
   for (const auto& [k, v] : mValues) doc[k] = v;
   std::string data = doc.dump(2) + "\n";
-  fs::path path = filePath();
-  fs::path temp = path;
-  temp += ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) {
-    logLine("settings: cannot write " + temp.string() + ": " + std::strerror(errno));
+  if (const std::string why = writeFileAtomically(filePath(), data); !why.empty()) {
+    logLine("settings: " + why);
     return false;
-  }
-  bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-    logLine("settings: cannot write " + path.string() + ": " + std::strerror(errno));
-    fs::remove(temp, ec);
-    return false;
-  }
-  // The rename itself is only durable once the folder is synced.
-  int dir = ::open(mFolder->c_str(), O_RDONLY);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
   }
   if (mOnFlushed) mOnFlushed();
   return true;

@@ -30,6 +30,10 @@ class Settings {
 
   // Called after each flush that wrote the file (a browser writes its storage through then).
   void setOnFlushed(std::function<void()> hook) { mOnFlushed = std::move(hook); }
+  // Another file of the settings folder was written: the same write-through as a flush.
+  void noteFolderWritten() {
+    if (mOnFlushed) mOnFlushed();
+  }
 
   // Rereads the file, dropping unflushed values.
   void reload();

@@ -5,7 +5,10 @@
 #include "platform/app.h"
 #include "platform/layout.h"
 #include "platform/log.h"
+#include "screens/game_speed.h"
 #include "screens/title_scene_script.h"
+#include "screens/title_settings_panel.h"
+#include "screens/title_statistics_panel.h"
 #include "screens/tutorial_dialog.h"
 
 namespace ft {
@@ -13,11 +16,14 @@ namespace ft {
 void addTitleSceneTypes(LayoutTypes& types) {
   TitleSceneScript::registerLayoutType(types);
   TutorialDialog::registerLayoutType(types);
+  TitleSettingsPanel::registerLayoutType(types);
+  TitleStatisticsPanel::registerLayoutType(types);
   addAdLayoutTypes(types);
 }
 
 void registerTitleScene(App& app) {
   app.registerScreen(TITLE_SCENE, [](Screen& screen) {
+    applyStoredSpeed(screen.app());  // a speed chosen on the title holds on every screen
     LayoutTypes types;
     addTitleSceneTypes(types);
     LayoutReport report = loadLayout(screen.scene(), TITLE_SCENE, types);

@@ -12,6 +12,8 @@
 #include "platform/screen.h"
 #include "platform/settings.h"
 #include "platform/trace.h"
+#include "screens/title_settings_panel.h"
+#include "screens/title_statistics_panel.h"
 #include "screens/tutorial_dialog.h"
 
 namespace ft {
@@ -39,6 +41,11 @@ void TitleSceneScript::onAwake() {
 void TitleSceneScript::onStart() {
   if (mDuplicate) return;
   mTutorialDialog = owner().get<TutorialDialog>();
+  // The panels live on an object of their own, so the layout keeps them in one block.
+  for (SceneObject* child : scene().root().children()) {
+    if (!mSettingsPanel) mSettingsPanel = child->get<TitleSettingsPanel>();
+    if (!mStatisticsPanel) mStatisticsPanel = child->get<TitleStatisticsPanel>();
+  }
   screen().sound().setClips(mAudioClips);
   retrieveSoundSettings();
 }
@@ -48,6 +55,8 @@ void TitleSceneScript::onFrame() {
 }
 
 void TitleSceneScript::onBack() {
+  if (mStatisticsPanel && mStatisticsPanel->onBack()) return;
+  if (mSettingsPanel && mSettingsPanel->onBack()) return;
   if (mTutorialDialog && mTutorialDialog->isShowing) {
     if (mDialogBG) mDialogBG->setActive(false);
     mTutorialDialog->hide();

@@ -12,6 +12,8 @@ namespace ft {
 class LayoutTypes;
 class SceneObject;
 class TutorialDialog;
+class TitleSettingsPanel;
+class TitleStatisticsPanel;
 
 class TitleSceneScript : public Behaviour, public SoundSlots {
  public:
@@ -30,6 +32,9 @@ class TitleSceneScript : public Behaviour, public SoundSlots {
   TutorialDialog* mTutorialDialog = nullptr;  // on the same object, found at start
   std::vector<ClipId> mAudioClips;            // by sound slot
   SceneObject* mDialogBG = nullptr;           // the backdrop behind the tutorial
+  // The settings panel and the Statistics screen, found at start when the layout has them.
+  TitleSettingsPanel* mSettingsPanel = nullptr;
+  TitleStatisticsPanel* mStatisticsPanel = nullptr;
 
   void onPlayGame();
   void onShowTutorial();

@@ -32,7 +32,7 @@ std::optional<GameTime> nextStepTime(Harness& harness, std::optional<GameTime> p
   std::optional<GameTime> next = earlier(app.nextDue(), playerLook);
   const bool wantsFrame = (app.currentScreen() && app.currentScreen()->scheduler().wantsFrames()) ||
                           app.keptScreen().scheduler().wantsFrames() || app.input().hasQueued();
-  if (wantsFrame) next = earlier(next, harness.now() + FRAME_PERIOD);
+  if (wantsFrame) next = earlier(next, harness.now() + harness.framePeriod());
   if (next) next = std::max(*next, harness.now());
   return next;
 }

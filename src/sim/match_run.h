@@ -58,8 +58,6 @@ MatchesResult runMatches(Harness& harness, const MatchOptions& options);
 
 // "match <i> winner YOU|AI score <you>-<ai> hands <n> seconds <virtual seconds>", i from 1.
 std::string matchLine(int index, const MatchRecord& match);
-// A loser short of this is skunked.
-inline constexpr std::int32_t SKUNK_LINE = 91;
 
 // "matches <N> you <wins> ai <wins> skunks-you <s> skunks-ai <s> peg <you> <ai> hand <you> <ai>
 // crib <you> <ai> violations <v> matches/s <rate>": skunks-you counts the matches the person won

@@ -19,7 +19,7 @@ namespace {
 
 // The next loop step's time, as the harness would take it: a due item or the next frame.
 GameTime nextStepTime(Harness& harness, const AutoPlayer& player) {
-  GameTime next = harness.now() + FRAME_PERIOD;
+  GameTime next = harness.now() + harness.framePeriod();
   if (std::optional<GameTime> due = harness.app().nextDue(); due && *due < next)
     next = std::max(*due, harness.now());
   if (std::optional<GameTime> look = player.nextLook(); look && *look < next)

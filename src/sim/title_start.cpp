@@ -24,7 +24,7 @@ bool startFromTitle(Harness& harness, AutoPlayer& player, GameTime limit) {
       continue;
     }
     // The next look of the player or the next due item, at least a frame on.
-    GameTime next = harness.now() + FRAME_PERIOD;
+    GameTime next = harness.now() + harness.framePeriod();
     if (std::optional<GameTime> look = player.nextLook(); look && *look < next) next = std::max(*look, harness.now());
     if (std::optional<GameTime> due = harness.app().nextDue(); due && *due < next) next = std::max(*due, harness.now());
     harness.clock().set(next);

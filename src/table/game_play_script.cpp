@@ -18,8 +18,10 @@
 #include "presentation/scene_text.h"
 #include "screens/crib_dialog.h"
 #include "screens/hand_score_dialog.h"
+#include "screens/left_handed.h"
 #include "screens/quit_dialog.h"
 #include "screens/victory_dialog.h"
+#include "stats/statistics_recording.h"
 #include "table/ad_hook.h"
 #include "table/hand_flow_times.h"
 #include "table/table_trace.h"
@@ -43,6 +45,7 @@ void GamePlayScript::onAwake() {
   mInstance = this;
   // The deck builds its first pack from the shared generator when the screen starts: the
   // match draws its packs from a copy in the same state, so both deal the same cards.
+  mMatchOrigin = takeMatchOrigin();
   mMatch = startMatch(sharedRandom());
 }
 
@@ -68,6 +71,7 @@ void GamePlayScript::onStart() {
   setGameState(GameState::PICKMODE);
   retrieveSoundSettings();
   retrieveLevelSetting();
+  if (mConfirmButton && screen().hasApp() && isLeftHanded(screen().app().settings())) mirrorToOtherSide(*mConfirmButton);
 }
 
 void GamePlayScript::onFrame() {

@@ -32,6 +32,7 @@
 #include "platform/sound.h"
 #include "platform/vec.h"
 #include "screens/sound_slots.h"
+#include "stats/statistics.h"
 #include "table/game_state.h"
 #include "table/reasons_map.h"
 
@@ -291,6 +292,7 @@ class GamePlayScript : public Behaviour, public SoundSlots {
   // applies each move it takes, and compares the two where it waits for the player. The first
   // difference is kept here; none ever is in a sound table.
   MatchState mMatch;
+  MatchOrigin mMatchOrigin;  // the seed its deal came from, for the statistics' replay line
   std::optional<std::string> mMatchDisagreement;
   // Applies a move the table has just taken; a move the match refuses is a difference.
   void applyToMatch(const MatchMove& move);

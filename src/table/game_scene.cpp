@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "platform/screen.h"
 #include "presentation/peg_board.h"
+#include "screens/game_speed.h"
 #include "screens/crib_dialog.h"
 #include "screens/hand_score_dialog.h"
 #include "screens/label_ex.h"
@@ -29,6 +30,7 @@ void addGameSceneTypes(LayoutTypes& types) {
 
 void registerGameScene(App& app) {
   app.registerScreen(GAME_SCENE, [](Screen& screen) {
+    applyStoredSpeed(screen.app());  // a speed chosen on the title holds on every screen
     LayoutTypes types;
     addGameSceneTypes(types);
     const LayoutReport report = loadLayout(screen.scene(), GAME_SCENE, types);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "match/skunk.h"
+#include "platform/app.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
 #include "platform/screen.h"
@@ -10,6 +11,7 @@
 #include "presentation/scene_text.h"
 #include "screens/quit_dialog.h"
 #include "screens/victory_dialog.h"
+#include "stats/statistics_recording.h"
 #include "table/game_play_script.h"
 #include "table/table_trace.h"
 
@@ -43,6 +45,7 @@ void GamePlayScript::showMatchResult() {
   if (mMatchWinner != NONE || !isMatchOver()) return;
   mMatchWinner = mFirstToWinningScore;
   compareResultWithMatch();
+  if (screen().hasApp()) recordFinishedMatch(screen().app().settings(), mMatch, mMatchOrigin);
   trace().event("match", "winner " + sideName(mMatchWinner) + " " + std::to_string(mPlayerScore) + "-" +
                              std::to_string(mAIScore));
   if (mVictoryDialog) mVictoryDialog->setSkunk(skunkText(mMatchWinner == YOU ? mAIScore : mPlayerScore));

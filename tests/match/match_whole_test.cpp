@@ -138,6 +138,38 @@ TEST(WholeMatch, EveryLevelPlaysToAnEndItsPointsAddingUpBySource) {
   }
 }
 
+// The best hand is the person's highest whole count of its own hand over the match (never a
+// crib, never the computer's), kept across hands.
+TEST(WholeMatch, KeepsThePersonsBestHand) {
+  for (std::uint64_t seed : {1u, 2u, 3u, 7u, 42u}) {
+    MatchState s = startMatch(seed);
+    std::int32_t best = 0;
+    bool cutShort = false;  // the match ended inside a count of your hand
+    while (!s.isOver()) {
+      const std::optional<MatchMove> move = yourMove(s);
+      ASSERT_TRUE(move.has_value());
+      for (const MatchEvent& e : applyMove(s, *move)) {
+        const bool yourHand = e.mSide == Side::You && !e.mIsCrib;
+        if (e.mKind == MatchEventKind::ShowCounting) cutShort = yourHand;
+        if (e.mKind == MatchEventKind::ShowCounted) {
+          cutShort = false;
+          if (yourHand) best = std::max(best, e.mPoints);
+        }
+      }
+      if (!s.isOver()) {
+        EXPECT_EQ(s.mYourBestHand, best) << seed;
+      }
+    }
+    // A count cut short by the end of the match is worth its whole count.
+    if (cutShort) {
+      EXPECT_GE(s.mYourBestHand, best) << seed;
+    } else {
+      EXPECT_EQ(s.mYourBestHand, best) << seed;
+    }
+    EXPECT_GT(s.mYourBestHand, 0) << seed;
+  }
+}
+
 // The pack as the table's deck builds it from its codes with the same generator.
 TEST(ShuffledPack, DealsTheDecksOrderForTheSameGenerator) {
   for (std::uint64_t seed : {1u, 9u, 123456789u}) {

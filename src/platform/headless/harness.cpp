@@ -43,7 +43,7 @@ void Harness::step() {
 
 void Harness::advanceTo(GameTime target) {
   for (;;) {
-    GameTime next = mLastStep + FRAME_PERIOD;
+    GameTime next = mLastStep + framePeriod();
     if (std::optional<GameTime> due = mApp->nextDue(); due && *due < next)
       next = std::max(*due, mClock.now());
     if (next > target) break;

@@ -8,7 +8,8 @@
 //
 // Time moves event by event: a step runs at every due time (so a call due at t runs
 // with the clock at exactly t) and at most one 60 Hz frame after the previous step,
-// for tweens and frame waits. The harness uses the process's trace and clears it.
+// for tweens and frame waits (at a faster game speed the frames stand further apart in
+// game time, as a window's do). The harness uses the process's trace and clears it.
 #pragma once
 
 #include <filesystem>
@@ -56,7 +57,9 @@ class Harness {
   void load(std::string_view name);
   void advance(GameTime d) { advanceTo(now() + d); }
   void advanceTo(GameTime t);
-  void advanceFrames(int frames) { advance(FRAME_PERIOD * frames); }
+  void advanceFrames(int frames) { advance(framePeriod() * frames); }
+  // One frame of the wall in game time: FRAME_PERIOD times the app's time rate.
+  GameTime framePeriod() const { return FRAME_PERIOD * mApp->timeRate(); }
   // One loop step at the current time: queued input is delivered.
   void step();
 

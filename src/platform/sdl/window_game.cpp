@@ -87,7 +87,8 @@ class WindowGame {
   std::unique_ptr<SceneRenderer> mScene;
   std::unique_ptr<MixerAudio> mAudio;
   std::unique_ptr<Settings> mSettings;
-  RealClock mClock;
+  RealClock mClock;      // game time, at the app's time rate
+  RealClock mWallClock;  // a person's press-and-hold, whatever the game's speed
   std::unique_ptr<App> mApp;
   std::unique_ptr<InputBridge> mInput;
   WallClock::time_point mStarted = WallClock::now();
@@ -134,11 +135,7 @@ WindowGame::WindowGame(const WindowOptions& options, const ScreenRegistrar& regi
   mAudio = std::make_unique<MixerAudio>();
   mAudio->setClipMaker(SYNTH_SLOT_COUNT, [](int slot) { return synthesizeClip(slot); });
 
-  std::optional<std::filesystem::path> prefs;
-  if (char* p = SDL_GetPrefPath(ORG_NAME, APP_NAME)) {
-    prefs = std::filesystem::path(p);
-    SDL_free(p);
-  }
+  const std::optional<std::filesystem::path> prefs = platformPreferenceFolder();
   const auto configDir = options.mSettingsInMemory ? std::nullopt : chooseConfigDir(options.mConfigDir, prefs);
   mSettings = configDir ? std::make_unique<Settings>(*configDir) : std::make_unique<Settings>();
   // The browser keeps files in memory until they are written through to its storage.
@@ -147,7 +144,7 @@ WindowGame::WindowGame(const WindowOptions& options, const ScreenRegistrar& regi
   trace().setKeeping(false);  // a window may stay open for days; --trace still echoes every line
   AppServices services;
   services.mClock = &mClock;
-  services.mRealClock = &mClock;
+  services.mRealClock = &mWallClock;
   services.mAudio = mAudio.get();
   services.mText = mText.get();
   services.mSettings = mSettings.get();
@@ -273,7 +270,8 @@ int WindowGame::waitMilliseconds() const {
   }
   const auto due = mApp->nextDue();
   if (!due) return -1;
-  const auto left = *due - mClock.now();
+  // Game time runs at the app's rate: the wall waits that many times less.
+  const auto left = mClock.wallTimeFor(*due - mClock.now());
   // Round up: waking a little late runs the item; waking early would only spin.
   const long long ms = (left.count() + 999) / 1000;
   return static_cast<int>(std::clamp<long long>(ms, 0, MAX_WAIT_MS));
@@ -320,6 +318,7 @@ int WindowGame::pass(const SDL_Event* first) {
   const bool frameTime = WallClock::now() >= mLastFrame + FRAME_INTERVAL;
   if (gotInput || isDue || (moving && frameTime) || mDirty) {
     mApp->step();
+    mClock.setRate(mApp->timeRate());
     render();
     if (mOptions.mQuitAfterFrames > 0 && mFrames >= mOptions.mQuitAfterFrames) mQuit = true;
   }
@@ -374,6 +373,15 @@ void WindowGame::runInBrowser() {
 }
 
 }  // namespace
+
+std::optional<std::filesystem::path> platformPreferenceFolder() {
+  std::optional<std::filesystem::path> prefs;
+  if (char* p = SDL_GetPrefPath(ORG_NAME, APP_NAME)) {
+    prefs = std::filesystem::path(p);
+    SDL_free(p);
+  }
+  return prefs;
+}
 
 int runWindowGame(const WindowOptions& options, const ScreenRegistrar& registerScreens) {
   if (isBrowserPage()) {

@@ -7,6 +7,7 @@
 // (F11) on X11 needs a window manager to grant it; without one the window keeps its size.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -35,5 +36,9 @@ struct WindowOptions {
 
 // Runs until the player quits or the window is closed (SIGTERM closes it too). The exit code.
 int runWindowGame(const WindowOptions& options, const ScreenRegistrar& registerScreens);
+
+// The platform's folder for this game's preferences (the settings' default); none when the
+// platform has none.
+std::optional<std::filesystem::path> platformPreferenceFolder();
 
 }  // namespace ft

@@ -1,0 +1,18 @@
+// Moving the hand's controls for a left-handed player.
+#include "screens/left_handed.h"
+
+#include "platform/components.h"
+#include "platform/scene_object.h"
+#include "platform/settings.h"
+
+namespace ft {
+
+bool isLeftHanded(const Settings& settings) { return settings.getInt(LEFT_HANDED_SETTING, 0) == 1; }
+
+void mirrorToOtherSide(SceneObject& obj) {
+  const Vec3 p = obj.localPosition();
+  obj.setLocalPosition(Vec3{-p.x, p.y, p.z});
+  if (auto* anchor = obj.get<EdgeAnchor>()) anchor->edge.x = -anchor->edge.x;
+}
+
+}  // namespace ft
