@@ -5,39 +5,31 @@
 
 #include "platform/layout.h"
 #include "presentation/scene_text.h"
-#include "table/game_play_script.h"
 
 namespace ft {
 
 void HandScoreDialog::show(std::int32_t hand, std::int32_t points, const ReasonsMap&, bool crib) {
-  GamePlayScript* table = GamePlayScript::mInstance;
-  if (table) placeAt(table->mDialogOrigin);
+  if (const TableDialogHost* table = TableDialogHost::mInstance) placeAt(table->dialogOrigin());
   setLabelText(mHandPoints, std::to_string(points));
-  if (hand == GamePlayScript::YOU) {
+  if (hand == YOU_HAND) {
     setLabelText(mWhoseHandName, crib ? "Your Crib Score" : "Your Hand Score");
     setSpriteName(mWhoseHandSprite, "playerScoreBG");
-  } else if (hand == GamePlayScript::AI) {
+  } else if (hand == AI_HAND) {
     setLabelText(mWhoseHandName, crib ? "AI's Crib Score" : "AI's Hand Score");
     setSpriteName(mWhoseHandSprite, "aiscoreBg");
   }
-  slideIn(labelText(mWhoseHandName) + " " + std::to_string(points));
-  if (table) table->playSound(GamePlayScript::CARD_SWOOSH_SOUND);
+  slideInWithSound(labelText(mWhoseHandName) + " " + std::to_string(points));
 }
 
 void HandScoreDialog::hide() { slideOut(); }
 
 void HandScoreDialog::onOK() {
-  if (!isShowing) return;
-  hide();
-  if (GamePlayScript* table = GamePlayScript::mInstance) {
-    table->playSound(GamePlayScript::BUTTON_TAP_SOUND);
-    setShown(table->mDialogBG, false);
-  }
+  if (!closeOnOK(Tap::AfterHide, true)) return;
   FT_INVOKE(startCountingOtherHand, CLOSED_DELAY);
 }
 
 void HandScoreDialog::startCountingOtherHand() {
-  if (GamePlayScript* table = GamePlayScript::mInstance) table->onHandScoreDialogClosed();
+  if (TableDialogHost* table = TableDialogHost::mInstance) table->onHandScoreDialogDone();
 }
 
 void HandScoreDialog::registerLayoutType(LayoutTypes& types) {

@@ -11,6 +11,7 @@
 #include "platform/scene.h"
 #include "platform/screen.h"
 #include "platform/settings.h"
+#include "platform/single_instance.h"
 #include "platform/trace.h"
 #include "screens/tutorial_dialog.h"
 
@@ -23,18 +24,9 @@ constexpr int SOUND_SLOTS = 9;
 
 TitleSceneScript* TitleSceneScript::mInstance = nullptr;
 
-TitleSceneScript::~TitleSceneScript() {
-  if (mInstance == this) mInstance = nullptr;
-}
+TitleSceneScript::~TitleSceneScript() { releaseSingleInstance(mInstance, *this); }
 
-void TitleSceneScript::onAwake() {
-  if (mInstance && mInstance != this && !mInstance->owner().isDestroyed()) {
-    mDuplicate = true;
-    scene().destroy(owner());
-    return;
-  }
-  mInstance = this;
-}
+void TitleSceneScript::onAwake() { mDuplicate = !claimSingleInstance(mInstance, *this); }
 
 void TitleSceneScript::onStart() {
   if (mDuplicate) return;

@@ -19,6 +19,7 @@
 #include "screens/hand_score_dialog.h"
 #include "screens/quit_dialog.h"
 #include "screens/victory_dialog.h"
+#include "platform/single_instance.h"
 #include "table/ad_hook.h"
 #include "table/hand_flow_times.h"
 #include "table/table_trace.h"
@@ -30,16 +31,12 @@ GamePlayScript* GamePlayScript::mInstance = nullptr;
 GamePlayScript::GamePlayScript() = default;
 
 GamePlayScript::~GamePlayScript() {
-  if (mInstance == this) mInstance = nullptr;
+  releaseSingleInstance(mInstance, *this, CardDropReceiver::mInstance, TableDialogHost::mInstance);
 }
 
 void GamePlayScript::onAwake() {
-  if (mInstance && mInstance != this && !mInstance->owner().isDestroyed()) {
-    mIsDuplicate = true;
-    scene().destroy(owner());
-    return;
-  }
-  mInstance = this;
+  mIsDuplicate = !claimSingleInstance(mInstance, *this, CardDropReceiver::mInstance, TableDialogHost::mInstance);
+  if (mIsDuplicate) return;
   // The deck builds its first pack from the shared generator when the screen starts: the
   // match draws its packs from a copy in the same state, so both deal the same cards.
   mMatch = startMatch(sharedRandom());

@@ -25,12 +25,14 @@
 
 #include "cards/card.h"
 #include "cards/card_list.h"
+#include "input/card_drop_receiver.h"
 #include "match/match.h"
 #include "melds/meld.h"
 #include "platform/behaviour.h"
 #include "platform/sequence.h"
 #include "platform/sound.h"
 #include "platform/vec.h"
+#include "screens/dialog_host.h"
 #include "screens/sound_slots.h"
 #include "table/game_state.h"
 #include "table/reasons_map.h"
@@ -47,7 +49,7 @@ class SceneObject;
 
 using CardObjects = std::vector<SceneObject*>;
 
-class GamePlayScript : public Behaviour, public SoundSlots {
+class GamePlayScript : public Behaviour, public SoundSlots, public CardDropReceiver, public TableDialogHost {
  public:
   static constexpr std::int32_t AI = 0;
   static constexpr std::int32_t YOU = 1;
@@ -58,6 +60,16 @@ class GamePlayScript : public Behaviour, public SoundSlots {
 
   // The registered live controller of the table; empty between tables.
   static GamePlayScript* mInstance;
+
+  // What the cards' drag-and-drop and the dialogs ask of the table (table/table_receivers.cpp).
+  void onCardDropped(SceneObject& card, bool inHandZone) override;
+  void playDialogSound(int slot) override;
+  SceneObject* dialogBackdrop() const override;
+  const SceneObject* dialogOrigin() const override;
+  void onCribDialogClosed() override;
+  void onHandScoreDialogDone() override;
+  void onQuitConfirmed() override;
+  void onVictoryDialogClosed() override;
 
   GamePlayScript();
   ~GamePlayScript() override;
