@@ -69,7 +69,6 @@ void TitleSceneScript::onSoundToggle() {
 }
 
 void TitleSceneScript::playSound(int whichSound) {
-  if (!mIsSoundEnabled) return;
   if (whichSound < 0 || whichSound >= SOUND_SLOTS) return;
   if (static_cast<std::size_t>(whichSound) >= mAudioClips.size()) return;
   if (mAudioClips[static_cast<std::size_t>(whichSound)].empty()) return;
@@ -83,6 +82,7 @@ int TitleSceneScript::storedSound() const {
 
 void TitleSceneScript::retrieveSoundSettings() {
   mIsSoundEnabled = storedSound() != 0;
+  screen().sound().setEnabled(mIsSoundEnabled);
   changeSoundSettingsSprite(mIsSoundEnabled);
 }
 
@@ -91,6 +91,7 @@ void TitleSceneScript::setSoundSettings() {
   // as on) turns sound off; for 0, 1 and nothing stored this is "on exactly when not 1".
   const bool isSoundEnabled = storedSound() == 0;
   mIsSoundEnabled = isSoundEnabled;
+  screen().sound().setEnabled(isSoundEnabled);
   changeSoundSettingsSprite(isSoundEnabled);
   saveSoundPreferences(isSoundEnabled);
 }

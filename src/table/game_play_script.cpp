@@ -107,6 +107,7 @@ void GamePlayScript::onCardClick(SceneObject* cardObject) {
 void GamePlayScript::retrieveSoundSettings() {
   if (!screen().hasApp()) return;
   mIsSoundEnabled = screen().app().settings().getInt("sound", 1) != 0;
+  screen().sound().setEnabled(mIsSoundEnabled);
 }
 
 // Read before the first deal, so every choice of the match is made at the same level.
@@ -116,7 +117,6 @@ void GamePlayScript::retrieveLevelSetting() {
 }
 
 void GamePlayScript::playSound(int slot) {
-  if (!mIsSoundEnabled) return;
   if (slot < 0 || slot > POINT_SCORE) return;
   if (static_cast<std::size_t>(slot) >= mAudioClips.size() || mAudioClips[slot].empty()) return;
   if (screen().now() < mQuietUntil) return;
