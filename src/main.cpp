@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "cli/command.h"
-#include "platform/sdl/command_line.h"
+#include "cli/window_command.h"
 #include "screens/game_screens.h"
 #include "sim/named_points.h"
 

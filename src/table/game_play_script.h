@@ -12,10 +12,10 @@
 //   table/hand_counting.cpp       the count of a hand or the crib
 //   table/counting_order.cpp      the order of the show and the end of a hand
 //   table/match_result.cpp        the first side to 121, the victory and defeat dialogs
-//   presentation/card_motion.cpp  moves, turns and locks of card objects
-//   presentation/hand_layout.cpp  sorting and spreading the hands
-//   presentation/deck_gathering.cpp  gathering the cut and dealing counted cards back
-//   presentation/card_lookup.cpp  card objects to records and back
+//   table/card_motion.cpp         moves, turns and locks of card objects
+//   table/hand_layout.cpp         sorting and spreading the hands
+//   table/deck_gathering.cpp      gathering the cut and dealing counted cards back
+//   table/card_lookup.cpp         card objects to records and back
 #pragma once
 
 #include <cstdint>

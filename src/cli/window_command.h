@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "cli/options.h"
-#include "platform/sdl/screenshot.h"
+#include "cli/screenshot.h"
 #include "platform/sdl/window_game.h"
 
 namespace ft {

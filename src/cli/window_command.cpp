@@ -1,5 +1,5 @@
 // Parses and runs the bare command's window, screenshot and locate options.
-#include "platform/sdl/command_line.h"
+#include "cli/window_command.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // Steps the game on a virtual clock and saves the frame.
-#include "platform/sdl/screenshot.h"
+#include "cli/screenshot.h"
 
 #include <algorithm>
 #include <cmath>
