@@ -3,7 +3,7 @@
 # shellcheck disable=SC2034
 BUILD_PACKAGES=(g++ cmake make pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  nlohmann-json3-dev fonts-dejavu-core)
+  nlohmann-json3-dev libcli11-dev fonts-dejavu-core)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils clang)
 # The browser build (scripts/web): the compiler, apt-get source's unpacker, the icons' rasterizer.

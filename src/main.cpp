@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
   window.mRegisterScreens = ft::registerGameScreens;
   window.mFindPoint = ft::findNamedPoint;
   ft::CliHooks hooks;
-  hooks.mRunWindow = [&window](const ft::GlobalOptions& o) { return ft::runWindowCommand(o, window); };
+  hooks.mRunWindow = [&window](const ft::GlobalOptions& o, const ft::WindowCommand& c) {
+    return ft::runWindowCommand(o, c, window);
+  };
   return ft::runCli(args, hooks);
 }
