@@ -7,7 +7,7 @@ BUILD_PACKAGES=(g++ cmake make pkg-config
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils clang)
 # The browser build (scripts/web): the compiler, apt-get source's unpacker, the icons' rasterizer.
-WEB_PACKAGES=(emscripten dpkg-dev cmake make python3 imagemagick)
+WEB_PACKAGES=(emscripten dpkg-dev cmake make python3 imagemagick libcli11-dev)
 # Its test drives Debian's Chromium through playwright-core (from npm, tests/web/).
 WEB_TEST_PACKAGES=(chromium)
 

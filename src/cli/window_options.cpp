@@ -33,7 +33,7 @@ bool parseSize(const std::string& text, int& width, int& height) {
 }
 
 void declareWindowOptions(CLI::App& app, WindowArguments& a) {
-  const auto game = [&app](CLI::Option* o) { o->group(GAME_GROUP); };
+  const auto game = [](CLI::Option* o) { o->group(GAME_GROUP); };
   game(app.add_flag("--fullscreen", a.mFullScreen, "play full screen"));
   game(app.add_option("--size", a.mSize, "the window's (or the picture's) size, e.g. 1280x720")->type_name("WxH"));
   game(app.add_option("--scene", a.mScene, "start on the screen NAME (TitleScene, GameScene)")->type_name("NAME"));
