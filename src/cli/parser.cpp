@@ -115,8 +115,9 @@ ParseProblem problemOf(const CLI::App& root, const CLI::ParseError& error) {
     const std::size_t eq = what.find(" = ");
     const std::string value = eq == std::string::npos ? std::string() : what.substr(eq + 3);
     const CLI::Option* option = p.mWhere->get_option_no_throw(name);
-    const bool number = option && isNumberType(option->get_type_name());
-    p.mMessage = name + (number ? " needs a number, not " : " cannot be ") + quoteForTerminal(value, NAME_LIMIT);
+    const std::string type = option ? option->get_type_name() : std::string();
+    p.mMessage = name + (isNumberType(type) ? " needs a number" : type.empty() ? " cannot be" : " takes " + type) +
+                 (isNumberType(type) || !type.empty() ? ", not " : " ") + quoteForTerminal(value, NAME_LIMIT);
   } else if (kind == "ValidationError" && !name.empty() && what.rfind(name + ": ", 0) == 0) {
     p.mMessage = name + " " + what.substr(name.size() + 2);
   } else {

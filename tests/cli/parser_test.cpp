@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <CLI/CLI.hpp>
+
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/command.h"
+#include "cli/option_checks.h"
 
 namespace ft {
 namespace {
@@ -117,6 +120,37 @@ TEST(CommandLine, TheGameGetsItsOptionsReadAndTheSharedOnesAfterAnyOrder) {
   EXPECT_EQ(given->mFrames, 3);
   EXPECT_FALSE(given->mScreenshotFile);
   EXPECT_EQ(shared->mSeed, 12u);
+}
+
+// A typed option, as a new one is added: CLI11 reads it, the messages are ours.
+TEST(CommandLine, TypedOptionsAreRefusedInOurWords) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;  // empty: accepted
+  };
+  const std::vector<Case> cases = {
+      {{"--speed", "2.5", "--hands", "3"}, ""},
+      {{"--speed", "fast"}, "--speed needs a positive number, not 'fast'"},
+      {{"--ratio", "half"}, "--ratio takes R, not 'half'"},
+      {{"--speed", "0"}, "--speed needs a positive number, not '0'"},
+      {{"--speed", "inf"}, "--speed needs a positive number, not 'inf'"},
+      {{"--hands", "1.5"}, "--hands needs a positive whole number, not '1.5'"},
+      {{"--count", "many"}, "--count needs a number, not 'many'"},
+      {{"--speed"}, "--speed needs a value"},
+  };
+  for (const Case& c : cases) {
+    CLI::App app("", "fifteen-two sim");
+    configureParser(app);
+    double speed = 0;
+    int hands = 0, count = 0;
+    app.add_option("--speed", speed, "game seconds per wall second")->type_name("X")->check(positiveNumber());
+    app.add_option("--hands", hands, "hands")->check(positiveWholeNumber());
+    app.add_option("--count", count, "a count");
+    double ratio = 0;
+    app.add_option("--ratio", ratio, "a ratio")->type_name("R");
+    const auto problem = parseArguments(app, c.args);
+    EXPECT_EQ(problem ? problem->mMessage : "", c.message) << c.args.front();
+  }
 }
 
 }  // namespace
