@@ -22,6 +22,13 @@ foreach(lib SDL2 SDL2_image SDL2_ttf SDL2_mixer)
   endif()
 endforeach()
 
+# CLI11 is headers only: the page builds on Debian's copy (libcli11-dev), copied to a folder of
+# its own so that no other header of the host's comes into the WebAssembly build.
+find_path(FT_CLI11_HEADERS CLI/CLI.hpp PATHS /usr/include NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+file(COPY "${FT_CLI11_HEADERS}/CLI" DESTINATION "${CMAKE_BINARY_DIR}/cli11")
+add_library(CLI11::CLI11 INTERFACE IMPORTED)
+target_include_directories(CLI11::CLI11 INTERFACE "${CMAKE_BINARY_DIR}/cli11")
+
 # ft_web_page(TARGET): links TARGET as the page's script and writes the page beside it.
 function(ft_web_page target)
   set(src "${CMAKE_CURRENT_SOURCE_DIR}")

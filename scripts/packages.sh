@@ -3,11 +3,11 @@
 # shellcheck disable=SC2034
 BUILD_PACKAGES=(g++ cmake make pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  nlohmann-json3-dev fonts-dejavu-core)
+  nlohmann-json3-dev libcli11-dev fonts-dejavu-core)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils clang)
 # The browser build (scripts/web): the compiler, apt-get source's unpacker, the icons' rasterizer.
-WEB_PACKAGES=(emscripten dpkg-dev cmake make python3 imagemagick)
+WEB_PACKAGES=(emscripten dpkg-dev cmake make python3 imagemagick libcli11-dev)
 # Its test drives Debian's Chromium through playwright-core (from npm, tests/web/).
 WEB_TEST_PACKAGES=(chromium)
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "cli/command.h"
-#include "platform/sdl/command_line.h"
+#include "cli/window_command.h"
 #include "platform/sdl/window_game.h"
 #include "screens/game_screens.h"
 #include "sim/named_points.h"
@@ -15,9 +15,9 @@ int main(int argc, char** argv) {
   window.mRegisterScreens = ft::registerGameScreens;
   window.mFindPoint = ft::findNamedPoint;
   ft::CliHooks hooks;
-  hooks.mRunWindow = [&window](const ft::GlobalOptions& o) {
+  hooks.mRunWindow = [&window](const ft::GlobalOptions& o, const ft::WindowCommand& c) {
     ft::setStatisticsRecording(true);  // the person's own matches
-    return ft::runWindowCommand(o, window);
+    return ft::runWindowCommand(o, c, window);
   };
   hooks.mPreferenceFolder = ft::platformPreferenceFolder;
   return ft::runCli(args, hooks);

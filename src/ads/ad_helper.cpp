@@ -5,24 +5,15 @@
 #include "platform/layout.h"
 #include "platform/log.h"
 #include "platform/screen.h"
+#include "platform/single_instance.h"
 
 namespace ft {
 
 AdHelper* AdHelper::myInstance = nullptr;
 
-AdHelper::~AdHelper() {
-  if (myInstance == this) myInstance = nullptr;
-}
+AdHelper::~AdHelper() { releaseSingleInstance(myInstance, *this); }
 
-void AdHelper::onAwake() {
-  // A registered controller whose object is on its way out no longer counts.
-  if (myInstance && myInstance != this && !myInstance->owner().isDestroyed()) {
-    mDuplicate = true;
-    scene().destroy(owner());
-    return;
-  }
-  myInstance = this;
-}
+void AdHelper::onAwake() { mDuplicate = !claimSingleInstance(myInstance, *this); }
 
 void AdHelper::onStart() {
   if (mDuplicate) return;

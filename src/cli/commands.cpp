@@ -1,9 +1,12 @@
 // The command table, --help and dispatch.
+#include <CLI/CLI.hpp>
+
 #include <cerrno>
 #include <cstring>
 #include <string>
 
 #include "cli/command.h"
+#include "cli/parser.h"
 #include "platform/terminal_text.h"
 #include "platform/trace.h"
 
@@ -21,28 +24,9 @@ const std::vector<Command>& commandTable() {
 
 namespace {
 
-void printHelp(std::FILE* out) {
-  std::fputs(
-      "usage: fifteen-two [options] [command [arguments]]\n"
-      "\n"
-      "Two-handed cribbage against the computer, to 121 points.\n"
-      "\n"
-      "options:\n"
-      "  -h, --help            show this help and exit\n"
-      "  -v, --verbose         print the debug log (progress lines) to stderr\n"
-      "      --trace           print the event trace to stdout, one line per event\n"
-      "      --config-dir DIR  keep the settings file in DIR (else $FIFTEEN_TWO_CONFIG_DIR,\n"
-      "                        else the platform's preferences folder)\n"
-      "      --seed N          seed the shared random generator with N (default: the clock)\n"
-      "\n"
-      "commands:\n",
-      out);
-  for (const Command& c : commandTable()) {
-    std::string left = c.mName.empty() ? "(none)" : c.mName;
-    if (!c.mUsage.empty()) left += " " + c.mUsage;
-    std::fprintf(out, "  %-20s  %s\n", left.c_str(), c.mSummary.c_str());
-  }
-}
+constexpr const char* PROGRAM = "fifteen-two";
+constexpr const char* DESCRIPTION = "Two-handed cribbage against the computer, to 121 points.";
+constexpr int EXIT_USAGE = 2;
 
 // A full disk or a closed standard output loses the command's answer: a failure too, unless
 // the command failed already and said why.
@@ -57,27 +41,56 @@ int checkOutput(std::FILE* out, std::FILE* err, int status) {
   return 1;
 }
 
+int usageError(std::FILE* err, const std::string& line) {
+  std::fprintf(err, "%s\n", line.c_str());
+  return EXIT_USAGE;
+}
+
 }  // namespace
 
-int runCli(const std::vector<std::string>& args, const CliHooks& hooks, std::FILE* out,
-           std::FILE* err) {
-  ParsedOptions parsed = parseOptions(args);
-  if (!parsed.mError.empty()) {
-    std::fprintf(err, "fifteen-two: %s (try --help)\n", parsed.mError.c_str());
-    return 2;
+int runCli(const std::vector<std::string>& args, const CliHooks& hooks, std::FILE* out, std::FILE* err) {
+  CLI::App root(DESCRIPTION, PROGRAM);
+  configureParser(root);
+  root.require_subcommand(0, 1);
+  GlobalArguments globals;
+  declareGlobalOptions(root, globals);
+  // Each command's options go on its own app; the game's own on the root, in a group of theirs.
+  std::vector<std::pair<CLI::App*, CommandRun>> runs;
+  std::vector<const CLI::Option*> gameOptions;
+  for (const Command& c : commandTable()) {
+    if (c.mName.empty()) {
+      const std::size_t before = root.get_options().size();
+      runs.emplace_back(&root, c.mDeclare(root));
+      const auto all = root.get_options();
+      gameOptions.assign(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+      continue;
+    }
+    CLI::App* sub = root.add_subcommand(c.mName, c.mSummary);
+    configureParser(*sub);
+    runs.emplace_back(sub, c.mDeclare(*sub));
   }
-  const GlobalOptions& o = parsed.mOptions;
-  if (o.mHelp) {
-    printHelp(out);
+  if (const auto problem = parseArguments(root, args)) return usageError(err, problemLine(*problem));
+  const CLI::App* chosen = &chosenCommand(root);
+  // The game's own options do not go with another command.
+  if (chosen != &root) {
+    for (const CLI::Option* o : gameOptions) {
+      if (o->count() == 0) continue;
+      return usageError(err, problemLine(ParseProblem{chosen, "unknown option " + quoteForTerminal(o->get_name(false, false), NAME_LIMIT), true}));
+    }
+  }
+  if (helpAsked(root) || helpAsked(*chosen)) {
+    std::fputs(helpText(helpAsked(root) ? root : *chosen).c_str(), out);
     return checkOutput(out, err, 0);
   }
-  for (const Command& c : commandTable()) {
-    if (c.mName != o.mCommand) continue;
-    applyOptions(o);
-    return checkOutput(out, err, c.mRun(CommandContext{o, hooks, out, err}));
+  GlobalOptions options;
+  if (const std::string problem = readGlobalOptions(globals, options); !problem.empty())
+    return usageError(err, problemLine(ParseProblem{&root, problem, true}));
+  for (const auto& [app, run] : runs) {
+    if (app != chosen) continue;
+    applyOptions(options);
+    return checkOutput(out, err, run(CommandContext{options, hooks, out, err}));
   }
-  std::fprintf(err, "fifteen-two: unknown command %s (try --help)\n", quoteForTerminal(o.mCommand, NAME_LIMIT).c_str());
-  return 2;
+  return usageError(err, problemLine(ParseProblem{&root, "no such command", true}));
 }
 
 }  // namespace ft

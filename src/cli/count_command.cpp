@@ -1,6 +1,8 @@
 // Argument handling, card reading and output of the count subcommand.
 #include "cli/count_command.h"
 
+#include <CLI/CLI.hpp>
+
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -8,12 +10,14 @@
 #include <cstring>
 #include <iostream>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <streambuf>
 #include <string>
 
 #include "cards/card_notation.h"
 #include "cli/command.h"
+#include "cli/parser.h"
 #include "platform/terminal_text.h"
 #include "table/rules/award.h"
 #include "table/rules/play_scoring.h"
@@ -24,11 +28,7 @@ namespace ft {
 namespace {
 
 constexpr std::size_t SHOW_CARDS = 5;
-constexpr const char* USAGE =
-    "usage: fifteen-two count [--crib] C1 C2 C3 C4 STARTER\n"
-    "       fifteen-two count --batch [--crib]    (lines of five cards on standard input)\n"
-    "       fifteen-two count --play C1 ... Cn    (the pile in laying order)\n"
-    "cards: rank A 2-10 J Q K (T for ten) then suit C D H S or its sign, e.g. 5H 10S TD jc 5\u2665 J\u2663\n";
+constexpr const char* COUNT_SUMMARY = "score four cards and the starter (5H 10S TD jc ...), lines of them, or a pile";
 constexpr std::size_t OUTPUT_CHUNK = 1 << 16;
 // Five cards take under fifty bytes, suit signs and all. A longer line is kept only this far
 // (a binary file may have no line breaks at all); the rest of it is skipped, never held.
@@ -41,8 +41,7 @@ struct Options {
   bool crib = false;
   bool batch = false;
   bool play = false;
-  bool help = false;
-  std::vector<std::string_view> cards;
+  std::vector<std::string> cards;
 };
 
 // The command table hands out C streams; the count writes through C++ streams.
@@ -82,7 +81,7 @@ class FileWriter : public std::streambuf {
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // Reads the words as cards; an empty result with `error` set names the first bad word.
-std::vector<Card> readCards(const std::vector<std::string_view>& words, std::string& error) {
+std::vector<Card> readCards(const std::vector<std::string>& words, std::string& error) {
   std::vector<Card> cards;
   cards.reserve(words.size());
   for (std::string_view word : words) {
@@ -284,69 +283,77 @@ int countBatch(const Options& options, std::istream& in, std::ostream& out, std:
   return badLines > 0 ? COUNT_BAD_INPUT : COUNT_OK;
 }
 
-std::optional<Options> readOptions(const std::vector<std::string_view>& args, std::ostream& err) {
-  Options options;
-  for (std::string_view arg : args) {
-    if (arg == "--crib") {
-      options.crib = true;
-    } else if (arg == "--batch") {
-      options.batch = true;
-    } else if (arg == "--play") {
-      options.play = true;
-    } else if (arg == "--help" || arg == "-h") {
-      options.help = true;
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      err << "fifteen-two count: unknown option " << quoteForTerminal(arg, NAME_LIMIT) << " (try --help)\n";
-      return std::nullopt;
-    } else {
-      options.cards.push_back(arg);
-    }
+void declareCountOptions(CLI::App& app, Options& options) {
+  app.footer(
+      "One line per award, \"<points> <reason> <cards>\", then \"total <n>\":\n"
+      "  fifteen-two count [--crib] C1 C2 C3 C4 STARTER\n"
+      "  fifteen-two count --batch [--crib]   (lines of five cards on standard input)\n"
+      "  fifteen-two count --play C1 ... Cn   (the pile in laying order)\n"
+      "cards: rank A 2-10 J Q K (T for ten) then suit C D H S or its sign, e.g. 5H 10S TD jc 5\u2665 J\u2663");
+  app.add_flag("--crib", options.crib, "the four cards are a crib: a flush counts only with the starter");
+  app.add_flag("--batch", options.batch, "read lines of five cards from standard input; print each line's total");
+  app.add_flag("--play", options.play, "score the last card laid on the pile C1 ... Cn");
+  app.add_option("cards", options.cards, "the cards")->type_name("CARDS");
+}
+
+// What the options' combination rules out, or nullptr.
+const char* conflictOf(const Options& options) {
+  if (options.play && (options.crib || options.batch)) return "--play takes neither --crib nor --batch";
+  if (options.batch && !options.cards.empty()) return "--batch reads its cards from standard input, not from arguments";
+  return nullptr;
+}
+
+int runCount(const Options& options, const std::string& help, std::istream& in, std::ostream& out, std::ostream& err) {
+  if (!help.empty()) {
+    out << help;
+    return COUNT_OK;
   }
-  const char* conflict = nullptr;
-  if (options.play && (options.crib || options.batch)) conflict = "--play takes neither --crib nor --batch";
-  if (options.batch && !options.cards.empty()) conflict = "--batch reads its cards from standard input, not from arguments";
-  if (conflict != nullptr && !options.help) {
+  if (const char* conflict = conflictOf(options)) {
     err << "fifteen-two count: " << conflict << '\n';
-    return std::nullopt;
+    return COUNT_BAD_INPUT;
   }
-  return options;
+  if (options.batch) return countBatch(options, in, out, err);
+  if (options.play) return countPlay(options, out, err);
+  return countOneShow(options, out, err);
 }
 
 }  // namespace
 
 int runCountCommand(const std::vector<std::string_view>& args, std::istream& in, std::ostream& out,
                     std::ostream& err) {
-  const auto options = readOptions(args, err);
-  if (!options) return COUNT_BAD_INPUT;
-  if (options->help) {
-    out << USAGE;
-    return COUNT_OK;
+  CLI::App app(COUNT_SUMMARY, "fifteen-two count");
+  configureParser(app);
+  Options options;
+  declareCountOptions(app, options);
+  if (const auto problem = parseArguments(app, std::vector<std::string>(args.begin(), args.end()))) {
+    err << problemLine(*problem) << '\n';
+    return COUNT_BAD_INPUT;
   }
-  if (options->batch) return countBatch(*options, in, out, err);
-  if (options->play) return countPlay(*options, out, err);
-  return countOneShow(*options, out, err);
+  return runCount(options, helpAsked(app) ? helpText(app) : std::string(), in, out, err);
 }
 
 Command countCommand() {
-  return Command{"count", "[--crib|--batch|--play] CARDS",
-                 "score four cards and the starter (5H 10S TD jc ...), lines of them, or a pile",
-                 [](const CommandContext& ctx) {
-                   // Batch runs read millions of lines: no stdio syncing, no flush before every read.
-                   std::ios::sync_with_stdio(false);
-                   std::cin.tie(nullptr);
-                   FileWriter outBuffer(ctx.mOut);
-                   FileWriter errBuffer(ctx.mErr);
-                   std::ostream out(&outBuffer);
-                   std::ostream err(&errBuffer);
-                   const std::vector<std::string_view> args(ctx.mOptions.mArgs.begin(), ctx.mOptions.mArgs.end());
-                   const int status = runCountCommand(args, std::cin, out, err);
-                   out.flush();
-                   if (outBuffer.failure() != 0) {
-                     err << "fifteen-two count: could not write standard output: " << std::strerror(outBuffer.failure())
-                         << '\n';
-                   }
-                   err.flush();
-                   return outBuffer.failure() != 0 ? COUNT_FAILED : status;
+  return Command{"count", COUNT_SUMMARY,
+                 [](CLI::App& app) -> CommandRun {
+                   auto options = std::make_shared<Options>();
+                   declareCountOptions(app, *options);
+                   return [options](const CommandContext& ctx) {
+                     // Batch runs read millions of lines: no stdio syncing, no flush before every read.
+                     std::ios::sync_with_stdio(false);
+                     std::cin.tie(nullptr);
+                     FileWriter outBuffer(ctx.mOut);
+                     FileWriter errBuffer(ctx.mErr);
+                     std::ostream out(&outBuffer);
+                     std::ostream err(&errBuffer);
+                     const int status = runCount(*options, {}, std::cin, out, err);
+                     out.flush();
+                     if (outBuffer.failure() != 0) {
+                       err << "fifteen-two count: could not write standard output: "
+                           << std::strerror(outBuffer.failure()) << '\n';
+                     }
+                     err.flush();
+                     return outBuffer.failure() != 0 ? COUNT_FAILED : status;
+                   };
                  }};
 }
 

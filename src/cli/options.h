@@ -4,28 +4,33 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
+
+namespace CLI {
+class App;
+}  // namespace CLI
 
 namespace ft {
 
 struct GlobalOptions {
-  bool mHelp = false;
   bool mVerbose = false;
   bool mTrace = false;
   std::optional<std::string> mConfigDir;
   std::optional<std::uint64_t> mSeed;
-  // The subcommand's name ("" for the game itself) and its own arguments.
-  std::string mCommand;
-  std::vector<std::string> mArgs;
 };
 
-struct ParsedOptions {
-  GlobalOptions mOptions;
-  std::string mError;  // empty when the command line made sense
+// The shared options as given, before they are read.
+struct GlobalArguments {
+  bool mVerbose = false;
+  bool mTrace = false;
+  std::optional<std::string> mConfigDir;
+  std::optional<std::string> mSeed;
 };
 
-// Global options may come before or after the subcommand's name; "--" ends them.
-ParsedOptions parseOptions(const std::vector<std::string>& args);
+// Declares them on the root app; they may come before or after the subcommand's name.
+void declareGlobalOptions(CLI::App& app, GlobalArguments& arguments);
+
+// Reads them: what is wrong with them ("--seed needs a whole number"), or empty.
+std::string readGlobalOptions(const GlobalArguments& arguments, GlobalOptions& options);
 
 // Applies --verbose, --trace and --seed to the process's log, trace and shared generator.
 void applyOptions(const GlobalOptions& options);

@@ -4,11 +4,14 @@
 // matches, checks the table's invariants after every step, prints one line per match and a
 // summary, and on a broken invariant prints the trace's tail and the invariant to standard
 // error and exits 1.
+#include <CLI/CLI.hpp>
+
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "cli/command.h"
@@ -32,15 +35,37 @@ constexpr std::size_t TRACE_TAIL_LINES = 40;
 
 std::string shown(const std::string& given) { return quoteForTerminal(given, NAME_LIMIT); }
 
-bool needsValue(const std::string& option) {
-  return option == "--matches" || option == "--player" || option == "--level" || option == "--player-level" || option == "--phase-limit" ||
-         option == "--until";
-}
-
 std::optional<int> parseCount(const std::string& text) {
   if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
   const int n = std::stoi(text);
   return n > 0 ? std::optional<int>(n) : std::nullopt;
+}
+
+// The options as given; runSimCommand reads them.
+struct SimArguments {
+  std::optional<std::string> mMatches, mPlayer, mLevel, mPlayerLevel, mPhaseLimit, mUntil;
+  bool mAllowQuit = false;
+  bool mFromTitle = false;
+  bool mRecordStats = false;  // count the run's matches into the statistics file
+};
+
+void declareSimOptions(CLI::App& app, SimArguments& a) {
+  app.add_option("--matches", a.mMatches, "play N whole matches (default 1)")->type_name("N");
+  app.add_option("--player", a.mPlayer,
+                 "who takes the person's turns: auto (default), random, drag, or fuzz, which adds a storm of "
+                 "taps, drags and back presses, never the quit dialog's Yes unless --allow-quit")
+      ->type_name("auto|random|drag|fuzz");
+  app.add_flag("--allow-quit", a.mAllowQuit, "let the fuzzing finger press the quit dialog's Yes");
+  app.add_option("--level", a.mLevel, "the computer's level (else the stored one, else easy)")
+      ->type_name("easy|medium|hard");
+  app.add_option("--player-level", a.mPlayerLevel, "the automatic player throws and lays by that level's rules")
+      ->type_name("easy|medium|hard");
+  app.add_flag("--from-title", a.mFromTitle, "start on the title screen and press play");
+  app.add_option("--phase-limit", a.mPhaseLimit, "a phase lasting over S game seconds (900) is a stall")
+      ->type_name("S");
+  app.add_option("--until", a.mUntil, "stop when the first hand reaches PHASE (PICKMODE, CRIBMODE, PEGMODE, SHOWMODE)")
+      ->type_name("PHASE");
+  app.add_flag("--record-stats", a.mRecordStats, "count the run's matches into the statistics of --config-dir");
 }
 
 int runMatchesCommand(const CommandContext& context, Harness& harness, MatchOptions matchOptions, std::uint64_t seed) {
@@ -67,72 +92,63 @@ int runMatchesCommand(const CommandContext& context, Harness& harness, MatchOpti
   return 1;
 }
 
-int runSimCommand(const CommandContext& context) {
+int runSimCommand(const CommandContext& context, const SimArguments& a) {
   SimOptions options;
   MatchOptions matchOptions;
-  bool allowQuit = false;
-  bool recordStats = false;  // count the run's matches into the statistics file
+  const bool allowQuit = a.mAllowQuit;
   std::optional<Level> level;
-  const std::vector<std::string>& args = context.mOptions.mArgs;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--matches" && i + 1 < args.size()) {
-      const std::optional<int> n = parseCount(args[++i]);
-      if (!n) {
-        std::fprintf(context.mErr, "fifteen-two sim: --matches needs a positive number, not %s\n", shown(args[i]).c_str());
-        return 2;
-      }
-      matchOptions.mMatches = *n;
-    } else if (args[i] == "--player" && i + 1 < args.size() && args[i + 1] == "fuzz") {
-      ++i;
-      matchOptions.mFuzz = matchOptions.mFuzz.value_or(FuzzOptions{});
-    } else if (args[i] == "--level" && i + 1 < args.size()) {
-      level = parseLevel(args[++i]);
-      if (!level) {
-        std::fprintf(context.mErr, "fifteen-two sim: unknown level %s (easy, medium, hard)\n", shown(args[i]).c_str());
-        return 2;
-      }
-    } else if (args[i] == "--player-level" && i + 1 < args.size()) {
-      matchOptions.mPlayerLevel = parseLevel(args[++i]);
-      if (!matchOptions.mPlayerLevel) {
-        std::fprintf(context.mErr, "fifteen-two sim: unknown player level %s (easy, medium, hard)\n",
-                     shown(args[i]).c_str());
-        return 2;
-      }
-    } else if (args[i] == "--record-stats") {
-      recordStats = true;
-    } else if (args[i] == "--allow-quit") {
-      allowQuit = true;
-    } else if (args[i] == "--phase-limit" && i + 1 < args.size()) {
-      const std::optional<int> limit = parseCount(args[++i]);
-      if (!limit) {
-        std::fprintf(context.mErr, "fifteen-two sim: --phase-limit needs a positive number of seconds, not %s\n",
-                     shown(args[i]).c_str());
-        return 2;
-      }
-      matchOptions.mPhaseLimit = seconds(*limit);
-    } else if (args[i] == "--player" && i + 1 < args.size()) {
-      const std::optional<PlayerPolicy> policy = parsePlayerPolicy(args[++i]);
-      if (!policy) {
-        std::fprintf(context.mErr, "fifteen-two sim: unknown player %s (auto, random, drag, fuzz)\n", shown(args[i]).c_str());
-        return 2;
-      }
-      matchOptions.mPolicy = *policy;
-      options.mPolicy = *policy;
-    } else if (args[i] == "--from-title") {
-      options.mFromTitle = true;
-      matchOptions.mFromTitle = true;
-    } else if (args[i] == "--until" && i + 1 < args.size()) {
-      options.mUntil = parseGameState(args[++i]);
-      if (!options.mUntil) {
-        std::fprintf(context.mErr, "fifteen-two sim: unknown phase %s (PICKMODE, CRIBMODE, PEGMODE, SHOWMODE)\n",
-                     shown(args[i]).c_str());
-        return 2;
-      }
-    } else if (needsValue(args[i]) && i + 1 == args.size()) {
-      std::fprintf(context.mErr, "fifteen-two sim: %s needs a value\n", args[i].c_str());
+  if (a.mMatches) {
+    const std::optional<int> n = parseCount(*a.mMatches);
+    if (!n) {
+      std::fprintf(context.mErr, "fifteen-two sim: --matches needs a positive number, not %s\n", shown(*a.mMatches).c_str());
       return 2;
-    } else {
-      std::fprintf(context.mErr, "fifteen-two sim: unknown argument %s (try --help)\n", shown(args[i]).c_str());
+    }
+    matchOptions.mMatches = *n;
+  }
+  if (a.mPlayer == "fuzz") {
+    matchOptions.mFuzz = matchOptions.mFuzz.value_or(FuzzOptions{});
+  } else if (a.mPlayer) {
+    const std::optional<PlayerPolicy> policy = parsePlayerPolicy(*a.mPlayer);
+    if (!policy) {
+      std::fprintf(context.mErr, "fifteen-two sim: unknown player %s (auto, random, drag, fuzz)\n", shown(*a.mPlayer).c_str());
+      return 2;
+    }
+    matchOptions.mPolicy = *policy;
+    options.mPolicy = *policy;
+  }
+  if (a.mLevel) {
+    level = parseLevel(*a.mLevel);
+    if (!level) {
+      std::fprintf(context.mErr, "fifteen-two sim: unknown level %s (easy, medium, hard)\n", shown(*a.mLevel).c_str());
+      return 2;
+    }
+  }
+  if (a.mPlayerLevel) {
+    matchOptions.mPlayerLevel = parseLevel(*a.mPlayerLevel);
+    if (!matchOptions.mPlayerLevel) {
+      std::fprintf(context.mErr, "fifteen-two sim: unknown player level %s (easy, medium, hard)\n",
+                   shown(*a.mPlayerLevel).c_str());
+      return 2;
+    }
+  }
+  if (a.mPhaseLimit) {
+    const std::optional<int> limit = parseCount(*a.mPhaseLimit);
+    if (!limit) {
+      std::fprintf(context.mErr, "fifteen-two sim: --phase-limit needs a positive number of seconds, not %s\n",
+                   shown(*a.mPhaseLimit).c_str());
+      return 2;
+    }
+    matchOptions.mPhaseLimit = seconds(*limit);
+  }
+  if (a.mFromTitle) {
+    options.mFromTitle = true;
+    matchOptions.mFromTitle = true;
+  }
+  if (a.mUntil) {
+    options.mUntil = parseGameState(*a.mUntil);
+    if (!options.mUntil) {
+      std::fprintf(context.mErr, "fifteen-two sim: unknown phase %s (PICKMODE, CRIBMODE, PEGMODE, SHOWMODE)\n",
+                   shown(*a.mUntil).c_str());
       return 2;
     }
   }
@@ -166,11 +182,11 @@ int runSimCommand(const CommandContext& context) {
     std::error_code ec;
     if (std::filesystem::is_directory(folder, ec)) harnessOptions.mConfigDir = folder;
   }
-  if (recordStats && !harnessOptions.mConfigDir) {
+  if (a.mRecordStats && !harnessOptions.mConfigDir) {
     std::fputs("fifteen-two sim: --record-stats needs a settings folder that can be used (--config-dir)\n", context.mErr);
     return 2;
   }
-  setStatisticsRecording(recordStats);
+  setStatisticsRecording(a.mRecordStats);
   Harness harness(registerSimScreens, harnessOptions);
   // For this run only: a stored level is not rewritten unless the run writes its settings anyway.
   if (level) harness.settings().setInt(LEVEL_SETTING, settingOfLevel(*level));
@@ -187,16 +203,14 @@ int runSimCommand(const CommandContext& context) {
 
 Command simCommand() {
   return Command{"sim",
-                 "[--matches N] [--player auto|random|drag|fuzz [--allow-quit]] [--level easy|medium|hard] "
-                 "[--player-level easy|medium|hard] "
-                 "[--from-title] [--phase-limit S] [--until PHASE] [--record-stats]",
                  "play whole matches headless with an automatic player, checking the table after every step "
-                 "(--level: the computer's level, else the stored one, else easy; --player-level: the automatic "
-                 "player throws and lays by that level's rules; --from-title: start on the title screen and press play; --seed S for the deal and its "
-                 "choices, --trace to print); fuzz adds a storm of taps, drags and back presses, never the quit "
-                 "dialog's Yes unless --allow-quit; a phase lasting over --phase-limit game seconds (900) is a stall; "
-                 "--record-stats counts the run's matches into the statistics of --config-dir",
-                 runSimCommand};
+                 "and printing a line per match and a summary (--seed S for the deal and its choices, --trace "
+                 "to print the trace)",
+                 [](CLI::App& app) -> CommandRun {
+                   auto arguments = std::make_shared<SimArguments>();
+                   declareSimOptions(app, *arguments);
+                   return [arguments](const CommandContext& context) { return runSimCommand(context, *arguments); };
+                 }};
 }
 
 }  // namespace ft

@@ -5,7 +5,6 @@
 
 #include "cli/command.h"
 #include "platform/settings.h"
-#include "platform/terminal_text.h"
 #include "stats/statistics_file.h"
 
 namespace ft {
@@ -13,12 +12,6 @@ namespace ft {
 namespace {
 
 int runStatsCommand(const CommandContext& context) {
-  const std::vector<std::string>& args = context.mOptions.mArgs;
-  if (!args.empty()) {
-    std::fprintf(context.mErr, "fifteen-two stats: unknown argument %s (try --help)\n",
-                 quoteForTerminal(args.front(), NAME_LIMIT).c_str());
-    return 2;
-  }
   std::optional<std::filesystem::path> platformDefault;
   if (context.mHooks.mPreferenceFolder) platformDefault = context.mHooks.mPreferenceFolder();
   const std::optional<std::filesystem::path> folder = chooseConfigDir(context.mOptions.mConfigDir, platformDefault);
@@ -31,10 +24,10 @@ int runStatsCommand(const CommandContext& context) {
 }  // namespace
 
 Command statsCommand() {
-  return Command{"stats", "",
+  return Command{"stats",
                  "print the statistics of the matches played (from the settings folder: --config-dir, "
                  "$FIFTEEN_TWO_CONFIG_DIR or the platform's)",
-                 runStatsCommand};
+                 [](CLI::App&) -> CommandRun { return runStatsCommand; }};
 }
 
 }  // namespace ft

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cards/card_component.h"
+#include "input/card_drop_receiver.h"
 #include "platform/app.h"
 #include "platform/components.h"
 #include "platform/input.h"
@@ -14,7 +15,6 @@
 #include "platform/scene.h"
 #include "platform/screen.h"
 #include "platform/tweens.h"
-#include "table/game_play_script.h"
 
 namespace ft {
 
@@ -176,20 +176,7 @@ void UIDragDropItemEx::release(SceneObject*) {
   const Card* card = record();
   if (!card || !card->mIsPlayerCard) return;
   logLine("handlePlayerCard");
-  GamePlayScript* table = GamePlayScript::mInstance;
-  if (!table) return;
-  if (inZone) {
-    logLine("repositionCard");
-    table->moveCardToPlayerArea(&owner());
-  } else if (table->mGameState == GameState::CRIBMODE) {
-    table->addCardToCrib(&owner());
-  } else if (table->mGameState == GameState::PEGMODE) {
-    table->addCardToPeg(&owner());
-    // Turned down (another finger laid a card and the turn passed while this one was held):
-    // left where it was let go it could lie off the screen, out of reach; it goes home.
-    const CardObjects& hand = table->mPlayerCards;
-    if (std::find(hand.begin(), hand.end(), &owner()) != hand.end()) table->moveCardToPlayerArea(&owner());
-  }
+  if (CardDropReceiver* table = CardDropReceiver::mInstance) table->onCardDropped(owner(), inZone);
 }
 
 void UIDragDropItemEx::setHitTesting(bool on) {

@@ -12,6 +12,7 @@ SoundPlayer::SoundPlayer(AudioDevice& device, Trace* trace, std::function<GameTi
 SoundPlayer::~SoundPlayer() { mDevice.stop(mChannel); }
 
 void SoundPlayer::play(int slot) {
+  if (!mEnabled) return;
   if (slot < 0 || static_cast<std::size_t>(slot) >= mClips.size()) return;
   const ClipId& clip = mClips[static_cast<std::size_t>(slot)];
   if (clip.empty()) return;

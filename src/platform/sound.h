@@ -49,8 +49,12 @@ class SoundPlayer {
   // The screen's clips by slot; an empty name leaves the slot silent.
   void setClips(std::vector<ClipId> clips) { mClips = std::move(clips); }
   const std::vector<ClipId>& clips() const { return mClips; }
-  // Plays the clip of slot from its start, cutting off the one playing; a missing slot is silence.
+  // Plays the clip of slot from its start, cutting off the one playing; a missing slot is
+  // silence, and so is every slot while the sound is switched off.
   void play(int slot);
+  // The player's one sound switch, set from the "sound" setting by the screen's controller.
+  void setEnabled(bool on) { mEnabled = on; }
+  bool enabled() const { return mEnabled; }
   void stop();
   // When the clip started last stops sounding (its start for a clip of unknown length);
   // meaningful only with a clock.
@@ -60,6 +64,7 @@ class SoundPlayer {
   AudioDevice& mDevice;
   int mChannel;
   std::vector<ClipId> mClips;
+  bool mEnabled = true;
   Trace* mTrace;
   std::function<GameTime()> mClock;
   ClipId mPlaying;

@@ -3,30 +3,23 @@
 
 #include "platform/layout.h"
 #include "presentation/scene_text.h"
-#include "table/game_play_script.h"
 
 namespace ft {
 
 void CribDialog::show(const std::string& dealResult) {
   setLabelText(mDealResult, dealResult);
-  slideIn(dealResult);
-  if (GamePlayScript* table = GamePlayScript::mInstance) table->playSound(GamePlayScript::CARD_SWOOSH_SOUND);
+  slideInWithSound(dealResult);
 }
 
 void CribDialog::hide() { slideOut(); }
 
 void CribDialog::onOK() {
-  if (!isShowing) return;
-  hide();
-  if (GamePlayScript* table = GamePlayScript::mInstance) {
-    table->playSound(GamePlayScript::BUTTON_TAP_SOUND);
-    setShown(table->mDialogBG, false);
-  }
+  if (!closeOnOK(Tap::AfterHide, true)) return;
   FT_INVOKE(startGame, START_GAME_DELAY);
 }
 
 void CribDialog::startGame() {
-  if (GamePlayScript* table = GamePlayScript::mInstance) table->startGame();
+  if (TableDialogHost* table = TableDialogHost::mInstance) table->onCribDialogClosed();
 }
 
 void CribDialog::registerLayoutType(LayoutTypes& types) {

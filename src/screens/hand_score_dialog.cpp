@@ -9,7 +9,6 @@
 #include "platform/scene_object.h"
 #include "presentation/count_breakdown.h"
 #include "presentation/scene_text.h"
-#include "table/game_play_script.h"
 
 namespace ft {
 
@@ -94,34 +93,27 @@ void HandScoreDialog::showBreakdown(const std::vector<Award>& awards, const Card
 }
 
 void HandScoreDialog::show(std::int32_t hand, std::int32_t points, const ReasonsMap&, bool crib) {
-  GamePlayScript* table = GamePlayScript::mInstance;
-  if (table) placeAt(table->mDialogOrigin);
+  if (const TableDialogHost* table = TableDialogHost::mInstance) placeAt(table->dialogOrigin());
   setLabelText(mHandPoints, std::to_string(points));
-  if (hand == GamePlayScript::YOU) {
+  if (hand == YOU_HAND) {
     setLabelText(mWhoseHandName, crib ? "Your Crib Score" : "Your Hand Score");
     setSpriteName(mWhoseHandSprite, "playerScoreBG");
-  } else if (hand == GamePlayScript::AI) {
+  } else if (hand == AI_HAND) {
     setLabelText(mWhoseHandName, crib ? "AI's Crib Score" : "AI's Hand Score");
     setSpriteName(mWhoseHandSprite, "aiscoreBg");
   }
-  slideIn(labelText(mWhoseHandName) + " " + std::to_string(points));
-  if (table) table->playSound(GamePlayScript::CARD_SWOOSH_SOUND);
+  slideInWithSound(labelText(mWhoseHandName) + " " + std::to_string(points));
 }
 
 void HandScoreDialog::hide() { slideOut(); }
 
 void HandScoreDialog::onOK() {
-  if (!isShowing) return;
-  hide();
-  if (GamePlayScript* table = GamePlayScript::mInstance) {
-    table->playSound(GamePlayScript::BUTTON_TAP_SOUND);
-    setShown(table->mDialogBG, false);
-  }
+  if (!closeOnOK(Tap::AfterHide, true)) return;
   FT_INVOKE(startCountingOtherHand, CLOSED_DELAY);
 }
 
 void HandScoreDialog::startCountingOtherHand() {
-  if (GamePlayScript* table = GamePlayScript::mInstance) table->onHandScoreDialogClosed();
+  if (TableDialogHost* table = TableDialogHost::mInstance) table->onHandScoreDialogDone();
 }
 
 void HandScoreDialog::registerLayoutType(LayoutTypes& types) {

@@ -17,6 +17,9 @@ class LayoutTypes;
 class HandScoreDialog : public SlideDialog {
  public:
   static constexpr double CLOSED_DELAY = 0.3;
+  // Whose count it is, numbered as the table numbers its sides.
+  static constexpr std::int32_t AI_HAND = 0;
+  static constexpr std::int32_t YOU_HAND = 1;
 
   SceneObject* mDialog = nullptr;
   SceneObject* mHandPoints = nullptr;       // the points

@@ -3,38 +3,25 @@
 
 #include "platform/layout.h"
 #include "presentation/scene_text.h"
-#include "table/game_play_script.h"
 
 namespace ft {
 
 void QuitDialog::show() {
-  if (GamePlayScript* table = GamePlayScript::mInstance) placeAt(table->mDialogOrigin);
-  slideIn();
-  if (GamePlayScript* table = GamePlayScript::mInstance) table->playSound(GamePlayScript::CARD_SWOOSH_SOUND);
+  if (const TableDialogHost* table = TableDialogHost::mInstance) placeAt(table->dialogOrigin());
+  slideInWithSound();
 }
 
 void QuitDialog::hide() { slideOut(); }
 
 void QuitDialog::onYes() {
-  if (!isShowing) return;
-  GamePlayScript* table = GamePlayScript::mInstance;
-  if (table) table->playSound(GamePlayScript::BUTTON_TAP_SOUND);
-  hide();
-  if (table) setShown(table->mDialogBG, false);
+  if (!closeOnOK(Tap::BeforeHide, true)) return;
   FT_INVOKE(quitGame, QUIT_DELAY);
 }
 
-void QuitDialog::onNo() {
-  if (!isShowing) return;
-  if (GamePlayScript* table = GamePlayScript::mInstance) {
-    table->playSound(GamePlayScript::BUTTON_TAP_SOUND);
-    setShown(table->mDialogBG, false);
-  }
-  hide();
-}
+void QuitDialog::onNo() { closeOnOK(Tap::BeforeHide, true); }
 
 void QuitDialog::quitGame() {
-  if (GamePlayScript* table = GamePlayScript::mInstance) table->quitGame();
+  if (TableDialogHost* table = TableDialogHost::mInstance) table->onQuitConfirmed();
 }
 
 void QuitDialog::registerLayoutType(LayoutTypes& types) {

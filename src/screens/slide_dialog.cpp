@@ -32,6 +32,29 @@ void SlideDialog::slideOut() {
     screen().tweens().moveTo(*p, mExitTarget->localPosition(), seconds(SLIDE_OUT_SECONDS), Ease::OutExpo);
 }
 
+void SlideDialog::playSound(int slot) {
+  if (DialogHost* h = host()) h->playDialogSound(slot);
+}
+
+void SlideDialog::setBackdropShown(bool shown) {
+  DialogHost* h = host();
+  if (SceneObject* backdrop = h ? h->dialogBackdrop() : nullptr) backdrop->setActive(shown);
+}
+
+void SlideDialog::slideInWithSound(std::string_view traceText) {
+  slideIn(traceText);
+  playSound(CARD_SWOOSH_SOUND);
+}
+
+bool SlideDialog::closeOnOK(Tap tap, bool lowerBackdrop) {
+  if (!isShowing) return false;
+  if (tap == Tap::BeforeHide) playSound(BUTTON_TAP_SOUND);
+  slideOut();
+  if (tap == Tap::AfterHide) playSound(BUTTON_TAP_SOUND);
+  if (lowerBackdrop) setBackdropShown(false);
+  return true;
+}
+
 void SlideDialog::placeAt(const SceneObject* origin) {
   SceneObject* p = panel();
   if (p && origin) p->setLocalPosition(origin->localPosition());

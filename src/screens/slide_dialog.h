@@ -6,13 +6,15 @@
 
 #include "platform/behaviour.h"
 #include "platform/game_time.h"
+#include "screens/dialog_host.h"
+#include "screens/sound_slots.h"
 
 namespace ft {
 
 class SceneObject;
 class LayoutBinder;
 
-class SlideDialog : public Behaviour {
+class SlideDialog : public Behaviour, public SoundSlots {
  public:
   static constexpr double SLIDE_IN_SECONDS = 0.6;
   static constexpr double SLIDE_OUT_SECONDS = 0.4;
@@ -35,6 +37,22 @@ class SlideDialog : public Behaviour {
   void slideOut();
   // Puts the panel at once on the local position of origin (nothing without one).
   void placeAt(const SceneObject* origin);
+
+  // The controller the dialog works through: the table's registered one, unless the dialog
+  // belongs to another screen. May be null (no live table).
+  virtual DialogHost* host() const { return TableDialogHost::mInstance; }
+  // The host's sound of slot; the backdrop behind the dialogs up or down.
+  void playSound(int slot);
+  void setBackdropShown(bool shown);
+  // The slide-in with the swoosh of a dialog arriving.
+  void slideInWithSound(std::string_view traceText = {});
+
+  // When a button's tap is heard against the panel leaving: each dialog keeps the order its
+  // players have always heard.
+  enum class Tap { BeforeHide, AfterHide, None };
+  // The OK every dialog shares: nothing, and false, unless the dialog shows; else the tap,
+  // the slide-out and, with `lowerBackdrop`, the backdrop taken down.
+  bool closeOnOK(Tap tap, bool lowerBackdrop);
 
   // The dialog's name in traces and timed calls ("CribDialog").
   virtual std::string_view dialogName() const = 0;

@@ -11,6 +11,7 @@
 #include "platform/scene.h"
 #include "platform/screen.h"
 #include "platform/settings.h"
+#include "platform/single_instance.h"
 #include "platform/trace.h"
 #include "screens/title_settings_panel.h"
 #include "screens/title_statistics_panel.h"
@@ -25,18 +26,9 @@ constexpr int SOUND_SLOTS = 9;
 
 TitleSceneScript* TitleSceneScript::mInstance = nullptr;
 
-TitleSceneScript::~TitleSceneScript() {
-  if (mInstance == this) mInstance = nullptr;
-}
+TitleSceneScript::~TitleSceneScript() { releaseSingleInstance(mInstance, *this); }
 
-void TitleSceneScript::onAwake() {
-  if (mInstance && mInstance != this && !mInstance->owner().isDestroyed()) {
-    mDuplicate = true;
-    scene().destroy(owner());
-    return;
-  }
-  mInstance = this;
-}
+void TitleSceneScript::onAwake() { mDuplicate = !claimSingleInstance(mInstance, *this); }
 
 void TitleSceneScript::onStart() {
   if (mDuplicate) return;
@@ -86,7 +78,6 @@ void TitleSceneScript::onSoundToggle() {
 }
 
 void TitleSceneScript::playSound(int whichSound) {
-  if (!mIsSoundEnabled) return;
   if (whichSound < 0 || whichSound >= SOUND_SLOTS) return;
   if (static_cast<std::size_t>(whichSound) >= mAudioClips.size()) return;
   if (mAudioClips[static_cast<std::size_t>(whichSound)].empty()) return;
@@ -100,6 +91,7 @@ int TitleSceneScript::storedSound() const {
 
 void TitleSceneScript::retrieveSoundSettings() {
   mIsSoundEnabled = storedSound() != 0;
+  screen().sound().setEnabled(mIsSoundEnabled);
   changeSoundSettingsSprite(mIsSoundEnabled);
 }
 
@@ -108,6 +100,7 @@ void TitleSceneScript::setSoundSettings() {
   // as on) turns sound off; for 0, 1 and nothing stored this is "on exactly when not 1".
   const bool isSoundEnabled = storedSound() == 0;
   mIsSoundEnabled = isSoundEnabled;
+  screen().sound().setEnabled(isSoundEnabled);
   changeSoundSettingsSprite(isSoundEnabled);
   saveSoundPreferences(isSoundEnabled);
 }

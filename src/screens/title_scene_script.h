@@ -5,6 +5,7 @@
 
 #include "platform/behaviour.h"
 #include "platform/sound.h"
+#include "screens/dialog_host.h"
 #include "screens/sound_slots.h"
 
 namespace ft {
@@ -15,7 +16,7 @@ class TutorialDialog;
 class TitleSettingsPanel;
 class TitleStatisticsPanel;
 
-class TitleSceneScript : public Behaviour, public SoundSlots {
+class TitleSceneScript : public Behaviour, public SoundSlots, public DialogHost {
  public:
   static constexpr const char* PREFERENCE_SOUND = "sound";
 
@@ -47,6 +48,10 @@ class TitleSceneScript : public Behaviour, public SoundSlots {
   void saveSoundPreferences(bool isSoundEnabled);
 
   bool isDuplicate() const { return mDuplicate; }
+
+  // The tutorial's host: the title's sound and backdrop.
+  void playDialogSound(int slot) override { playSound(slot); }
+  SceneObject* dialogBackdrop() const override { return mDialogBG; }
 
   void onAwake() override;
   void onStart() override;

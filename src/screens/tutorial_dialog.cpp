@@ -20,10 +20,11 @@ void TutorialDialog::show() {
 void TutorialDialog::hide() { slideOut(); }
 
 void TutorialDialog::onOK() {
-  if (TitleSceneScript* title = TitleSceneScript::mInstance; title && title->mDialogBG)
-    title->mDialogBG->setActive(false);
+  setBackdropShown(false);
   hide();
 }
+
+DialogHost* TutorialDialog::host() const { return TitleSceneScript::mInstance; }
 
 void TutorialDialog::showPage(int page) {
   const int count = static_cast<int>(mPages.size());

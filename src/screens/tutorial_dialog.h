@@ -37,6 +37,7 @@ class TutorialDialog : public SlideDialog {
 
  private:
   std::string_view dialogName() const override { return "TutorialDialog"; }
+  DialogHost* host() const override;
 };
 
 }  // namespace ft

@@ -3,7 +3,6 @@
 
 #include "platform/layout.h"
 #include "presentation/scene_text.h"
-#include "table/game_play_script.h"
 
 namespace ft {
 
@@ -19,14 +18,12 @@ void VictoryDialog::hide() { slideOut(); }
 
 // The backdrop stays as it is; the new match builds the table afresh.
 void VictoryDialog::onOK() {
-  if (!isShowing) return;
-  if (GamePlayScript* table = GamePlayScript::mInstance) table->playSound(GamePlayScript::BUTTON_TAP_SOUND);
-  hide();
+  if (!closeOnOK(Tap::BeforeHide, false)) return;
   FT_INVOKE(createNewMatch, NEW_MATCH_DELAY);
 }
 
 void VictoryDialog::createNewMatch() {
-  if (GamePlayScript* table = GamePlayScript::mInstance) table->createNewMatch();
+  if (TableDialogHost* table = TableDialogHost::mInstance) table->onVictoryDialogClosed();
 }
 
 void VictoryDialog::registerLayoutType(LayoutTypes& types) {

@@ -21,6 +21,7 @@
 #include "screens/left_handed.h"
 #include "screens/quit_dialog.h"
 #include "screens/victory_dialog.h"
+#include "platform/single_instance.h"
 #include "stats/statistics_recording.h"
 #include "table/ad_hook.h"
 #include "table/hand_flow_times.h"
@@ -33,16 +34,12 @@ GamePlayScript* GamePlayScript::mInstance = nullptr;
 GamePlayScript::GamePlayScript() = default;
 
 GamePlayScript::~GamePlayScript() {
-  if (mInstance == this) mInstance = nullptr;
+  releaseSingleInstance(mInstance, *this, CardDropReceiver::mInstance, TableDialogHost::mInstance);
 }
 
 void GamePlayScript::onAwake() {
-  if (mInstance && mInstance != this && !mInstance->owner().isDestroyed()) {
-    mIsDuplicate = true;
-    scene().destroy(owner());
-    return;
-  }
-  mInstance = this;
+  mIsDuplicate = !claimSingleInstance(mInstance, *this, CardDropReceiver::mInstance, TableDialogHost::mInstance);
+  if (mIsDuplicate) return;
   // The deck builds its first pack from the shared generator when the screen starts: the
   // match draws its packs from a copy in the same state, so both deal the same cards.
   mMatchOrigin = takeMatchOrigin();
@@ -116,6 +113,7 @@ void GamePlayScript::onCardClick(SceneObject* cardObject) {
 void GamePlayScript::retrieveSoundSettings() {
   if (!screen().hasApp()) return;
   mIsSoundEnabled = screen().app().settings().getInt("sound", 1) != 0;
+  screen().sound().setEnabled(mIsSoundEnabled);
 }
 
 // Read before the first deal, so every choice of the match is made at the same level.
@@ -125,7 +123,6 @@ void GamePlayScript::retrieveLevelSetting() {
 }
 
 void GamePlayScript::playSound(int slot) {
-  if (!mIsSoundEnabled) return;
   if (slot < 0 || slot > POINT_SCORE) return;
   if (static_cast<std::size_t>(slot) >= mAudioClips.size() || mAudioClips[slot].empty()) return;
   if (screen().now() < mQuietUntil) return;

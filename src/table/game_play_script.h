@@ -12,10 +12,10 @@
 //   table/hand_counting.cpp       the count of a hand or the crib
 //   table/counting_order.cpp      the order of the show and the end of a hand
 //   table/match_result.cpp        the first side to 121, the victory and defeat dialogs
-//   presentation/card_motion.cpp  moves, turns and locks of card objects
-//   presentation/hand_layout.cpp  sorting and spreading the hands
-//   presentation/deck_gathering.cpp  gathering the cut and dealing counted cards back
-//   presentation/card_lookup.cpp  card objects to records and back
+//   table/card_motion.cpp         moves, turns and locks of card objects
+//   table/hand_layout.cpp         sorting and spreading the hands
+//   table/deck_gathering.cpp      gathering the cut and dealing counted cards back
+//   table/card_lookup.cpp         card objects to records and back
 #pragma once
 
 #include <cstdint>
@@ -25,12 +25,14 @@
 
 #include "cards/card.h"
 #include "cards/card_list.h"
+#include "input/card_drop_receiver.h"
 #include "match/match.h"
 #include "melds/meld.h"
 #include "platform/behaviour.h"
 #include "platform/sequence.h"
 #include "platform/sound.h"
 #include "platform/vec.h"
+#include "screens/dialog_host.h"
 #include "screens/sound_slots.h"
 #include "stats/statistics.h"
 #include "table/game_state.h"
@@ -49,7 +51,7 @@ class SceneObject;
 
 using CardObjects = std::vector<SceneObject*>;
 
-class GamePlayScript : public Behaviour, public SoundSlots {
+class GamePlayScript : public Behaviour, public SoundSlots, public CardDropReceiver, public TableDialogHost {
  public:
   static constexpr std::int32_t AI = 0;
   static constexpr std::int32_t YOU = 1;
@@ -60,6 +62,16 @@ class GamePlayScript : public Behaviour, public SoundSlots {
 
   // The registered live controller of the table; empty between tables.
   static GamePlayScript* mInstance;
+
+  // What the cards' drag-and-drop and the dialogs ask of the table (table/table_receivers.cpp).
+  void onCardDropped(SceneObject& card, bool inHandZone) override;
+  void playDialogSound(int slot) override;
+  SceneObject* dialogBackdrop() const override;
+  const SceneObject* dialogOrigin() const override;
+  void onCribDialogClosed() override;
+  void onHandScoreDialogDone() override;
+  void onQuitConfirmed() override;
+  void onVictoryDialogClosed() override;
 
   GamePlayScript();
   ~GamePlayScript() override;

@@ -60,7 +60,7 @@ void GamePlayScript::showVictoryDialog() {
   logLine("showVictoryDialog");
   playSound(VICTORY);
   // Nothing of this table may cut the fanfare short.
-  if (mAudioSource && mIsSoundEnabled) mQuietUntil = mAudioSource->playingUntil();
+  if (mAudioSource && mAudioSource->enabled()) mQuietUntil = mAudioSource->playingUntil();
   if (mVictoryDialog) mVictoryDialog->show("Congratulations! \n You Won.");
 }
 

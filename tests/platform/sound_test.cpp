@@ -37,6 +37,27 @@ TEST(Sound, MissingClipsAndSlotsAreSilent) {
   q.play(0);  // no device: nothing happens, nothing fails
 }
 
+// Switched off, the player is silent on the device and in the trace, and a clip that was
+// sounding is not cut by the starts it skips.
+TEST(Sound, TheSwitchSilencesEverySlot) {
+  RecordingAudioDevice device;
+  Trace lines;
+  GameTime now{0};
+  SoundPlayer p(device, &lines, [&now] { return now; });
+  p.setClips({"point-score", "card-draw"});
+  p.play(0);
+  p.setEnabled(false);
+  EXPECT_FALSE(p.enabled());
+  now = seconds(0.1);
+  p.play(1);
+  p.play(0);
+  EXPECT_EQ(device.clips(), (std::vector<ClipId>{"point-score"}));
+  p.setEnabled(true);
+  now = seconds(1.0);
+  p.play(1);
+  EXPECT_EQ(lines.lines(), (std::vector<std::string>{"0.00 sound point-score", "1.00 sound card-draw"}));
+}
+
 // "sound <clip>" at each start; "sound <clip> cut" when a start comes while the last clip still
 // sounds (the point chime lasts 0.5 s, the draw 0.08 s). A restart at the same moment cuts
 // nothing that was heard; after stop() nothing sounds.

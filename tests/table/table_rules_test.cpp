@@ -237,6 +237,7 @@ TEST_F(TableRules, TheStoredSoundSettingIsReadWhenTheTableStarts) {
   h().settings().setInt("sound", 0);
   h().load(GAME_SCENE);
   EXPECT_FALSE(table().mIsSoundEnabled);
+  EXPECT_FALSE(table().mAudioSource->enabled());
   h().settings().setInt("sound", 3);
   h().load(GAME_SCENE);
   EXPECT_TRUE(table().mIsSoundEnabled);
@@ -251,18 +252,25 @@ TEST_F(TableRules, ASecondControllerRemovesItsOwnObject) {
   at(1.0);
   EXPECT_EQ(GamePlayScript::mInstance, first);
   EXPECT_EQ(h().find("SecondTable"), nullptr);
+  // The drag-and-drop and the dialogs reach the same controller, and nothing once it is gone.
+  EXPECT_EQ(CardDropReceiver::mInstance, static_cast<CardDropReceiver*>(first));
+  EXPECT_EQ(TableDialogHost::mInstance, static_cast<TableDialogHost*>(first));
+  mHarness.reset();
+  EXPECT_EQ(GamePlayScript::mInstance, nullptr);
+  EXPECT_EQ(CardDropReceiver::mInstance, nullptr);
+  EXPECT_EQ(TableDialogHost::mInstance, nullptr);
 }
 
 TEST_F(TableRules, SoundFollowsTheSettingAndIgnoresSlotsOutOfRange) {
   h().audio().clear();
-  table().mIsSoundEnabled = true;
+  table().mAudioSource->setEnabled(true);
   table().playSound(9);
   table().playSound(-1);
   EXPECT_TRUE(h().audio().plays().empty());
   table().playSound(GamePlayScript::BUTTON_TAP_SOUND);
   EXPECT_EQ(h().audio().clips(), (std::vector<ClipId>{"button-tap"}));
   h().audio().clear();
-  table().mIsSoundEnabled = false;
+  table().mAudioSource->setEnabled(false);
   for (int slot = 0; slot <= 8; ++slot) table().playSound(slot);
   EXPECT_TRUE(h().audio().plays().empty());
 }

@@ -1,5 +1,5 @@
 // Headless screenshots: the command line, and the frame at the asked moment written as PNG.
-#include "platform/sdl/screenshot.h"
+#include "cli/screenshot.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -11,7 +11,7 @@
 
 #include "platform/app.h"
 #include "platform/components.h"
-#include "platform/sdl/command_line.h"
+#include "cli/window_command.h"
 
 namespace ft {
 namespace {

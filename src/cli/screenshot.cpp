@@ -1,5 +1,5 @@
 // Steps the game on a virtual clock and saves the frame.
-#include "platform/sdl/screenshot.h"
+#include "cli/screenshot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,16 +17,6 @@
 #include "sim/sim_run.h"
 
 namespace ft {
-
-bool parseSize(const std::string& text, int& width, int& height) {
-  int w = 0, h = 0;
-  char x = 0, extra = 0;
-  if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) return false;
-  if (w < 16 || h < 16 || w > 8192 || h > 8192) return false;
-  width = w;
-  height = h;
-  return true;
-}
 
 namespace {
 

@@ -39,7 +39,4 @@ int takeScreenshot(const ScreenshotOptions& options, const ScreenRegistrar& regi
 int locateObject(const ScreenshotOptions& options, const std::string& objectName,
                  const ScreenRegistrar& registerScreens);
 
-// "1280x720" into width and height; false for anything else.
-bool parseSize(const std::string& text, int& width, int& height);
-
 }  // namespace ft

@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "cli/options.h"
-#include "platform/sdl/screenshot.h"
-#include "platform/sdl/window_game.h"
+namespace CLI {
+class App;
+}  // namespace CLI
 
 namespace ft {
 
@@ -30,18 +30,24 @@ struct WindowCommand {
   std::optional<long> mFrames;
 };
 
+// The options as given, before they are read.
+struct WindowArguments {
+  bool mFullScreen = false;
+  std::optional<std::string> mScreenshotFile, mLocate, mScene, mAt, mSize, mFrames;
+};
+
 struct ParsedWindowCommand {
   WindowCommand mCommand;
   std::string mError;  // empty when the arguments made sense
 };
+
+// Declares them on `app` (the root: they are the game's own), in a group of their own.
+void declareWindowOptions(CLI::App& app, WindowArguments& arguments);
+ParsedWindowCommand readWindowCommand(const WindowArguments& arguments);
+// The bare command's arguments parsed alone, as the command line does.
 ParsedWindowCommand parseWindowCommand(const std::vector<std::string>& args);
 
-struct WindowHooks {
-  ScreenRegistrar mRegisterScreens;
-  PointFinder mFindPoint;  // names beyond objects' for --locate and the page's locate()
-};
-
-// Runs the bare command with its arguments (options.mArgs): the exit status.
-int runWindowCommand(const GlobalOptions& options, const WindowHooks& hooks);
+// "1280x720" into width and height; false for anything else.
+bool parseSize(const std::string& text, int& width, int& height);
 
 }  // namespace ft
