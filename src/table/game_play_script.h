@@ -42,6 +42,8 @@ class CribDialog;
 class VictoryDialog;
 class HandScoreDialog;
 class QuitDialog;
+class TableCoach;
+class TableMenu;
 class LayoutTypes;
 class SceneObject;
 
@@ -71,6 +73,9 @@ class GamePlayScript : public Behaviour, public SoundSlots {
   VictoryDialog* mVictoryDialog = nullptr;
   HandScoreDialog* mHandScoreDialog = nullptr;
   QuitDialog* mQuitDialog = nullptr;
+  // The hint and the table menu, when the layout has them; each registers itself at its start.
+  TableCoach* mCoach = nullptr;
+  TableMenu* mMenu = nullptr;
 
   // Places and objects of the table, bound by the layout.
   SceneObject* mDeckTarget = nullptr;

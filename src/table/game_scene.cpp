@@ -12,6 +12,8 @@
 #include "screens/quit_dialog.h"
 #include "screens/victory_dialog.h"
 #include "table/game_play_script.h"
+#include "table/table_coach.h"
+#include "table/table_menu.h"
 
 namespace ft {
 
@@ -23,6 +25,8 @@ void addGameSceneTypes(LayoutTypes& types) {
   HandScoreDialog::registerLayoutType(types);
   QuitDialog::registerLayoutType(types);
   LabelEx::registerLayoutType(types);
+  TableCoach::registerLayoutType(types);
+  TableMenu::registerLayoutType(types);
 }
 
 void registerGameScene(App& app) {

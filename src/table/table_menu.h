@@ -1,0 +1,43 @@
+// TableMenu: the table's corner button and its small menu: continue, a new match (asked
+// first), or back to the title. It opens above everything of the table, dialogs included.
+#pragma once
+
+#include "platform/behaviour.h"
+
+namespace ft {
+
+class LayoutTypes;
+class SceneObject;
+
+class TableMenu : public Behaviour {
+ public:
+  SceneObject* mMenuButton = nullptr;
+  SceneObject* mBackdrop = nullptr;     // over the table while the menu is open; a tap on it closes
+  SceneObject* mPanel = nullptr;        // the three choices
+  SceneObject* mNewMatchQuestion = nullptr;
+
+  ~TableMenu() override;
+
+  void onMenuButton();
+  void onContinue();
+  void onNewMatch();
+  void onNewMatchYes();
+  void onNewMatchNo();
+  void onToTitle();
+  void onBackdrop();
+
+  // The menu or its question is up.
+  bool isOpen() const;
+  // Closes the menu or its question; false when neither was up (the back key goes on as before).
+  bool close();
+
+  void onStart() override;
+  static void registerLayoutType(LayoutTypes& types);
+
+ private:
+  void show(SceneObject* which);
+  void tapSound();
+  bool mLeaving = false;  // a new match or the title is on its way: nothing more is taken
+};
+
+}  // namespace ft
