@@ -1,8 +1,10 @@
 // TableMenu: open, choose, ask before a new match, close.
 #include "table/table_menu.h"
 
+#include "platform/components.h"
 #include "platform/layout.h"
 #include "platform/scene_object.h"
+#include "platform/screen.h"
 #include "platform/trace.h"
 #include "presentation/scene_text.h"
 #include "table/game_play_script.h"
@@ -24,9 +26,33 @@ bool TableMenu::isOpen() const {
 
 // One of the panel and the question at a time, the backdrop under either.
 void TableMenu::show(SceneObject* which) {
+  mShownAt = screen().now();
+  armChoices(false);
   setShown(mPanel, which == mPanel && which);
   setShown(mNewMatchQuestion, which == mNewMatchQuestion && which);
   setShown(mBackdrop, which != nullptr);
+}
+
+bool TableMenu::takesChoice(const SceneObject* which) const {
+  return !mLeaving && mArmed && which && which->activeSelf();
+}
+
+// A press that began before the buttons took presses lands on the panel, so its release over a
+// button is no tap of it.
+void TableMenu::armChoices(bool on) {
+  mArmed = on;
+  for (SceneObject* panel : {mPanel, mNewMatchQuestion}) {
+    if (!panel) continue;
+    for (std::size_t i = 0; i < panel->childCount(); ++i) {
+      SceneObject* child = panel->childAt(i);
+      if (child->get<Button>())
+        if (HitArea* area = child->get<HitArea>()) area->setEnabled(on);
+    }
+  }
+}
+
+void TableMenu::onFrame() {
+  if (!mArmed && isOpen() && screen().now() - mShownAt >= seconds(CHOICE_ARMED_AFTER)) armChoices(true);
 }
 
 void TableMenu::tapSound() {
@@ -41,21 +67,21 @@ void TableMenu::onMenuButton() {
 }
 
 void TableMenu::onContinue() {
-  if (mLeaving || !mPanel || !mPanel->activeSelf()) return;
+  if (!takesChoice(mPanel)) return;
   tapSound();
   show(nullptr);
   trace().event("menu", "continue");
 }
 
 void TableMenu::onNewMatch() {
-  if (mLeaving || !mPanel || !mPanel->activeSelf()) return;
+  if (!takesChoice(mPanel)) return;
   tapSound();
   show(mNewMatchQuestion);
   trace().event("menu", "new match asked");
 }
 
 void TableMenu::onNewMatchYes() {
-  if (mLeaving || !mNewMatchQuestion || !mNewMatchQuestion->activeSelf()) return;
+  if (!takesChoice(mNewMatchQuestion)) return;
   GamePlayScript* table = GamePlayScript::mInstance;
   if (!table) return;
   tapSound();
@@ -66,14 +92,14 @@ void TableMenu::onNewMatchYes() {
 }
 
 void TableMenu::onNewMatchNo() {
-  if (mLeaving || !mNewMatchQuestion || !mNewMatchQuestion->activeSelf()) return;
+  if (!takesChoice(mNewMatchQuestion)) return;
   tapSound();
   show(nullptr);
   trace().event("menu", "new match declined");
 }
 
 void TableMenu::onToTitle() {
-  if (mLeaving || !mPanel || !mPanel->activeSelf()) return;
+  if (!takesChoice(mPanel)) return;
   GamePlayScript* table = GamePlayScript::mInstance;
   if (!table) return;
   tapSound();
@@ -84,7 +110,7 @@ void TableMenu::onToTitle() {
 }
 
 void TableMenu::onBackdrop() {
-  if (!mLeaving) close();
+  if (takesChoice(mPanel) || takesChoice(mNewMatchQuestion)) close();
 }
 
 bool TableMenu::close() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/behaviour.h"
+#include "platform/game_time.h"
 
 namespace ft {
 
@@ -11,6 +12,10 @@ class SceneObject;
 
 class TableMenu : public Behaviour {
  public:
+  // A panel's buttons take no press until it has been up this long: the tap that opened it, or a
+  // second finger in the same instant, cannot choose for the player what the player has not seen.
+  static constexpr double CHOICE_ARMED_AFTER = 0.15;
+
   SceneObject* mMenuButton = nullptr;
   SceneObject* mBackdrop = nullptr;     // over the table while the menu is open; a tap on it closes
   SceneObject* mPanel = nullptr;        // the three choices
@@ -32,11 +37,17 @@ class TableMenu : public Behaviour {
   bool close();
 
   void onStart() override;
+  void onFrame() override;
   static void registerLayoutType(LayoutTypes& types);
 
  private:
   void show(SceneObject* which);
   void tapSound();
+  // Whether `which` is up and its buttons take presses.
+  bool takesChoice(const SceneObject* which) const;
+  void armChoices(bool on);
+  GameTime mShownAt{0};
+  bool mArmed = false;
   bool mLeaving = false;  // a new match or the title is on its way: nothing more is taken
 };
 
