@@ -203,16 +203,20 @@ void TableCoach::showPrompt(const GamePlayScript& t) {
   const bool due = t.mGameState == GameState::CRIBMODE && !t.isCribConfirmed() && !t.isMatchOver() &&
                    t.mCribCards.size() < 2 && anyDraggable(t.mPlayerCards);
   if (due) {
-    const std::string text =
-        t.mCrib == GamePlayScript::YOU ? "Choose 2 cards for your crib" : "Choose 2 cards for the AI's crib";
-    if (labelText(mDiscardPrompt) != text) setLabelText(mDiscardPrompt, text);
+    const char* text = t.mCrib == GamePlayScript::YOU ? YOUR_CRIB_PROMPT : AIS_CRIB_PROMPT;
+    if (mPromptText != text) {
+      mPromptText = text;
+      setLabelText(mDiscardPrompt, text);
+    }
   }
   if (mDiscardPrompt && mDiscardPrompt->activeSelf() != due) setShown(mDiscardPrompt, due);
 }
 
 // Only in the play, and only the person's held cards; a card back in the show is drawn whole.
 void TableCoach::dimCards(const GamePlayScript& t) {
-  std::vector<std::pair<SceneObject*, std::weak_ptr<const void>>> dimmed;
+  if (t.mGameState != GameState::PEGMODE && mDimmed.empty()) return;
+  std::vector<std::pair<SceneObject*, std::weak_ptr<const void>>>& dimmed = mDimming;
+  dimmed.clear();
   if (t.mGameState == GameState::PEGMODE) {
     for (SceneObject* card : t.mPlayerCards) {
       const Card* record = cardRecord(card);
@@ -229,7 +233,7 @@ void TableCoach::dimCards(const GamePlayScript& t) {
     if (!still)
       if (Opacity* opacity = card->get<Opacity>()) opacity->alpha = 1.0f;
   }
-  mDimmed = std::move(dimmed);
+  std::swap(mDimmed, mDimming);
 }
 
 void TableCoach::registerLayoutType(LayoutTypes& types) {

@@ -32,6 +32,8 @@ class TableCoach : public Behaviour {
   // The stored setting (0 or 1) that puts the hint on the other side of the table.
   static constexpr const char* LEFT_HANDED_SETTING = "left-handed";
   static constexpr const char* PASS_31_REASON = "The count would pass 31";
+  static constexpr const char* YOUR_CRIB_PROMPT = "Choose 2 cards for your crib";
+  static constexpr const char* AIS_CRIB_PROMPT = "Choose 2 cards for the AI's crib";
 
   SceneObject* mHintButton = nullptr;
   SceneObject* mHintButtonLeftHanded = nullptr;
@@ -77,7 +79,8 @@ class TableCoach : public Behaviour {
   };
   std::vector<Marked> mMarked;
   std::optional<Moment> mHintMoment;
-  std::vector<std::pair<SceneObject*, std::weak_ptr<const void>>> mDimmed;
+  std::vector<std::pair<SceneObject*, std::weak_ptr<const void>>> mDimmed, mDimming;
+  const char* mPromptText = nullptr;  // what the prompt's label says
   GameTime mReasonUntil{0};
   bool mLeftHanded = false;
 };
