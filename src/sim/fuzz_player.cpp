@@ -372,8 +372,11 @@ bool FuzzPlayer::wouldAnswerYes(Vec2 ui) const {
     // Most presses are nowhere near it: look closer only inside its box.
     const HitArea* area = yes ? yes->get<HitArea>() : nullptr;
     if (!yes || !yes->isActiveInHierarchy() || (area && !area->worldBounds().containsXY(ui))) continue;
+    // The menu lying over it may close earlier in the same burst and leave the press to it.
+    const TableMenu* menu = table->mMenu;
     for (const SceneObject* o = screen->scene().hitTest(ui); o; o = o->parent())
-      if (o == yes) return true;
+      if (o == yes || (menu && (o == menu->mBackdrop || o == menu->mPanel || o == menu->mNewMatchQuestion)))
+        return true;
   }
   return false;
 }
