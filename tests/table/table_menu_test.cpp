@@ -72,9 +72,9 @@ TEST_F(Menu, ANewMatchIsAskedFirstAndStartsOnceOnYes) {
   ASSERT_NO_FATAL_FAILURE(openMenu());
   choose(menu().mPanel, "NewMatchButton");
   h().advance(seconds(0.3));
-  SceneObject* yes = menu().mNewMatchQuestion->findInTree("NewMatchYesButton");
-  h().tap(*yes);
-  h().tapAt(Harness::aimAt(*yes));  // a second tap where Yes was
+  const Vec2 yes = Harness::aimAt(*menu().mNewMatchQuestion->findInTree("NewMatchYesButton"));
+  h().tapAt(yes);
+  h().tapAt(yes);  // a second tap where Yes was
   at(14.5);
   EXPECT_TRUE(first.expired());
   EXPECT_EQ(screensLoaded(GAME_SCENE), 2) << "one new table";
@@ -93,9 +93,9 @@ TEST_F(Menu, ANewMatchIsAskedFirstAndStartsOnceOnYes) {
 TEST_F(Menu, ToTheTitleLeavesTheTableOnce) {
   at(2.0);
   ASSERT_NO_FATAL_FAILURE(openMenu());
-  SceneObject* title = menu().mPanel->findInTree("ToTitleButton");
-  h().tap(*title);
-  h().tap(*title);
+  const Vec2 title = Harness::aimAt(*menu().mPanel->findInTree("ToTitleButton"));
+  h().tapAt(title);
+  h().tapAt(title);  // a second tap where it was
   at(3.0);
   EXPECT_EQ(GamePlayScript::mInstance, nullptr);
   EXPECT_NE(TitleSceneScript::mInstance, nullptr);
