@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "cards/card_notation.h"
 #include "match/computer_choice.h"
