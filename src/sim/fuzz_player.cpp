@@ -18,15 +18,19 @@
 #include "screens/tutorial_dialog.h"
 #include "screens/victory_dialog.h"
 #include "table/game_play_script.h"
+#include "table/table_menu.h"
 
 namespace ft {
 
 namespace {
 
 constexpr const char* YES_BUTTON = "YesButton";
+constexpr const char* MENU_TITLE_BUTTON = "ToTitleButton";
+constexpr const char* MENU_NEW_MATCH_YES_BUTTON = "NewMatchYesButton";
 constexpr const char* PLAY_BUTTON = "PlayButton";
 constexpr const char* OK_BUTTON = "OkButton";
-// With --allow-quit, one press in this many on the quit dialog's Yes goes through.
+// With --allow-quit, one press in this many on a way off the match (the quit dialog's Yes, the
+// table menu's title or new match) goes through.
 constexpr int ALLOWED_YES_ONE_IN = 40;
 // The longest pause between two gestures: about three a second on average.
 constexpr int MAX_PAUSE_MS = 1000;
@@ -356,14 +360,24 @@ bool FuzzPlayer::wouldAnswerYes(Vec2 ui) const {
   // Input is delivered before the next step changes anything, so this scene is the one it meets.
   Screen* screen = mApp.currentScreen();
   const GamePlayScript* table = GamePlayScript::mInstance;
-  if (!screen || !table || !table->mQuitDialog || !table->mQuitDialog->panel()) return false;
-  // Most presses are nowhere near it: look closer only inside its box.
-  const SceneObject* yes = table->mQuitDialog->panel()->findInTree(YES_BUTTON);
-  const HitArea* area = yes ? yes->get<HitArea>() : nullptr;
-  if (!yes || !yes->isActiveInHierarchy() || (area && !area->worldBounds().containsXY(ui))) return false;
-  const SceneObject* hit = screen->scene().hitTest(ui);
-  for (const SceneObject* o = hit; o; o = o->parent())
-    if (o->name() == YES_BUTTON) return true;
+  if (!screen || !table) return false;
+  // Every way off the match under way: the quit dialog's Yes, the menu's title and new match.
+  SceneObject* leaving[] = {
+      table->mQuitDialog && table->mQuitDialog->panel() ? table->mQuitDialog->panel()->findInTree(YES_BUTTON) : nullptr,
+      table->mMenu && table->mMenu->mPanel ? table->mMenu->mPanel->findInTree(MENU_TITLE_BUTTON) : nullptr,
+      table->mMenu && table->mMenu->mNewMatchQuestion
+          ? table->mMenu->mNewMatchQuestion->findInTree(MENU_NEW_MATCH_YES_BUTTON)
+          : nullptr};
+  for (const SceneObject* yes : leaving) {
+    // Most presses are nowhere near it: look closer only inside its box.
+    const HitArea* area = yes ? yes->get<HitArea>() : nullptr;
+    if (!yes || !yes->isActiveInHierarchy() || (area && !area->worldBounds().containsXY(ui))) continue;
+    // The menu lying over it may close earlier in the same burst and leave the press to it.
+    const TableMenu* menu = table->mMenu;
+    for (const SceneObject* o = screen->scene().hitTest(ui); o; o = o->parent())
+      if (o == yes || (menu && (o == menu->mBackdrop || o == menu->mPanel || o == menu->mNewMatchQuestion)))
+        return true;
+  }
   return false;
 }
 

@@ -4,8 +4,9 @@
 // point, taps one button again and again, drags any card anywhere (released inside and outside
 // the hand zone, two at once), holds presses, presses back (opening and dismissing the quit
 // dialog) and sends bursts of events within one loop step. Every event is queued on the app's
-// input as a finger's would be, so hit testing decides what it reaches. A press that would land
-// on the quit dialog's Yes is left out unless quitting is allowed, and so is a back press on the
+// input as a finger's would be, so hit testing decides what it reaches. A press that would leave
+// the match (the quit dialog's Yes, the table menu's title or new match) is left out unless
+// quitting is allowed, and so is a back press on the
 // title screen that would quit the game. An automatic player inside makes the moves a match
 // needs, so matches still end; when the storm has hidden the victory dialog (the back key does
 // that), the way on is the one a person would take: back, Yes, and the title's Play.
@@ -28,7 +29,7 @@ class App;
 class SceneObject;
 
 struct FuzzOptions {
-  bool mAllowQuit = false;  // may press the quit dialog's Yes (now and then: matches must still end)
+  bool mAllowQuit = false;  // may leave the match by the quit dialog or the menu (now and then: matches must still end)
 };
 
 // What the storm sent, by kind of gesture.
@@ -41,7 +42,7 @@ struct FuzzCounts {
   long mHolds = 0;
   long mBacks = 0;
   long mBursts = 0;
-  long mYesSpared = 0;   // presses left out because they would have answered Yes
+  long mYesSpared = 0;   // presses left out because they would have left the match
   long mQuitSpared = 0;  // back presses left out because they would have quit the game
   long mNeededTaps = 0;  // the moves a match needs
   long mReturns = 0;     // times it went back to a table through the title

@@ -1,6 +1,7 @@
 // GamePlayScript: registration, start-up, the back key, taps, sound, the next hand and the next match.
 #include "table/game_play_script.h"
 
+#include <algorithm>
 #include <string>
 
 #include "cards/deck.h"
@@ -24,6 +25,7 @@
 #include "platform/single_instance.h"
 #include "stats/statistics_recording.h"
 #include "table/ad_hook.h"
+#include "table/table_menu.h"
 #include "table/hand_flow_times.h"
 #include "table/table_trace.h"
 
@@ -77,6 +79,8 @@ void GamePlayScript::onFrame() {
 }
 
 void GamePlayScript::onBack() {
+  // The table menu lies over everything: the back key closes it first, then goes on as before.
+  if (mMenu && mMenu->close()) return;
   if (mCribDialog && mCribDialog->isShowing) {
     setShown(mDialogBG, false);
     mCribDialog->onOK();
@@ -105,7 +109,12 @@ void GamePlayScript::onCardClick(SceneObject* cardObject) {
   }
   if (mGameState == GameState::CRIBMODE) {
     Card* card = getCardComponent(cardObject);
-    if (card && card->mIsDraggable) addCardToCrib(cardObject);
+    // A tap on one of the player's crib cards before the confirmation takes it back into the hand.
+    const bool inCrib = std::find(mCribCards.begin(), mCribCards.end(), cardObject) != mCribCards.end();
+    if (card && card->mIsDraggable && inCrib && !mIsCribConfirmed && mCribCards.size() <= 2)
+      moveCardToPlayerArea(cardObject);
+    else if (card && card->mIsDraggable)
+      addCardToCrib(cardObject);
   }
   if (mGameState == GameState::PEGMODE) addCardToPeg(cardObject);
 }

@@ -46,6 +46,8 @@ class VictoryDialog;
 class HandScoreDialog;
 class QuitDialog;
 class PegBoard;
+class TableCoach;
+class TableMenu;
 class LayoutTypes;
 class SceneObject;
 
@@ -86,6 +88,9 @@ class GamePlayScript : public Behaviour, public SoundSlots, public CardDropRecei
   HandScoreDialog* mHandScoreDialog = nullptr;
   QuitDialog* mQuitDialog = nullptr;
   PegBoard* mPegBoard = nullptr;  // beside the table: found as MainPanel/PegBoard, when there is one
+  // The hint and the table menu, when the layout has them; each registers itself at its start.
+  TableCoach* mCoach = nullptr;
+  TableMenu* mMenu = nullptr;
 
   // Places and objects of the table, bound by the layout.
   SceneObject* mDeckTarget = nullptr;

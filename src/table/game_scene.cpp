@@ -14,6 +14,8 @@
 #include "screens/quit_dialog.h"
 #include "screens/victory_dialog.h"
 #include "table/game_play_script.h"
+#include "table/table_coach.h"
+#include "table/table_menu.h"
 
 namespace ft {
 
@@ -26,6 +28,8 @@ void addGameSceneTypes(LayoutTypes& types) {
   QuitDialog::registerLayoutType(types);
   LabelEx::registerLayoutType(types);
   PegBoard::registerLayoutType(types);
+  TableCoach::registerLayoutType(types);
+  TableMenu::registerLayoutType(types);
 }
 
 void registerGameScene(App& app) {

@@ -12,6 +12,7 @@
 #include "presentation/scene_text.h"
 #include "table/game_play_script.h"
 #include "table/pegging_choice.h"
+#include "table/table_coach.h"
 #include "table/table_trace.h"
 
 namespace ft {
@@ -80,10 +81,14 @@ void GamePlayScript::setPegCount() {
 
 void GamePlayScript::addCardToPeg(SceneObject* cardObject) {
   const Card* record = getCardComponent(cardObject);
-  if (isMatchOver() || mWhoseTurn != YOU || !record || !record->mIsDraggable) return;
+  if (isMatchOver() || mWhoseTurn != YOU || !record) return;
   // Only a card of the hand can be laid, whatever flag a stray object carries.
   const auto held = std::find(mPlayerCards.begin(), mPlayerCards.end(), cardObject);
-  if (held == mPlayerCards.end() || !fitsCount(*record, mPegCount)) return;
+  if (held != mPlayerCards.end() && !fitsCount(*record, mPegCount)) {
+    if (mCoach) mCoach->explainPassing31();
+    return;
+  }
+  if (!record->mIsDraggable || held == mPlayerCards.end()) return;
 
   applyToMatch(layMove(Side::You, *record));
   mPlayerPegCards.push_back(cardObject);

@@ -69,6 +69,23 @@ TEST_F(GameSceneGeometry, DialogsRestOnScreenAndLeaveIt) {
     EXPECT_LT(std::abs(rest.y), 200.0f);
     EXPECT_GT(std::max(std::abs(gone.x) - DESIGN_WIDTH / 2, std::abs(gone.y) - DESIGN_HEIGHT / 2), 280.0f)
         << "a hidden dialog lies off the screen";
+    // Parked (where it waits to be shown, and where it goes) its whole frame stays beyond the
+    // top and bottom of the tallest screen the game supports, 4:3, which shows 720 units of
+    // either side of the middle.
+    const SceneObject* frame = d->panel()->find("Frame");
+    ASSERT_NE(frame, nullptr) << d->panel()->name();
+    const Sprite* art = frame->get<Sprite>();
+    ASSERT_NE(art, nullptr) << d->panel()->name();
+    const float halfHeight = art->height * frame->worldScale() / 2;
+    const float frameOffset = frame->worldPosition().y - d->panel()->worldPosition().y;
+    const float tallestHalf = DESIGN_WIDTH * 3 / 4 / 2;
+    std::vector<float> parked{parent.y + d->panel()->localPosition().y, gone.y};
+    if (d == table().mHandScoreDialog) parked.push_back(parent.y + table().mDialogOrigin->localPosition().y);
+    for (float y : parked) {
+      const float centre = y + frameOffset;
+      EXPECT_TRUE(centre - halfHeight > tallestHalf || centre + halfHeight < -tallestHalf)
+          << d->panel()->name() << " parked at " << y << " shows on a 4:3 screen";
+    }
   }
 }
 
@@ -106,6 +123,8 @@ TEST_F(GameSceneGeometry, EdgePiecesKeepToTheScreensEdgesAndTheDealStartsAtTheDe
     h().step();
     const EdgeRoom room = h().app().input().edgeRoom();
     for (const auto& [obj, at] : anchored) {
+      // A piece its controller hid again at this point of the hand moves when it is next shown.
+      if (!obj->isActiveInHierarchy()) continue;
       const Vec2 e = obj->get<EdgeAnchor>()->edge;
       const Vec3 want{at.x + (e.x < 0 ? -room.left : e.x > 0 ? room.right : 0),
                       at.y + (e.y < 0 ? -room.bottom : e.y > 0 ? room.top : 0), at.z};

@@ -100,11 +100,11 @@ TEST_F(TableRules, TwoTapsFillTheCribSlotsAndAThirdGoesHome) {
   EXPECT_EQ(third->localPosition(), cardRecord(third)->mPlayLocation);
   EXPECT_TRUE(table().mConfirmButton->activeSelf());
 
-  // A tap on a crib card leaves it at its own slot.
+  // A tap on a crib card before the confirmation takes it back into the hand.
   tapCard(a);
   at(8.5);
-  EXPECT_EQ(table().mCribCards, (CardObjects{a, b}));
-  EXPECT_EQ(a->localPosition(), slot(260));
+  EXPECT_EQ(table().mCribCards, (CardObjects{b}));
+  EXPECT_EQ(a->localPosition(), cardRecord(a)->mPlayLocation);
 }
 
 TEST_F(TableRules, ACribCardTakenBackHidesConfirmAndTheOtherSlidesToSlotZero) {
