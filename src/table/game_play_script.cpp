@@ -21,6 +21,7 @@
 #include "screens/victory_dialog.h"
 #include "table/ad_hook.h"
 #include "table/hand_flow_times.h"
+#include "table/match_store.h"
 #include "table/table_trace.h"
 
 namespace ft {
@@ -43,6 +44,11 @@ void GamePlayScript::onAwake() {
   // The deck builds its first pack from the shared generator when the screen starts: the
   // match draws its packs from a copy in the same state, so both deal the same cards.
   mMatch = startMatch(sharedRandom());
+  if (std::optional<MatchState>& saved = matchSaving().mToResume) {
+    mMatch = std::move(*saved);
+    saved.reset();
+    mIsResumed = true;
+  }
 }
 
 void GamePlayScript::onStart() {
@@ -62,10 +68,16 @@ void GamePlayScript::onStart() {
   mCribCards.clear();
   mPlayerCards.clear();
   mAICards.clear();
+  if (mIsResumed) {
+    resumeMatch();
+    retrieveSoundSettings();
+    return;
+  }
   dealCardsToCutToDeal();
   setGameState(GameState::PICKMODE);
   retrieveSoundSettings();
   retrieveLevelSetting();
+  saveMatch();
 }
 
 void GamePlayScript::onFrame() {
@@ -180,6 +192,8 @@ void GamePlayScript::createNewMatch() {
 }
 
 void GamePlayScript::quitGame() {
+  // The player gave the match up.
+  dropSavedMatch();
   if (screen().hasApp()) screen().app().loadScreen("TitleScene");
 }
 
@@ -188,6 +202,7 @@ void GamePlayScript::setGameState(GameState state) {
   mGameState = state;
   mPhaseTraced = true;
   if (changed) trace().event("phase", gameStateName(state));
+  if (changed) saveMatch();
 }
 
 }  // namespace ft

@@ -42,6 +42,7 @@ void GamePlayScript::showMatchResult() {
   if (mMatchWinner != NONE || !isMatchOver()) return;
   mMatchWinner = mFirstToWinningScore;
   compareResultWithMatch();
+  dropSavedMatch();
   trace().event("match", "winner " + sideName(mMatchWinner) + " " + std::to_string(mPlayerScore) + "-" +
                              std::to_string(mAIScore));
   if (mMatchWinner == YOU) {

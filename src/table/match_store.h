@@ -1,0 +1,50 @@
+// The saved match on disk: "match.json" in the settings folder, written atomically after every
+// move so that a game killed at any moment resumes where it was; a file that cannot be read as
+// a match is refused once, with one log line, and kept aside as "match.json.bad".
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "match/match_state.h"
+
+namespace ft {
+
+class Settings;
+
+class MatchStore {
+ public:
+  static constexpr const char* FILE_NAME = "match.json";
+  static constexpr const char* REFUSED_SUFFIX = ".bad";
+
+  explicit MatchStore(std::filesystem::path folder) : mFolder(std::move(folder)) {}
+
+  // Temporary file, flush, rename; false (and a log line) when it could not be written.
+  bool save(const MatchState& state) const;
+  // A finished or abandoned match.
+  void remove() const;
+  // The saved match, or none: no file, or a refused one (then moved aside).
+  std::optional<MatchState> load() const;
+  std::filesystem::path filePath() const { return mFolder / FILE_NAME; }
+
+ private:
+  std::filesystem::path mFolder;
+};
+
+// How this process keeps its match: the window game saves, a headless run only when asked
+// (sim --resumable). The folder is the settings'; without one nothing is saved.
+struct MatchSaving {
+  bool mEnabled = true;
+  // Called after every write or removal (a browser writes its storage through then).
+  std::function<void()> mOnWritten;
+  // The match the next table opens at instead of a new one (Continue, sim --resume).
+  std::optional<MatchState> mToResume;
+};
+MatchSaving& matchSaving();
+
+// The store of the settings' folder, when they have one and saving is on.
+std::optional<MatchStore> matchStoreOf(const Settings& settings);
+
+}  // namespace ft
