@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -22,6 +23,7 @@
 #include "sim/match_run.h"
 #include "sim/sim_run.h"
 #include "table/game_state.h"
+#include "table/match_store.h"
 
 namespace ft {
 
@@ -33,7 +35,7 @@ std::string shown(const std::string& given) { return quoteForTerminal(given, NAM
 
 bool needsValue(const std::string& option) {
   return option == "--matches" || option == "--player" || option == "--level" || option == "--player-level" || option == "--phase-limit" ||
-         option == "--until";
+         option == "--until" || option == "--speed";
 }
 
 std::optional<int> parseCount(const std::string& text) {
@@ -41,6 +43,56 @@ std::optional<int> parseCount(const std::string& text) {
   const int n = std::stoi(text);
   return n > 0 ? std::optional<int>(n) : std::nullopt;
 }
+
+// --- Saving and resuming ---
+struct SavingOptions {
+  bool mResumable = false;
+  bool mResume = false;
+  std::optional<double> mSpeed;
+};
+
+std::optional<double> parseSpeed(const std::string& text) {
+  if (text.empty() || text.size() > 12 || text.find_first_not_of("0123456789.") != std::string::npos) return std::nullopt;
+  char* end = nullptr;
+  const double speed = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || !(speed > 0) || speed > 1e9) return std::nullopt;
+  return speed;
+}
+
+// The run saves its match as the game does only when asked, and then into --config-dir; a
+// resumed run opens at the saved match and goes on saving. 0, or the exit status of a refusal.
+int prepareSaving(const CommandContext& context, const SavingOptions& saving, const HarnessOptions& harnessOptions,
+                  MatchOptions& matchOptions, const SimOptions& options) {
+  matchOptions.mSpeed = saving.mSpeed;
+  matchSaving().mEnabled = saving.mResumable || saving.mResume;
+  matchSaving().mToResume.reset();
+  if (!matchSaving().mEnabled) return 0;
+  if (!harnessOptions.mConfigDir) {
+    std::fprintf(context.mErr, "fifteen-two sim: %s needs a usable --config-dir to keep the match in\n",
+                 saving.mResume ? "--resume" : "--resumable");
+    return 2;
+  }
+  if (!saving.mResume) return 0;
+  if (options.mFromTitle) {
+    std::fputs("fifteen-two sim: --resume opens the table at the saved match; --from-title does not go with it\n",
+               context.mErr);
+    return 2;
+  }
+  const MatchStore store(*harnessOptions.mConfigDir);
+  std::error_code ec;
+  const bool present = std::filesystem::exists(store.filePath(), ec);
+  matchSaving().mToResume = store.load();
+  if (matchSaving().mToResume) return 0;
+  const std::string file = escapeForTerminal(store.filePath().string());
+  if (present)
+    std::fprintf(context.mErr, "fifteen-two sim: the saved match %s was refused (kept as %s%s; --verbose says why)\n",
+                 file.c_str(), file.c_str(), MatchStore::REFUSED_SUFFIX);
+  else
+    std::fprintf(context.mErr, "fifteen-two sim: no saved match in %s\n",
+                 escapeForTerminal(harnessOptions.mConfigDir->string()).c_str());
+  return 2;
+}
+// --- end of saving and resuming ---
 
 int runMatchesCommand(const CommandContext& context, Harness& harness, MatchOptions matchOptions, std::uint64_t seed) {
   std::FILE* out = context.mOut;
@@ -71,6 +123,7 @@ int runSimCommand(const CommandContext& context) {
   MatchOptions matchOptions;
   bool allowQuit = false;
   std::optional<Level> level;
+  SavingOptions saving;
   const std::vector<std::string>& args = context.mOptions.mArgs;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--matches" && i + 1 < args.size()) {
@@ -124,6 +177,19 @@ int runSimCommand(const CommandContext& context) {
                      shown(args[i]).c_str());
         return 2;
       }
+    // --- Saving and resuming: --resumable, --resume, --speed X ---
+    } else if (args[i] == "--resumable") {
+      saving.mResumable = true;
+    } else if (args[i] == "--resume") {
+      saving.mResume = true;
+    } else if (args[i] == "--speed" && i + 1 < args.size()) {
+      saving.mSpeed = parseSpeed(args[++i]);
+      if (!saving.mSpeed) {
+        std::fprintf(context.mErr, "fifteen-two sim: --speed needs a positive number of game seconds per second, not %s\n",
+                     shown(args[i]).c_str());
+        return 2;
+      }
+    // --- end of saving and resuming ---
     } else if (needsValue(args[i]) && i + 1 == args.size()) {
       std::fprintf(context.mErr, "fifteen-two sim: %s needs a value\n", args[i].c_str());
       return 2;
@@ -162,6 +228,8 @@ int runSimCommand(const CommandContext& context) {
     std::error_code ec;
     if (std::filesystem::is_directory(folder, ec)) harnessOptions.mConfigDir = folder;
   }
+  if (const int refused = prepareSaving(context, saving, harnessOptions, matchOptions, options); refused != 0)
+    return refused;
   Harness harness(registerSimScreens, harnessOptions);
   // For this run only: a stored level is not rewritten unless the run writes its settings anyway.
   if (level) harness.settings().setInt(LEVEL_SETTING, settingOfLevel(*level));
@@ -180,12 +248,15 @@ Command simCommand() {
   return Command{"sim",
                  "[--matches N] [--player auto|random|drag|fuzz [--allow-quit]] [--level easy|medium|hard] "
                  "[--player-level easy|medium|hard] "
-                 "[--from-title] [--phase-limit S] [--until PHASE]",
+                 "[--from-title] [--phase-limit S] [--until PHASE] [--resumable] [--resume] [--speed X]",
                  "play whole matches headless with an automatic player, checking the table after every step "
                  "(--level: the computer's level, else the stored one, else easy; --player-level: the automatic "
                  "player throws and lays by that level's rules; --from-title: start on the title screen and press play; --seed S for the deal and its "
                  "choices, --trace to print); fuzz adds a storm of taps, drags and back presses, never the quit "
-                 "dialog's Yes unless --allow-quit; a phase lasting over --phase-limit game seconds (900) is a stall",
+                 "dialog's Yes unless --allow-quit; a phase lasting over --phase-limit game seconds (900) is a stall; "
+                 "--resumable saves the match into --config-dir as the game does, --resume opens the table at the "
+                 "saved match (exit 2 when there is none or it is refused), --speed X plays X game seconds per "
+                 "second (else as fast as it can)",
                  runSimCommand};
 }
 

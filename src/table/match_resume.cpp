@@ -267,11 +267,16 @@ void GamePlayScript::resumeShow() {
   mAICards = mAIPegCards;
   const std::int32_t nonDealer = mCrib == YOU ? AI : YOU;
   playerCardsCounted = mMatch.mCountsShown;
-  if (playerCardsCounted >= 2) FT_START(dealBackToDeck, nonDealer == YOU ? mPlayerCards : mAICards);
+  // Counted hands are with the deck at once; their motion there follows.
+  const auto dealBack = [this](const CardObjects& cards) {
+    for (SceneObject* card : cards) card->setParent(*mDeckPosition, true);
+    FT_START(dealBackToDeck, cards);
+  };
+  if (playerCardsCounted >= 2) dealBack(nonDealer == YOU ? mPlayerCards : mAICards);
   if (playerCardsCounted >= 3) {
     CardObjects& dealerHand = mCrib == YOU ? mPlayerCards : mAICards;
     mCountedDealerCards = dealerHand;
-    FT_START(dealBackToDeck, mCountedDealerCards);
+    dealBack(mCountedDealerCards);
     (mCrib == YOU ? mPlayerPegCards : mAIPegCards) = mCribCards;
     dealerHand = mCribCards;
     for (SceneObject* card : mCribCards) {

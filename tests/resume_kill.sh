@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# A saved match survives kill -9: runs of `sim --resumable --speed` are killed at random moments
+# and resumed, over and over; every match still ends with a winner and clean invariants (the
+# table's checks include every card in one place), and no saved file is left behind.
+set -u
+bin="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+fail=0
+RANDOM=2412  # the kill moments, the same every run
+speed=400    # game seconds per second: a match takes about a second of wall time
+resumes=0
+
+for kind in "1 auto" "2 random" "7 drag" "505 fuzz"; do
+  read -r seed player <<<"$kind"
+  cfg="$work/$seed"
+  mkdir -p "$cfg"
+  resume=""
+  finished=0
+  for attempt in $(seq 1 60); do
+    out="$cfg/out.$attempt"
+    "$bin" --seed "$seed" sim --player "$player" --resumable $resume --config-dir "$cfg" --speed "$speed" --trace \
+      >"$out" 2>&1 &
+    pid=$!
+    sleep "0.$(printf '%03d' $(( RANDOM % 700 + 30 )))"
+    kill -9 "$pid" 2>/dev/null
+    wait "$pid"
+    rc=$?
+    where="seed $seed $player attempt $attempt"
+    if [ -n "$resume" ] && grep -qE "^[0-9]+\.[0-9]{2} " "$out"; then
+      first="$(grep -vE "^[0-9]+\.[0-9]{2} screen " "$out" | grep -m1 -E "^[0-9]+\.[0-9]{2} ")"
+      if ! grep -qE "^[0-9]+\.[0-9]{2} resume hand [0-9]+ dealer (YOU|AI) YOU [0-9]+ AI [0-9]+ (PICKMODE|CRIBMODE|PEGMODE|SHOWMODE)$" <<<"$first"; then
+        echo "FAIL: $where: the first table line after a resume is: $first"; fail=1; break
+      fi
+    fi
+    if [ $rc -eq 0 ]; then
+      if ! grep -qE "^match 1 winner (YOU|AI) score " "$out" || ! grep -qE " violations 0 " "$out"; then
+        echo "FAIL: $where: the run ended without a winner or with a violation"; tail -5 "$out"; fail=1; break
+      fi
+      finished=1; break
+    fi
+    if [ $rc -ne 137 ]; then
+      echo "FAIL: $where: exit $rc"; tail -20 "$out"; fail=1; break
+    fi
+    if [ -f "$cfg/match.json" ]; then
+      resume="--resume"; resumes=$((resumes + 1))
+    elif grep -qE "^[0-9]+\.[0-9]{2} match winner " "$out"; then
+      finished=1; break  # killed after the winner was declared
+    elif [ -z "$resume" ] && ! grep -q " phase " "$out"; then
+      :  # killed before the table had started: nothing was saved yet
+    else
+      echo "FAIL: $where: the saved match is gone before the match ended"; fail=1; break
+    fi
+  done
+  [ $fail -eq 0 ] || break
+  if [ $finished -ne 1 ]; then echo "FAIL: seed $seed $player never finished"; fail=1; break; fi
+  left="$(find "$cfg" -name 'match.json*')"
+  if [ -n "$left" ]; then echo "FAIL: seed $seed $player left $left behind"; fail=1; break; fi
+done
+
+if [ $fail -eq 0 ] && [ $resumes -lt 4 ]; then echo "FAIL: only $resumes resumes: the kills came too late"; fail=1; fi
+exit $fail
