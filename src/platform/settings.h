@@ -30,6 +30,10 @@ class Settings {
 
   // Called after each flush that wrote the file (a browser writes its storage through then).
   void setOnFlushed(std::function<void()> hook) { mOnFlushed = std::move(hook); }
+  // For another file written in the settings folder: runs the same hook.
+  void notifyFileWritten() const {
+    if (mOnFlushed) mOnFlushed();
+  }
 
   // Rereads the file, dropping unflushed values.
   void reload();

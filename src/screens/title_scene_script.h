@@ -1,7 +1,10 @@
 // TitleSceneScript: the title screen's play, tutorial and sound buttons, the back key, the sound setting.
 #pragma once
 
+#include <optional>
 #include <vector>
+
+#include "match/match_state.h"
 
 #include "platform/behaviour.h"
 #include "platform/sound.h"
@@ -41,6 +44,11 @@ class TitleSceneScript : public Behaviour, public SoundSlots {
   void changeSoundSettingsSprite(bool isSoundEnabled);
   void saveSoundPreferences(bool isSoundEnabled);
 
+  // "Continue": shown while a saved match that can be read exists; it opens the table there.
+  SceneObject* mContinueButton = nullptr;
+  void onContinueGame();
+  bool hasSavedMatch() const { return mSavedMatch.has_value(); }
+
   bool isDuplicate() const { return mDuplicate; }
 
   void onAwake() override;
@@ -53,6 +61,8 @@ class TitleSceneScript : public Behaviour, public SoundSlots {
  private:
   int storedSound() const;
   bool mDuplicate = false;
+  // Read (and checked) when the title starts.
+  std::optional<MatchState> mSavedMatch;
 };
 
 }  // namespace ft

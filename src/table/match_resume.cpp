@@ -78,6 +78,10 @@ void GamePlayScript::saveMatch() {
   if (std::optional<MatchStore> store = matchStoreOf(screen().app().settings())) store->save(mMatch);
 }
 
+void saveLiveMatch() {
+  if (GamePlayScript* table = GamePlayScript::mInstance) table->saveMatch();
+}
+
 void GamePlayScript::dropSavedMatch() {
   if (!screen().hasApp()) return;
   if (std::optional<MatchStore> store = matchStoreOf(screen().app().settings())) store->remove();
@@ -246,6 +250,8 @@ void GamePlayScript::resumePlay() {
   showPegPanel();
   setGameState(GameState::PEGMODE);
   hideTurnHint();
+  // Whose turn it is, told (and acted on) once the hands are in place.
+  mWhoseTurn = playerOf(mMatch.mTurn);
   FT_START(readjustCards, &mPlayerCards);
   FT_START(readjustAICards);
   FT_INVOKE(resumeTurn, RESUMED_TURN_AT);

@@ -34,10 +34,6 @@ bool writeAll(int fd, const std::string& data) {
   return true;
 }
 
-void written() {
-  if (matchSaving().mOnWritten) matchSaving().mOnWritten();
-}
-
 }  // namespace
 
 MatchSaving& matchSaving() {
@@ -47,7 +43,11 @@ MatchSaving& matchSaving() {
 
 std::optional<MatchStore> matchStoreOf(const Settings& settings) {
   if (!matchSaving().mEnabled || !settings.folder()) return std::nullopt;
-  return MatchStore(*settings.folder());
+  return MatchStore(*settings.folder(), &settings);
+}
+
+void MatchStore::written() const {
+  if (mWritten) mWritten->notifyFileWritten();
 }
 
 bool MatchStore::save(const MatchState& state) const {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,7 +18,9 @@ class MatchStore {
   static constexpr const char* FILE_NAME = "match.json";
   static constexpr const char* REFUSED_SUFFIX = ".bad";
 
-  explicit MatchStore(std::filesystem::path folder) : mFolder(std::move(folder)) {}
+  // `written`: told after every write, removal or refusal (a browser then stores its files).
+  explicit MatchStore(std::filesystem::path folder, const Settings* written = nullptr)
+      : mFolder(std::move(folder)), mWritten(written) {}
 
   // Temporary file, flush, rename; false (and a log line) when it could not be written.
   bool save(const MatchState& state) const;
@@ -30,15 +31,15 @@ class MatchStore {
   std::filesystem::path filePath() const { return mFolder / FILE_NAME; }
 
  private:
+  void written() const;
   std::filesystem::path mFolder;
+  const Settings* mWritten;
 };
 
 // How this process keeps its match: the window game saves, a headless run only when asked
 // (sim --resumable). The folder is the settings'; without one nothing is saved.
 struct MatchSaving {
   bool mEnabled = true;
-  // Called after every write or removal (a browser writes its storage through then).
-  std::function<void()> mOnWritten;
   // The match the next table opens at instead of a new one (Continue, sim --resume).
   std::optional<MatchState> mToResume;
 };
@@ -46,5 +47,9 @@ MatchSaving& matchSaving();
 
 // The store of the settings' folder, when they have one and saving is on.
 std::optional<MatchStore> matchStoreOf(const Settings& settings);
+
+// Saves the match of the live table, if there is one: the app calls it when the window is
+// minimised, loses focus or closes.
+void saveLiveMatch();
 
 }  // namespace ft
