@@ -11,6 +11,19 @@ RANDOM=2412  # the kill moments, the same every run
 speed=400    # game seconds per second: a match takes about a second of wall time
 resumes=0
 
+# What cannot be resumed is said, with exit status 2.
+empty="$work/empty"; mkdir -p "$empty"
+err="$("$bin" sim --resume --config-dir "$empty" 2>&1 >/dev/null)"; rc=$?
+[ $rc -eq 2 ] && grep -q "no saved match" <<<"$err" || { echo "FAIL: --resume without a saved match: $rc $err"; fail=1; }
+printf '{"format": "fifteen-two match", "version": 1, "pack": ' >"$empty/match.json"
+err="$("$bin" sim --resume --config-dir "$empty" 2>&1 >/dev/null)"; rc=$?
+[ $rc -eq 2 ] && grep -q "was refused" <<<"$err" && [ -f "$empty/match.json.bad" ] && [ ! -e "$empty/match.json" ] ||
+  { echo "FAIL: --resume of a cut-off file: $rc $err"; fail=1; }
+"$bin" sim --resumable >/dev/null 2>&1; rc=$?
+[ $rc -eq 2 ] || { echo "FAIL: --resumable without --config-dir exits $rc"; fail=1; }
+"$bin" sim --speed -3 >/dev/null 2>&1; rc=$?
+[ $rc -eq 2 ] || { echo "FAIL: --speed -3 exits $rc"; fail=1; }
+
 for kind in "1 auto" "2 random" "7 drag" "505 fuzz"; do
   read -r seed player <<<"$kind"
   cfg="$work/$seed"
