@@ -164,9 +164,10 @@ void GamePlayScript::createNewGame() {
   mPegCount = 0;
   playerCardsCounted = 0;
 
-  const std::int32_t oldCrib = mCrib;
-  mCrib = oldCrib == YOU ? AI : YOU;
-  setTurn(oldCrib);
+  // The match has passed the deal on with the last count's OK: its dealer, and the other side
+  // to lead.
+  mCrib = mMatch.mDealer == Side::You ? YOU : AI;
+  setTurn(mMatch.mTurn == Side::You ? YOU : AI);
 
   setShown(mCribPanel, false);
   setShown(mPegCountPanel, false);
