@@ -36,8 +36,6 @@ constexpr float CLEARED_LEFT_OF_EXIT = 300;
 constexpr int STARTER_DEPTH = 150;
 constexpr float STARTER_SCALE = 0.3f;
 constexpr float STARTER_OFFSET = 75;
-constexpr float CUT_SCALE = 0.3f;
-constexpr double PLACE_SECONDS = 0.3;
 // The hands are spread again before the turn is given: a lay must find them in place.
 constexpr double RESUMED_TURN_AT = 1.0;
 constexpr double RESUMED_DIALOG_AT = 0.8;
