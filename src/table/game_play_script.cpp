@@ -164,10 +164,9 @@ void GamePlayScript::createNewGame() {
   mPegCount = 0;
   playerCardsCounted = 0;
 
-  // The match has passed the deal on with the last count's OK: its dealer, and the other side
-  // to lead.
-  mCrib = mMatch.mDealer == Side::You ? YOU : AI;
-  setTurn(mMatch.mTurn == Side::You ? YOU : AI);
+  const std::int32_t oldCrib = mCrib;
+  mCrib = oldCrib == YOU ? AI : YOU;
+  setTurn(oldCrib);
 
   setShown(mCribPanel, false);
   setShown(mPegCountPanel, false);
