@@ -10,6 +10,7 @@ fail=0
 RANDOM=2412  # the kill moments, the same every run
 speed=400    # game seconds per second: a match takes about a second of wall time
 resumes=0
+kills=12      # a match is killed this many times, then the last run plays it out
 
 # What cannot be resumed is said, with exit status 2.
 empty="$work/empty"; mkdir -p "$empty"
@@ -30,18 +31,26 @@ for kind in "1 auto" "2 random" "7 drag" "505 fuzz"; do
   mkdir -p "$cfg"
   resume=""
   finished=0
-  for attempt in $(seq 1 60); do
+  for attempt in $(seq 1 $((kills + 1))); do
     out="$cfg/out.$attempt"
     "$bin" --seed "$seed" sim --player "$player" --resumable $resume --config-dir "$cfg" --speed "$speed" --trace \
       >"$out" 2>&1 &
     pid=$!
-    sleep "0.$(printf '%03d' $(( RANDOM % 700 + 30 )))"
-    kill -9 "$pid" 2>/dev/null
+    if [ "$attempt" -le "$kills" ]; then
+      # A moment once the table is under way, however loaded the machine: some trace lines in.
+      for _ in $(seq 1 200); do
+        grep -qE " (phase|resume) " "$out" 2>/dev/null && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.02
+      done
+      sleep "0.$(printf '%03d' $(( RANDOM % 500 + 20 )))"
+      kill -9 "$pid" 2>/dev/null
+    fi
     wait "$pid"
     rc=$?
     where="seed $seed $player attempt $attempt"
-    if [ -n "$resume" ] && grep -qE "^[0-9]+\.[0-9]{2} " "$out"; then
-      first="$(grep -vE "^[0-9]+\.[0-9]{2} screen " "$out" | grep -m1 -E "^[0-9]+\.[0-9]{2} ")"
+    first="$(grep -vE "^[0-9]+\.[0-9]{2} screen " "$out" | grep -m1 -E "^[0-9]+\.[0-9]{2} ")"
+    if [ -n "$resume" ] && [ -n "$first" ]; then
       if ! grep -qE "^[0-9]+\.[0-9]{2} resume hand [0-9]+ dealer (YOU|AI) YOU [0-9]+ AI [0-9]+ (PICKMODE|CRIBMODE|PEGMODE|SHOWMODE)$" <<<"$first"; then
         echo "FAIL: $where: the first table line after a resume is: $first"; fail=1; break
       fi
@@ -59,8 +68,8 @@ for kind in "1 auto" "2 random" "7 drag" "505 fuzz"; do
       resume="--resume"; resumes=$((resumes + 1))
     elif grep -qE "^[0-9]+\.[0-9]{2} match winner " "$out"; then
       finished=1; break  # killed after the winner was declared
-    elif [ -z "$resume" ] && ! grep -q " phase " "$out"; then
-      :  # killed before the table had started: nothing was saved yet
+    elif [ -z "$resume" ]; then
+      :  # killed before the new table's first save (a table that never saves shows no resumes)
     else
       echo "FAIL: $where: the saved match is gone before the match ended"; fail=1; break
     fi

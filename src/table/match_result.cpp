@@ -42,9 +42,10 @@ void GamePlayScript::showMatchResult() {
   if (mMatchWinner != NONE || !isMatchOver()) return;
   mMatchWinner = mFirstToWinningScore;
   compareResultWithMatch();
-  dropSavedMatch();
   trace().event("match", "winner " + sideName(mMatchWinner) + " " + std::to_string(mPlayerScore) + "-" +
                              std::to_string(mAIScore));
+  // Once the result is told: a game killed at this moment resumes no finished match.
+  dropSavedMatch();
   if (mMatchWinner == YOU) {
     showVictoryDialog();
   } else {
