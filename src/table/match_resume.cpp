@@ -243,6 +243,24 @@ void GamePlayScript::resumePlay() {
       mAICards.push_back(object);
     }
 
+  // The records as the deal and the play leave them: the person's cards (held, laid or thrown)
+  // and the starter are the player's, which is how a dropped card finds its way home; none can
+  // be dragged until the turn says so.
+  for (SceneObject* object : dealt)
+    if (Card* record = getCardComponent(object)) {
+      record->mIsPlayerCard = false;
+      record->mIsDraggable = false;
+    }
+  const auto markYours = [this](SceneObject* object) {
+    if (Card* record = getCardComponent(object)) record->mIsPlayerCard = true;
+  };
+  for (SceneObject* object : mPlayerCards) markYours(object);
+  for (SceneObject* object : mPlayerPegCards) markYours(object);
+  for (std::size_t i = 0; i < mCribCards.size() && i < mMatch.mCrib.size(); ++i)
+    if (mMatch.mCrib[i].mThrownBy == Side::You) markYours(mCribCards[i]);
+  markYours(mOpenCard);
+  disableAllCards(mCribCards);
+
   showScorePanel();
   if (show) return;
   showPegPanel();
