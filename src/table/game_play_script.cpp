@@ -73,11 +73,11 @@ void GamePlayScript::onStart() {
     retrieveSoundSettings();
     return;
   }
+  // The level first: the match is saved with the phase.
+  retrieveLevelSetting();
   dealCardsToCutToDeal();
   setGameState(GameState::PICKMODE);
   retrieveSoundSettings();
-  retrieveLevelSetting();
-  saveMatch();
 }
 
 void GamePlayScript::onFrame() {

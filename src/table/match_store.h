@@ -45,6 +45,21 @@ struct MatchSaving {
 };
 MatchSaving& matchSaving();
 
+// Sets whether this process saves for as long as it lives, and puts back what was (for tests).
+class MatchSavingScope {
+ public:
+  explicit MatchSavingScope(bool enabled) : mWas(matchSaving().mEnabled) { matchSaving().mEnabled = enabled; }
+  ~MatchSavingScope() {
+    matchSaving().mEnabled = mWas;
+    matchSaving().mToResume.reset();
+  }
+  MatchSavingScope(const MatchSavingScope&) = delete;
+  MatchSavingScope& operator=(const MatchSavingScope&) = delete;
+
+ private:
+  bool mWas;
+};
+
 // The store of the settings' folder, when they have one and saving is on.
 std::optional<MatchStore> matchStoreOf(const Settings& settings);
 

@@ -63,6 +63,7 @@ std::string readFile(const fs::path& path) {
 bool continueShown(Harness& h) { return h.find("ContinueButton")->activeSelf(); }
 
 TEST(TitleContinue, OpensTheTableWhereTheSavedMatchWas) {
+  const MatchSavingScope saving(true);
   test::TempDir dir;
   const MatchState saved = midMatch();
   writeFile(dir.path() / MatchStore::FILE_NAME, matchToJson(saved));
@@ -106,6 +107,7 @@ TEST(TitleContinue, OpensTheTableWhereTheSavedMatchWas) {
 }
 
 TEST(TitleContinue, PlayAndGivingUpDropTheSavedMatch) {
+  const MatchSavingScope saving(true);
   test::TempDir dir;
   const fs::path file = dir.path() / MatchStore::FILE_NAME;
   writeFile(file, matchToJson(midMatch()));
@@ -170,6 +172,7 @@ TEST(TitleContinue, AFileThatIsNoMatchIsRefusedOnceAndKeptAside) {
        }},
       {"a folder in its place", [](const fs::path& f, const json&) { fs::create_directories(f / "inside"); }},
   };
+  const MatchSavingScope saving(true);
   for (const Faulty& fault : faults) {
     SCOPED_TRACE(fault.mWhat);
     test::TempDir dir;

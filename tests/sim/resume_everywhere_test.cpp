@@ -54,7 +54,7 @@ void expectResumesToAnEnd(const std::vector<MatchState>& states, std::size_t eve
                                                               : std::filesystem::temp_directory_path());
     const MatchStore store(dir.path());
     ASSERT_TRUE(store.save(states[i]));
-    matchSaving().mEnabled = true;
+    const MatchSavingScope saving(true);
     matchSaving().mToResume = store.load();
     ASSERT_TRUE(matchSaving().mToResume);
     ASSERT_TRUE(*matchSaving().mToResume == states[i]);
@@ -71,7 +71,6 @@ void expectResumesToAnEnd(const std::vector<MatchState>& states, std::size_t eve
       EXPECT_FALSE(GamePlayScript::mInstance->mMatchDisagreement) << *GamePlayScript::mInstance->mMatchDisagreement;
     }
     EXPECT_FALSE(std::filesystem::exists(store.filePath()));
-    matchSaving().mEnabled = false;
   }
 }
 
