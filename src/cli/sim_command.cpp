@@ -9,12 +9,14 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "cli/command.h"
+#include "cli/option_checks.h"
 #include "match/level.h"
 #include "platform/headless/harness.h"
 #include "platform/random.h"
@@ -26,6 +28,7 @@
 #include "sim/sim_run.h"
 #include "stats/statistics_recording.h"
 #include "table/game_state.h"
+#include "table/match_store.h"
 
 namespace ft {
 
@@ -47,6 +50,9 @@ struct SimArguments {
   bool mAllowQuit = false;
   bool mFromTitle = false;
   bool mRecordStats = false;  // count the run's matches into the statistics file
+  bool mResumable = false;
+  bool mResume = false;
+  std::optional<double> mSpeed;
 };
 
 void declareSimOptions(CLI::App& app, SimArguments& a) {
@@ -66,7 +72,54 @@ void declareSimOptions(CLI::App& app, SimArguments& a) {
   app.add_option("--until", a.mUntil, "stop when the first hand reaches PHASE (PICKMODE, CRIBMODE, PEGMODE, SHOWMODE)")
       ->type_name("PHASE");
   app.add_flag("--record-stats", a.mRecordStats, "count the run's matches into the statistics of --config-dir");
+  app.add_flag("--resumable", a.mResumable, "save the match into --config-dir after every move, as the game does");
+  app.add_flag("--resume", a.mResume, "open the table at the match saved in --config-dir and go on saving");
+  app.add_option("--speed", a.mSpeed, "run at X game seconds per wall second (default: as fast as it can)")
+      ->type_name("X")
+      ->check(positiveNumber());
 }
+
+// --- Saving and resuming ---
+struct SavingOptions {
+  bool mResumable = false;
+  bool mResume = false;
+  std::optional<double> mSpeed;
+};
+
+// The run saves its match as the game does only when asked, and then into --config-dir; a
+// resumed run opens at the saved match and goes on saving. 0, or the exit status of a refusal.
+int prepareSaving(const CommandContext& context, const SavingOptions& saving, const HarnessOptions& harnessOptions,
+                  MatchOptions& matchOptions, const SimOptions& options) {
+  matchOptions.mSpeed = saving.mSpeed;
+  matchSaving().mEnabled = saving.mResumable || saving.mResume;
+  matchSaving().mToResume.reset();
+  if (!matchSaving().mEnabled) return 0;
+  if (!harnessOptions.mConfigDir) {
+    std::fprintf(context.mErr, "fifteen-two sim: %s needs a usable --config-dir to keep the match in\n",
+                 saving.mResume ? "--resume" : "--resumable");
+    return 2;
+  }
+  if (!saving.mResume) return 0;
+  if (options.mFromTitle) {
+    std::fputs("fifteen-two sim: --resume opens the table at the saved match; --from-title does not go with it\n",
+               context.mErr);
+    return 2;
+  }
+  const MatchStore store(*harnessOptions.mConfigDir);
+  std::error_code ec;
+  const bool present = std::filesystem::exists(store.filePath(), ec);
+  matchSaving().mToResume = store.load();
+  if (matchSaving().mToResume) return 0;
+  const std::string file = escapeForTerminal(store.filePath().string());
+  if (present)
+    std::fprintf(context.mErr, "fifteen-two sim: the saved match %s was refused (kept as %s%s; --verbose says why)\n",
+                 file.c_str(), file.c_str(), MatchStore::REFUSED_SUFFIX);
+  else
+    std::fprintf(context.mErr, "fifteen-two sim: no saved match in %s\n",
+                 escapeForTerminal(harnessOptions.mConfigDir->string()).c_str());
+  return 2;
+}
+// --- end of saving and resuming ---
 
 int runMatchesCommand(const CommandContext& context, Harness& harness, MatchOptions matchOptions, std::uint64_t seed) {
   std::FILE* out = context.mOut;
@@ -187,6 +240,9 @@ int runSimCommand(const CommandContext& context, const SimArguments& a) {
     return 2;
   }
   setStatisticsRecording(a.mRecordStats);
+  const SavingOptions saving{a.mResumable, a.mResume, a.mSpeed};
+  if (const int refused = prepareSaving(context, saving, harnessOptions, matchOptions, options); refused != 0)
+    return refused;
   Harness harness(registerSimScreens, harnessOptions);
   // For this run only: a stored level is not rewritten unless the run writes its settings anyway.
   if (level) harness.settings().setInt(LEVEL_SETTING, settingOfLevel(*level));

@@ -48,6 +48,12 @@ class App {
   // screen's objects, calls and sequences end. False for an unknown name (nothing happens).
   bool loadScreen(std::string_view name);
   void quit() { mQuitRequested = true; }
+  // What the application keeps when the window is minimised, loses focus or closes (the game
+  // fills it in; the back end calls suspend()).
+  void setOnSuspend(std::function<void()> hook) { mOnSuspend = std::move(hook); }
+  void suspend() {
+    if (mOnSuspend) mOnSuspend();
+  }
   bool isQuitRequested() const { return mQuitRequested; }
   // Moves obj (and its subtree) to the screen that is never unloaded; its place on screen stays.
   // Kept objects get frames, timed calls and tweens there, and are drawn above the current
@@ -102,6 +108,7 @@ class App {
   std::optional<std::string> mPending;
   bool mQuitRequested = false;
   int mTimeRate = 1;
+  std::function<void()> mOnSuspend;
 };
 
 }  // namespace ft

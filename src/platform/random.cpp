@@ -2,6 +2,7 @@
 #include "platform/random.h"
 
 #include <chrono>
+#include <sstream>
 
 namespace ft {
 
@@ -9,6 +10,8 @@ namespace {
 const Random* gShared = nullptr;
 std::uint64_t gSharedSeed = 0;
 std::uint64_t gSharedSeedings = 0;
+// 625 numbers of at most ten digits and their spaces.
+constexpr std::size_t MAX_STATE_CHARS = 8000;
 }  // namespace
 
 void Random::reseed(std::uint64_t seed) {
@@ -31,6 +34,26 @@ int Random::below(int n) {
     x = mEngine();
   } while (x >= limit);
   return static_cast<int>(x % un);
+}
+
+std::string Random::state() const {
+  std::ostringstream out;
+  out << mEngine;
+  return out.str();
+}
+
+bool Random::setState(std::string_view text) {
+  // Only numbers and spaces: the engine's own reader would take a sign or stop early.
+  if (text.empty() || text.size() > MAX_STATE_CHARS || text.find_first_not_of("0123456789 ") != std::string_view::npos)
+    return false;
+  std::istringstream in{std::string(text)};
+  std::mt19937 engine;
+  in >> engine;
+  if (in.fail()) return false;
+  in >> std::ws;
+  if (!in.eof()) return false;
+  mEngine = engine;
+  return true;
 }
 
 std::uint64_t clockSeed() {

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
+#include <string_view>
 
 namespace ft {
 
@@ -15,6 +17,11 @@ class Random {
   // Uniform in [0, n) with no modulo bias; 0 when n <= 0. The same seed gives the same
   // numbers on every platform (the standard's distributions differ between libraries).
   int below(int n);
+
+  // The generator's whole state as text, and back: a generator set from another's text draws
+  // what that one would. False (and no change) for text that is not such a state.
+  std::string state() const;
+  bool setState(std::string_view text);
 
   // Two generators are equal when they will draw the same numbers from here on.
   friend bool operator==(const Random&, const Random&) = default;

@@ -30,8 +30,8 @@ class Settings {
 
   // Called after each flush that wrote the file (a browser writes its storage through then).
   void setOnFlushed(std::function<void()> hook) { mOnFlushed = std::move(hook); }
-  // Another file of the settings folder was written: the same write-through as a flush.
-  void noteFolderWritten() {
+  // For another file written in the settings folder: runs the same hook.
+  void notifyFileWritten() const {
     if (mOnFlushed) mOnFlushed();
   }
 

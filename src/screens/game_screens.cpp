@@ -1,14 +1,18 @@
 // Registers the title screen and the game table.
 #include "screens/game_screens.h"
 
+#include "platform/app.h"
 #include "screens/title_scene.h"
 #include "table/game_scene.h"
+#include "table/match_store.h"
 
 namespace ft {
 
 void registerGameScreens(App& app) {
   registerTitleScene(app);
   registerGameScene(app);
+  // A phone may kill a paused app: the match is saved when the window goes to the background.
+  app.setOnSuspend(saveLiveMatch);
 }
 
 }  // namespace ft

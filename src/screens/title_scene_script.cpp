@@ -16,6 +16,7 @@
 #include "screens/title_settings_panel.h"
 #include "screens/title_statistics_panel.h"
 #include "screens/tutorial_dialog.h"
+#include "table/match_store.h"
 
 namespace ft {
 
@@ -40,6 +41,10 @@ void TitleSceneScript::onStart() {
   }
   screen().sound().setClips(mAudioClips);
   retrieveSoundSettings();
+  // A refused file is set aside by the store and leaves no Continue.
+  if (screen().hasApp())
+    if (std::optional<MatchStore> store = matchStoreOf(screen().app().settings())) mSavedMatch = store->load();
+  if (mContinueButton) mContinueButton->setActive(mSavedMatch.has_value());
 }
 
 void TitleSceneScript::onFrame() {
@@ -60,6 +65,19 @@ void TitleSceneScript::onBack() {
 void TitleSceneScript::onPlayGame() {
   logLine("OnPlayGame");
   playSound(BUTTON_TAP_SOUND);
+  // A new match: the saved one is dropped.
+  if (screen().hasApp())
+    if (std::optional<MatchStore> store = matchStoreOf(screen().app().settings())) store->remove();
+  mSavedMatch.reset();
+  matchSaving().mToResume.reset();
+  if (screen().hasApp()) screen().app().loadScreen(GAME_SCENE_NAME);
+}
+
+void TitleSceneScript::onContinueGame() {
+  if (!mSavedMatch) return;
+  logLine("OnContinueGame");
+  playSound(BUTTON_TAP_SOUND);
+  matchSaving().mToResume = mSavedMatch;
   if (screen().hasApp()) screen().app().loadScreen(GAME_SCENE_NAME);
 }
 
@@ -123,10 +141,12 @@ void TitleSceneScript::registerLayoutType(LayoutTypes& types) {
   types.add<TitleSceneScript>("TitleSceneScript", [](TitleSceneScript& c, LayoutBinder& b) {
     b.object("mSoundSprite", c.mSoundSprite);
     b.object("mDialogBG", c.mDialogBG);
+    b.object("mContinueButton", c.mContinueButton);
     b.clips("mAudioClips", c.mAudioClips);
     b.action("onPlayGame", [&c] { c.onPlayGame(); });
     b.action("onShowTutorial", [&c] { c.onShowTutorial(); });
     b.action("onSoundToggle", [&c] { c.onSoundToggle(); });
+    b.action("onContinueGame", [&c] { c.onContinueGame(); });
   });
 }
 

@@ -1,7 +1,10 @@
 // TitleSceneScript: the title screen's play, tutorial and sound buttons, the back key, the sound setting.
 #pragma once
 
+#include <optional>
 #include <vector>
+
+#include "match/match_state.h"
 
 #include "platform/behaviour.h"
 #include "platform/sound.h"
@@ -47,6 +50,11 @@ class TitleSceneScript : public Behaviour, public SoundSlots, public DialogHost 
   void changeSoundSettingsSprite(bool isSoundEnabled);
   void saveSoundPreferences(bool isSoundEnabled);
 
+  // "Continue": shown while a saved match that can be read exists; it opens the table there.
+  SceneObject* mContinueButton = nullptr;
+  void onContinueGame();
+  bool hasSavedMatch() const { return mSavedMatch.has_value(); }
+
   bool isDuplicate() const { return mDuplicate; }
 
   // The tutorial's host: the title's sound and backdrop.
@@ -63,6 +71,8 @@ class TitleSceneScript : public Behaviour, public SoundSlots, public DialogHost 
  private:
   int storedSound() const;
   bool mDuplicate = false;
+  // Read (and checked) when the title starts.
+  std::optional<MatchState> mSavedMatch;
 };
 
 }  // namespace ft

@@ -2,7 +2,9 @@
 #include "sim/match_run.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <utility>
 
 #include "platform/app.h"
@@ -38,6 +40,12 @@ std::optional<GameTime> nextStepTime(Harness& harness, std::optional<GameTime> p
 }
 
 std::string seconds2(GameTime t) { return Trace::formatTime(t); }
+
+// Waits the wall time that the step from `now` to `next` takes at `speed` game seconds per second.
+void keepPace(double speed, GameTime now, GameTime next) {
+  if (next <= now) return;
+  std::this_thread::sleep_for(std::chrono::duration<double>(toSeconds(next - now) / speed));
+}
 
 }  // namespace
 
@@ -174,6 +182,7 @@ MatchesResult runMatches(Harness& harness, const MatchOptions& options) {
     if (!next)
       return violation("nothing is left to happen and the player has no move in " +
                        (table ? std::string(gameStateName(table->mGameState)) : std::string("the title")));
+    if (options.mSpeed) keepPace(*options.mSpeed, harness.now(), *next);
     harness.clock().set(*next);
     harness.step();
   }

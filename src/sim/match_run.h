@@ -32,6 +32,9 @@ struct MatchOptions {
   GameTime mPhaseLimit = seconds(900.0);
   // Set: a storm of input plays (sim/fuzz_player.h), with the policy's player inside it.
   std::optional<FuzzOptions> mFuzz;
+  // Set: game time runs at this many seconds per second of wall time, so a run can be stopped
+  // in the middle of a match; none: as fast as it can.
+  std::optional<double> mSpeed;
   // Called with each finished match's line as it ends; may be empty.
   std::function<void(const std::string&)> mOnMatch;
 };

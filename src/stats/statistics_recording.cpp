@@ -31,7 +31,7 @@ MatchOrigin takeMatchOrigin() {
 std::string saveStatisticsBeside(Settings& settings, const Statistics& stats) {
   if (!settings.folder()) return {};
   std::string why = saveStatistics(*settings.folder(), stats);
-  if (why.empty()) settings.noteFolderWritten();
+  if (why.empty()) settings.notifyFileWritten();
   return why;
 }
 

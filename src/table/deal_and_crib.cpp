@@ -40,6 +40,9 @@ void eraseCard(CardObjects& list, SceneObject* card) {
 void GamePlayScript::dealCards() {
   mIsCribConfirmed = false;
   if (mDeck) mDeck->createDeck();
+  // The match deals: its pack is the deck's (the shared generator gives the same one, until a
+  // resumed match draws from its own saved generator).
+  deckFromMatch();
   compareDealWithMatch();
   using namespace hand_flow;
   for (int i = 0; i < NUM_OF_CARDS; ++i) {

@@ -27,6 +27,7 @@
 #include "table/ad_hook.h"
 #include "table/table_menu.h"
 #include "table/hand_flow_times.h"
+#include "table/match_store.h"
 #include "table/table_trace.h"
 
 namespace ft {
@@ -46,6 +47,11 @@ void GamePlayScript::onAwake() {
   // match draws its packs from a copy in the same state, so both deal the same cards.
   mMatchOrigin = takeMatchOrigin();
   mMatch = startMatch(sharedRandom());
+  if (std::optional<MatchState>& saved = matchSaving().mToResume) {
+    mMatch = std::move(*saved);
+    saved.reset();
+    mIsResumed = true;
+  }
 }
 
 void GamePlayScript::onStart() {
@@ -66,11 +72,17 @@ void GamePlayScript::onStart() {
   mCribCards.clear();
   mPlayerCards.clear();
   mAICards.clear();
+  if (mConfirmButton && screen().hasApp() && isLeftHanded(screen().app().settings())) mirrorToOtherSide(*mConfirmButton);
+  if (mIsResumed) {
+    resumeMatch();
+    retrieveSoundSettings();
+    return;
+  }
+  // The level first: the match is saved with the phase.
+  retrieveLevelSetting();
   dealCardsToCutToDeal();
   setGameState(GameState::PICKMODE);
   retrieveSoundSettings();
-  retrieveLevelSetting();
-  if (mConfirmButton && screen().hasApp() && isLeftHanded(screen().app().settings())) mirrorToOtherSide(*mConfirmButton);
 }
 
 void GamePlayScript::onFrame() {
@@ -193,6 +205,8 @@ void GamePlayScript::createNewMatch() {
 }
 
 void GamePlayScript::quitGame() {
+  // The player gave the match up.
+  dropSavedMatch();
   if (screen().hasApp()) screen().app().loadScreen("TitleScene");
 }
 
@@ -201,6 +215,7 @@ void GamePlayScript::setGameState(GameState state) {
   mGameState = state;
   mPhaseTraced = true;
   if (changed) trace().event("phase", gameStateName(state));
+  if (changed) saveMatch();
 }
 
 }  // namespace ft

@@ -329,6 +329,13 @@ class GamePlayScript : public Behaviour, public SoundSlots, public CardDropRecei
   void compareResultWithMatch();
   void compareScoresWithMatch(const char* where);
 
+  // The match saved as it goes and opened again where it was (table/match_resume.cpp): it is
+  // written after every move the match takes and at every change of phase, dropped when the
+  // match ends or is given up. A resumed table is built from the match alone.
+  void saveMatch();
+  void dropSavedMatch();
+  bool isResumed() const { return mIsResumed; }
+
   // Whether this hand's crib has been confirmed (from the confirm button to the next deal).
   bool isCribConfirmed() const { return mIsCribConfirmed; }
 
@@ -359,6 +366,19 @@ class GamePlayScript : public Behaviour, public SoundSlots, public CardDropRecei
   // This controller lost the registration race and removed its own object.
   bool mIsDuplicate = false;
   bool mPhaseTraced = false;
+
+  // Set by onAwake when the table opens at a saved match (matchSaving().mToResume).
+  bool mIsResumed = false;
+  void resumeMatch();
+  void resumeCut();
+  void resumePlay();
+  void resumeShow();
+  void resumeTurn();
+  void showResumedCount();
+  // The saved pack in the deck, in its order, none handed out yet.
+  void deckFromMatch();
+  // The object of each dealt card, in dealing order (the pack's first `count`).
+  CardObjects dealFromMatch(std::size_t count);
 
   void placePlayerCard(const CardObjects& list, std::size_t i, int depth, float spacing, bool draggable,
                        double durationSeconds);

@@ -56,6 +56,7 @@ void GamePlayScript::applyToMatch(const MatchMove& move) {
   }
   std::vector<MatchEvent> events = applyMove(mMatch, move);
   if (move.mKind == MatchMoveKind::Lay) mLayEvents = std::move(events);
+  saveMatch();
 }
 
 std::optional<Side> GamePlayScript::cribThrower(const Card& card) const {

@@ -49,6 +49,8 @@ void GamePlayScript::showMatchResult() {
   trace().event("match", "winner " + sideName(mMatchWinner) + " " + std::to_string(mPlayerScore) + "-" +
                              std::to_string(mAIScore));
   if (mVictoryDialog) mVictoryDialog->setSkunk(skunkText(mMatchWinner == YOU ? mAIScore : mPlayerScore));
+  // Once the result is told: a game killed at this moment resumes no finished match.
+  dropSavedMatch();
   if (mMatchWinner == YOU) {
     showVictoryDialog();
   } else {

@@ -10,8 +10,9 @@ namespace ft::test {
 
 class TempDir {
  public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "fifteen-two-XXXXXX").string();
+  TempDir() : TempDir(std::filesystem::temp_directory_path()) {}
+  explicit TempDir(const std::filesystem::path& base) {
+    std::string pattern = (base / "fifteen-two-XXXXXX").string();
     if (char* made = mkdtemp(pattern.data())) mPath = made;
   }
   ~TempDir() {

@@ -164,6 +164,7 @@ WindowGame::~WindowGame() {
   if (mFrames > 0)
     logLine("frames drawn " + std::to_string(mFrames) + ", slowest after the first " + std::to_string(mSlowestFrameMs) +
             " ms");
+  if (mApp) mApp->suspend();
   mApp.reset();  // screens first: they hold sound players and scene objects
   mInput.reset();
   mAudio.reset();
@@ -210,6 +211,7 @@ void WindowGame::handle(const SDL_Event& e) {
   if (mInput->handle(e)) return;
   switch (e.type) {
     case SDL_QUIT:
+      mApp->suspend();
       mQuit = true;
       break;
     case SDL_KEYDOWN:
@@ -224,8 +226,12 @@ void WindowGame::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_EXPOSED:
           mDirty = true;
           break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          mApp->suspend();
+          break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:  // a browser tab in the background
+          mApp->suspend();
           mMinimised = true;
           mClock.pause();
           break;
@@ -242,6 +248,7 @@ void WindowGame::handle(const SDL_Event& e) {
       }
       break;
     case SDL_APP_WILLENTERBACKGROUND:
+      mApp->suspend();
       mMinimised = true;
       mClock.pause();
       break;
