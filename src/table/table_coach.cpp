@@ -228,9 +228,10 @@ void TableCoach::dimCards(const GamePlayScript& t) {
       dimmed.emplace_back(card, card->lifeGuard());
     }
   }
-  for (const auto& [card, life] : mDimmed) {
-    if (!isAlive(life, card)) continue;
-    const bool still = std::any_of(dimmed.begin(), dimmed.end(), [&](const auto& d) { return d.first == card; });
+  for (const auto& entry : mDimmed) {
+    SceneObject* card = entry.first;
+    if (!isAlive(entry.second, card)) continue;
+    const bool still = std::any_of(dimmed.begin(), dimmed.end(), [card](const auto& d) { return d.first == card; });
     if (!still)
       if (Opacity* opacity = card->get<Opacity>()) opacity->alpha = 1.0f;
   }
