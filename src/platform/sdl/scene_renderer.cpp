@@ -162,18 +162,15 @@ void SceneRenderer::endFrame() {
   mClearsSeen = clears;
   mLayers.draw(mQuads, mWidth, mHeight, mView, BAR_COLOUR);
   SDL_RenderSetClipRect(mRenderer, nullptr);
-  const std::size_t before = mSprites.clears() + mText.clears();
   if (mNewScreen) {
     mNewScreen = false;
     mSprites.dropUnused();
     mText.dropUndrawn();
+#if defined(__GLIBC__)
+    malloc_trim(0);  // the freed rasters are large: hand their pages back now
+#endif
   }
   mText.endFrame();
-  mSprites.endFrame();
-#if defined(__GLIBC__)
-  // Rasters are large, and freed ones leave holes the allocator keeps: hand their pages back.
-  if (mSprites.clears() + mText.clears() != before) malloc_trim(0);
-#endif
 }
 
 ScreenPlacement SceneRenderer::place(const SceneObject& obj) const { return placeOn(mBox, obj); }

@@ -94,7 +94,6 @@ SDL_Texture* SpriteCache::texture(const std::string& name, float pixelWidth, flo
   int h = exactSide(pixelHeight);
   if (auto it = mTextures.find(std::make_tuple(name, w, h)); it != mTextures.end()) {
     it->second.mAsked = true;
-    it->second.mLastFrame = mFrame;
     return it->second.mTexture;
   }
   if (mSizesOf[name] >= MAX_EXACT_SIZES) {
@@ -104,7 +103,6 @@ SDL_Texture* SpriteCache::texture(const std::string& name, float pixelWidth, flo
   const auto key = std::make_tuple(name, w, h);
   if (auto it = mTextures.find(key); it != mTextures.end()) {
     it->second.mAsked = true;
-    it->second.mLastFrame = mFrame;
     return it->second.mTexture;
   }
   SDL_Surface* surface = mPrefetch ? mPrefetch->take(name, w, h) : nullptr;
@@ -133,7 +131,7 @@ SDL_Texture* SpriteCache::texture(const std::string& name, float pixelWidth, flo
   SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   ++mRasterizations;
   ++mSizesOf[name];
-  mTextures.emplace(key, Entry{tex, true, mFrame});
+  mTextures.emplace(key, Entry{tex, true});
   return tex;
 }
 
@@ -146,22 +144,6 @@ void SpriteCache::clear() {
 
 void SpriteCache::startTally() {
   for (auto& [key, entry] : mTextures) entry.mAsked = false;
-}
-
-void SpriteCache::endFrame() {
-  ++mFrame;
-  bool dropped = false;
-  for (auto it = mTextures.begin(); it != mTextures.end();) {
-    if (mFrame - it->second.mLastFrame <= STALE_FRAMES) {
-      ++it;
-      continue;
-    }
-    SDL_DestroyTexture(it->second.mTexture);
-    --mSizesOf[std::get<0>(it->first)];
-    it = mTextures.erase(it);
-    dropped = true;
-  }
-  if (dropped) ++mClears;
 }
 
 void SpriteCache::dropUnused() {

@@ -5,15 +5,12 @@
 // sizes; past those, sizes are rounded up to steps of about 1/8, so a sprite drawn at many
 // sizes (a scale tween) costs a handful of rasterizations, each a few milliseconds for a card.
 // clear() after a resize or a change of pixel density, which change every drawn size;
-// dropUnused() lets go of what a new screen did not draw (the title's art during play);
-// endFrame() of what no frame asked for in a while (a dialog slid away, the sizes a tween
-// passed through). Idle, no frames are drawn and nothing ages.
+// dropUnused() lets go of what a new screen did not draw (the title's art during play).
 #pragma once
 
 #include <SDL.h>
 
 #include <cstddef>
-#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -47,9 +44,6 @@ class SpriteCache {
   // Forgets which textures were asked for; dropUnused() then lets go of the others.
   void startTally();
   void dropUnused();
-  // Marks the end of a drawn frame: lets go of what the latest STALE_FRAMES did not ask for.
-  void endFrame();
-  static constexpr std::uint64_t STALE_FRAMES = 120;
   std::size_t rasterizations() const { return mRasterizations; }
   std::size_t cachedTextures() const { return mTextures.size(); }
   // How many times the textures were let go: those before are gone.
@@ -78,13 +72,11 @@ class SpriteCache {
   struct Entry {
     SDL_Texture* mTexture = nullptr;
     bool mAsked = true;  // since the last startTally
-    std::uint64_t mLastFrame = 0;
   };
   std::map<std::tuple<std::string, int, int>, Entry> mTextures;
   std::unordered_map<std::string, int> mSizesOf;  // rasterized sizes per sprite
   std::size_t mRasterizations = 0;
   std::size_t mClears = 0;
-  std::uint64_t mFrame = 0;
   std::unique_ptr<SpritePrefetch> mPrefetch;
   std::size_t mPrefetchTaken = 0;
 };

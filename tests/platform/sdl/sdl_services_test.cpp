@@ -127,27 +127,6 @@ TEST_F(SpriteCacheTest, DropUnusedKeepsOnlyWhatWasAskedForSinceTheTally) {
   EXPECT_EQ(cache.cachedTextures(), 3u);
 }
 
-TEST_F(SpriteCacheTest, FramesLetGoOfWhatTheyStoppedAskingFor) {
-  SpriteCache cache(mRenderer, ASSETS / "art");
-  SDL_Texture* felt = cache.texture("table-felt", 480, 270);
-  cache.texture("dialog-panel", 200, 120);  // a dialog shown once, then slid away
-  const std::size_t clears = cache.clears();
-  for (std::uint64_t frame = 0; frame < SpriteCache::STALE_FRAMES; ++frame) {
-    EXPECT_EQ(cache.texture("table-felt", 480, 270), felt);
-    cache.endFrame();
-  }
-  EXPECT_EQ(cache.cachedTextures(), 2u) << "not yet stale";
-  EXPECT_EQ(cache.clears(), clears);
-  cache.texture("table-felt", 480, 270);
-  cache.endFrame();
-  EXPECT_EQ(cache.cachedTextures(), 1u);
-  EXPECT_GT(cache.clears(), clears) << "what was let go may come back at the same address";
-  EXPECT_EQ(cache.texture("table-felt", 480, 270), felt) << "drawn every frame, it stays";
-  const std::size_t before = cache.rasterizations();
-  cache.texture("dialog-panel", 200, 120);
-  EXPECT_EQ(cache.rasterizations(), before + 1) << "the dialog comes back rasterized again";
-}
-
 TEST_F(SpriteCacheTest, RastersMadeAheadAreTakenInsteadOfRasterizing) {
   // The sizes a new cache makes: a sprite asked twice at one size once, its first sizes exact.
   const auto plan = SpriteCache::firstRasters({{"card-back", 99.6f, 139.2f},
