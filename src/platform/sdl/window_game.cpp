@@ -140,6 +140,8 @@ WindowGame::WindowGame(const WindowOptions& options, const ScreenRegistrar& regi
   mSettings->setOnFlushed(persistPageFiles);
 
   trace().setKeeping(false);  // a window may stay open for days; --trace still echoes every line
+  // The page reads the trace from its first line, which the first screen writes below.
+  if (isBrowserPage()) trace().setListener(publishTraceLine);
   AppServices services;
   services.mClock = &mClock;
   services.mRealClock = &mClock;
@@ -403,7 +405,6 @@ std::optional<std::pair<int, int>> WindowGame::locate(const std::string& name) c
 void WindowGame::runInBrowser() {
   mAudio->setCloseWhenQuiet(true);
   mEveryFrame = isEveryFramePage();
-  trace().setListener(publishTraceLine);
   setPageLocator([this](const std::string& name) { return locate(name); });
   runPageLoop([this] { return pass(nullptr); }, [this] { return isFinished(); });
 }
