@@ -32,6 +32,7 @@ class OffscreenCanvas {
   // Measures labels like the window does; give it to the App or Scene that is drawn here.
   const TextRenderer& text() const { return *mText; }
   SceneRenderer& renderer() { return *mScene; }
+  SpriteCache& sprites() { return *mSprites; }
 
   void render(const std::vector<Scene*>& scenes);
   // Empty on success, else "could not write FILE: why" (and no partial file is left).

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <string>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -38,7 +40,79 @@ Quad quadOf(SDL_Texture* tex, SDL_FRect dst, double angle, Uint8 alpha) {
   return Quad{tex, dst, 0, alpha};
 }
 
+ScreenPlacement placeOn(const Letterbox& box, const SceneObject& obj) {
+  const Vec3 p = obj.worldPosition();
+  const Rotation r = obj.worldRotation();
+  const float s = obj.worldScale();
+  // The object's own x and y axes seen on the screen plane.
+  const Vec3 ax = r.apply({1, 0, 0});
+  const Vec3 ay = r.apply({0, 1, 0});
+  const double up = std::hypot(ay.x, ay.y);
+  const double area = std::abs(static_cast<double>(ax.x) * ay.y - static_cast<double>(ax.y) * ay.x);
+  ScreenPlacement out;
+  out.mCentreX = box.toPixelX(p.x);
+  out.mCentreY = box.toPixelY(p.y);
+  out.mUnsqueezed = s * box.mPixelsPerUnit;
+  out.mScaleY = static_cast<float>(up) * out.mUnsqueezed;
+  out.mScaleX = up > 1e-6 ? static_cast<float>(area / up) * out.mUnsqueezed : 0.0f;
+  // Counter-clockwise with +y up is clockwise in pixels with +y down: SDL's sense, negated.
+  out.mAngleDegrees = up > 1e-6 ? -std::atan2(-ay.x, ay.y) * 180.0 / std::numbers::pi : 0.0;
+  return out;
+}
+
+// Some of a quad of this size, centred and turned as placed, falls in the view.
+bool inView(const SDL_Rect& view, const ScreenPlacement& at, float width, float height) {
+  // The bounds of the turned rectangle, with a pixel to spare for the rounding of the copy.
+  const double turn = at.mAngleDegrees * std::numbers::pi / 180.0;
+  const double c = std::abs(std::cos(turn)), s = std::abs(std::sin(turn));
+  const double halfW = (width * c + height * s) / 2 + 1, halfH = (width * s + height * c) / 2 + 1;
+  return at.mCentreX + halfW > view.x && at.mCentreX - halfW < view.x + view.w && at.mCentreY + halfH > view.y &&
+         at.mCentreY - halfH < view.y + view.h;
+}
+
+// The placement of a visible object: nullopt when it is transparent or edge-on.
+std::optional<ScreenPlacement> visiblePlacement(const Letterbox& box, const SceneObject& obj, float alpha) {
+  if (alpha <= 0.0f) return std::nullopt;
+  const ScreenPlacement at = placeOn(box, obj);
+  if (at.mScaleX < EDGE_ON * at.mUnsqueezed || at.mScaleY < EDGE_ON * at.mUnsqueezed) return std::nullopt;
+  return at;
+}
+
+// The raster a visible object's sprite is drawn from, nullopt when it draws none.
+std::optional<SpriteAsk> spriteAskOf(const SceneObject& obj, const ScreenPlacement& at, int width, int height) {
+  const Sprite* sprite = obj.get<Sprite>();
+  if (!sprite || !sprite->enabled() || sprite->name.empty() || sprite->width <= 0 || sprite->height <= 0)
+    return std::nullopt;
+  if (sprite->fillsScreen) {
+    if (width <= 0 || height <= 0) return std::nullopt;
+    // Rasterized to cover the screen at its own aspect and copied 1:1, centred: what overhangs
+    // the screen is cut, nothing is stretched, and the copy stays plain for the layer cache.
+    const float cover = std::max(width / sprite->width, height / sprite->height);
+    // A pixel over, so rounding in the rasterizer never leaves a bar.
+    return SpriteAsk{sprite->name, sprite->width * cover + 1, sprite->height * cover + 1};
+  }
+  // Art parked off screen (a dialog waiting to slide in) is neither drawn nor rasterized
+  // until it comes into view.
+  if (!inView(SDL_Rect{0, 0, width, height}, at, sprite->width * at.mScaleX, sprite->height * at.mScaleY))
+    return std::nullopt;
+  return SpriteAsk{sprite->name, sprite->width * at.mUnsqueezed, sprite->height * at.mUnsqueezed};
+}
+
 }  // namespace
+
+std::vector<SpriteAsk> spritesToDraw(const std::vector<Scene*>& scenes, int pixelWidth, int pixelHeight) {
+  const Letterbox box = Letterbox::fit(pixelWidth, pixelHeight);
+  std::vector<SpriteAsk> asks;
+  for (const Scene* scene : scenes) {
+    if (!scene) continue;
+    for (const SceneObject* obj : scene->drawOrder()) {
+      const auto at = visiblePlacement(box, *obj, std::clamp(worldOpacity(*obj), 0.0f, 1.0f));
+      if (!at) continue;
+      if (auto ask = spriteAskOf(*obj, *at, pixelWidth, pixelHeight)) asks.push_back(std::move(*ask));
+    }
+  }
+  return asks;
+}
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextRenderer& text)
     : mRenderer(renderer), mSprites(sprites), mText(text), mLayers(renderer) {}
@@ -99,34 +173,7 @@ void SceneRenderer::endFrame() {
   mText.endFrame();
 }
 
-ScreenPlacement SceneRenderer::place(const SceneObject& obj) const {
-  const Vec3 p = obj.worldPosition();
-  const Rotation r = obj.worldRotation();
-  const float s = obj.worldScale();
-  // The object's own x and y axes seen on the screen plane.
-  const Vec3 ax = r.apply({1, 0, 0});
-  const Vec3 ay = r.apply({0, 1, 0});
-  const double up = std::hypot(ay.x, ay.y);
-  const double area = std::abs(static_cast<double>(ax.x) * ay.y - static_cast<double>(ax.y) * ay.x);
-  ScreenPlacement out;
-  out.mCentreX = mBox.toPixelX(p.x);
-  out.mCentreY = mBox.toPixelY(p.y);
-  out.mUnsqueezed = s * mBox.mPixelsPerUnit;
-  out.mScaleY = static_cast<float>(up) * out.mUnsqueezed;
-  out.mScaleX = up > 1e-6 ? static_cast<float>(area / up) * out.mUnsqueezed : 0.0f;
-  // Counter-clockwise with +y up is clockwise in pixels with +y down: SDL's sense, negated.
-  out.mAngleDegrees = up > 1e-6 ? -std::atan2(-ay.x, ay.y) * 180.0 / std::numbers::pi : 0.0;
-  return out;
-}
-
-bool SceneRenderer::inView(const ScreenPlacement& at, float width, float height) const {
-  // The bounds of the turned rectangle, with a pixel to spare for the rounding of the copy.
-  const double turn = at.mAngleDegrees * std::numbers::pi / 180.0;
-  const double c = std::abs(std::cos(turn)), s = std::abs(std::sin(turn));
-  const double halfW = (width * c + height * s) / 2 + 1, halfH = (width * s + height * c) / 2 + 1;
-  return at.mCentreX + halfW > mView.x && at.mCentreX - halfW < mView.x + mView.w &&
-         at.mCentreY + halfH > mView.y && at.mCentreY - halfH < mView.y + mView.h;
-}
+ScreenPlacement SceneRenderer::place(const SceneObject& obj) const { return placeOn(mBox, obj); }
 
 void SceneRenderer::drawObject(const SceneObject& obj) {
   const Sprite* sprite = obj.get<Sprite>();
@@ -135,34 +182,26 @@ void SceneRenderer::drawObject(const SceneObject& obj) {
   const bool hasLabel = label && label->enabled() && !label->text.empty();
   if (!hasSprite && !hasLabel) return;
   const float alpha = std::clamp(worldOpacity(obj), 0.0f, 1.0f);
-  if (alpha <= 0.0f) return;
-  const ScreenPlacement at = place(obj);
-  if (at.mScaleX < EDGE_ON * at.mUnsqueezed || at.mScaleY < EDGE_ON * at.mUnsqueezed) return;
+  const auto placed = visiblePlacement(mBox, obj, alpha);
+  if (!placed) return;
+  const ScreenPlacement& at = *placed;
 
-  if (hasSprite && sprite->fillsScreen && sprite->width > 0 && sprite->height > 0 && mWidth > 0 && mHeight > 0) {
-    // Rasterized to cover the screen at its own aspect and copied 1:1, centred: what overhangs
-    // the screen is cut, nothing is stretched, and the copy stays plain for the layer cache.
-    const float cover = std::max(mWidth / sprite->width, mHeight / sprite->height);
-    // A pixel over, so rounding in the rasterizer never leaves a bar.
-    if (SDL_Texture* tex = mSprites.texture(sprite->name, sprite->width * cover + 1, sprite->height * cover + 1)) {
+  const auto ask = hasSprite ? spriteAskOf(obj, at, mWidth, mHeight) : std::nullopt;
+  if (SDL_Texture* tex = ask ? mSprites.texture(ask->mName, ask->mPixelWidth, ask->mPixelHeight) : nullptr) {
+    SDL_FRect dst{};
+    double angle = 0;
+    if (sprite->fillsScreen) {
       int tw = 0, th = 0;
       SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-      const SDL_FRect dst{std::floor((mWidth - tw) / 2.0f), std::floor((mHeight - th) / 2.0f), static_cast<float>(tw),
-                          static_cast<float>(th)};
-      mQuads.push_back(quadOf(tex, dst, 0, static_cast<Uint8>(std::lround(alpha * 255))));
-      ++mDrawn;
-    }
-  } else if (hasSprite && sprite->width > 0 && sprite->height > 0 &&
-             // Art parked off screen (a dialog waiting to slide in) is neither drawn nor
-             // rasterized until it comes into view.
-             inView(at, sprite->width * at.mScaleX, sprite->height * at.mScaleY)) {
-    SDL_Texture* tex = mSprites.texture(sprite->name, sprite->width * at.mUnsqueezed, sprite->height * at.mUnsqueezed);
-    if (tex) {
+      dst = SDL_FRect{std::floor((mWidth - tw) / 2.0f), std::floor((mHeight - th) / 2.0f), static_cast<float>(tw),
+                      static_cast<float>(th)};
+    } else {
       const float w = sprite->width * at.mScaleX, h = sprite->height * at.mScaleY;
-      const SDL_FRect dst{at.mCentreX - w / 2, at.mCentreY - h / 2, w, h};
-      mQuads.push_back(quadOf(tex, dst, at.mAngleDegrees, static_cast<Uint8>(std::lround(alpha * 255))));
-      ++mDrawn;
+      dst = SDL_FRect{at.mCentreX - w / 2, at.mCentreY - h / 2, w, h};
+      angle = at.mAngleDegrees;
     }
+    mQuads.push_back(quadOf(tex, dst, angle, static_cast<Uint8>(std::lround(alpha * 255))));
+    ++mDrawn;
   }
   if (hasLabel && label->fontSize > 0) {
     // Rendered at the size it shows, so text stays crisp at any density.
@@ -170,7 +209,7 @@ void SceneRenderer::drawObject(const SceneObject& obj) {
     const int pixelSize = std::max(1, static_cast<int>(std::lround(exact)));
     const TextSize extent = mText.measure(label->text, pixelSize, LABELS_BOLD);
     const float k = exact / pixelSize / at.mUnsqueezed;
-    if (!inView(at, extent.width * k * at.mScaleX, extent.height * k * at.mScaleY)) return;
+    if (!inView(mView, at, extent.width * k * at.mScaleX, extent.height * k * at.mScaleY)) return;
     const SDL_Color colour{label->color.r, label->color.g, label->color.b, 255};
     const TextRenderer::Rendered t = mText.render(label->text, pixelSize, LABELS_BOLD, colour);
     if (t.mTexture) {

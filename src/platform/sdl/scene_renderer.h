@@ -32,6 +32,10 @@ struct ScreenPlacement {
   double mAngleDegrees = 0;          // clockwise on screen, as SDL rotates
 };
 
+// The sprites the scenes' next frame on an output of this size would rasterize, in drawing
+// order, without drawing: what start-up rasterizes ahead while the renderer is made.
+std::vector<SpriteAsk> spritesToDraw(const std::vector<Scene*>& scenes, int pixelWidth, int pixelHeight);
+
 class SceneRenderer {
  public:
   SceneRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextRenderer& text);
@@ -55,8 +59,6 @@ class SceneRenderer {
 
  private:
   void drawObject(const SceneObject& obj);
-  // Some of a quad of this size, centred and turned as placed, falls in the design space.
-  bool inView(const ScreenPlacement& at, float width, float height) const;
 
   SDL_Renderer* mRenderer;
   SpriteCache& mSprites;

@@ -46,6 +46,32 @@ int SpriteCache::bucket(float pixels) {
   return std::min(MAX_TEXTURE_SIDE, (want + step - 1) / step * step);
 }
 
+namespace {
+// The pixel size of the exact raster asked for.
+int exactSide(float pixels) { return std::clamp(static_cast<int>(std::ceil(pixels - 0.01f)), 1, MAX_TEXTURE_SIDE); }
+}  // namespace
+
+std::vector<SpritePrefetch::Ask> SpriteCache::firstRasters(const std::vector<SpriteAsk>& asks) {
+  // texture()'s choice of size, on a cache that starts empty.
+  std::map<std::tuple<std::string, int, int>, bool> made;
+  std::unordered_map<std::string, int> sizesOf;
+  std::vector<SpritePrefetch::Ask> out;
+  for (const SpriteAsk& ask : asks) {
+    if (ask.mPixelWidth < 0.5f || ask.mPixelHeight < 0.5f) continue;
+    int w = exactSide(ask.mPixelWidth);
+    int h = exactSide(ask.mPixelHeight);
+    if (made.count(std::make_tuple(ask.mName, w, h)) != 0) continue;
+    if (sizesOf[ask.mName] >= MAX_EXACT_SIZES) {
+      w = bucket(ask.mPixelWidth);
+      h = bucket(ask.mPixelHeight);
+    }
+    if (!made.emplace(std::make_tuple(ask.mName, w, h), true).second) continue;
+    ++sizesOf[ask.mName];
+    out.push_back(SpritePrefetch::Ask{ask.mName, w, h});
+  }
+  return out;
+}
+
 const std::string* SpriteCache::svgText(const std::string& name) {
   auto it = mSvg.find(name);
   if (it == mSvg.end()) {
@@ -64,8 +90,8 @@ SDL_Texture* SpriteCache::texture(const std::string& name, float pixelWidth, flo
   if (pixelWidth < 0.5f || pixelHeight < 0.5f) return nullptr;
   // The exact size first: drawn 1:1 it is crisp and the cheapest copy. A sprite asked at
   // many sizes (a scale tween) falls back to the rounded steps.
-  int w = std::clamp(static_cast<int>(std::ceil(pixelWidth - 0.01f)), 1, MAX_TEXTURE_SIDE);
-  int h = std::clamp(static_cast<int>(std::ceil(pixelHeight - 0.01f)), 1, MAX_TEXTURE_SIDE);
+  int w = exactSide(pixelWidth);
+  int h = exactSide(pixelHeight);
   if (auto it = mTextures.find(std::make_tuple(name, w, h)); it != mTextures.end()) {
     it->second.mAsked = true;
     return it->second.mTexture;
@@ -79,12 +105,15 @@ SDL_Texture* SpriteCache::texture(const std::string& name, float pixelWidth, flo
     it->second.mAsked = true;
     return it->second.mTexture;
   }
-  const std::string* svg = svgText(name);
-  if (!svg) return nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
-  // SDL_image 2.6 leaks what it parsed from a file with no SVG in it: do not ask it.
-  SDL_Surface* surface = IMG_isSVG(rw) ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
-  SDL_RWclose(rw);  // the loader leaves its source open
+  SDL_Surface* surface = mPrefetch ? mPrefetch->take(name, w, h) : nullptr;
+  if (!surface) {
+    const std::string* svg = svgText(name);
+    if (!svg) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
+    // SDL_image 2.6 leaks what it parsed from a file with no SVG in it: do not ask it.
+    surface = IMG_isSVG(rw) ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+    SDL_RWclose(rw);  // the loader leaves its source open
+  }
   SDL_Texture* tex = nullptr;
   bool opaque = false;
   if (surface) {

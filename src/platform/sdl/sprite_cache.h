@@ -13,11 +13,21 @@
 #include <cstddef>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
+
+#include "platform/sdl/sprite_prefetch.h"
 
 namespace ft {
+
+// A sprite's raster as a frame asks the cache for it: its name and pixel size.
+struct SpriteAsk {
+  std::string mName;
+  float mPixelWidth = 0, mPixelHeight = 0;
+};
 
 class SpriteCache {
  public:
@@ -42,6 +52,17 @@ class SpriteCache {
   // The rounded size a request rasterizes at once a sprite has its exact sizes: never smaller.
   static int bucket(float pixels);
 
+  // The rasters a new cache would make for these requests, once each: what to make ahead.
+  static std::vector<SpritePrefetch::Ask> firstRasters(const std::vector<SpriteAsk>& asks);
+  // Rasters made ahead: a request they hold takes its surface instead of rasterizing.
+  void adoptPrefetch(std::unique_ptr<SpritePrefetch> prefetch) { mPrefetch = std::move(prefetch); }
+  // Lets go of what was made ahead and not asked for.
+  void finishPrefetch() {
+    if (mPrefetch) mPrefetchTaken += mPrefetch->taken();
+    mPrefetch.reset();
+  }
+  std::size_t prefetched() const { return mPrefetchTaken + (mPrefetch ? mPrefetch->taken() : 0); }
+
  private:
   const std::string* svgText(const std::string& name);
 
@@ -56,6 +77,8 @@ class SpriteCache {
   std::unordered_map<std::string, int> mSizesOf;  // rasterized sizes per sprite
   std::size_t mRasterizations = 0;
   std::size_t mClears = 0;
+  std::unique_ptr<SpritePrefetch> mPrefetch;
+  std::size_t mPrefetchTaken = 0;
 };
 
 }  // namespace ft

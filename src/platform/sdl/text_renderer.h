@@ -33,6 +33,12 @@ class TextRenderer : public TextMeasurer {
   TextRenderer& operator=(const TextRenderer&) = delete;
 
   bool isReady() const { return mReady; }
+  // The renderer to draw with, when it is made after the text (start-up builds the first
+  // screen, which measures labels, while the renderer is still to come); none draws nothing.
+  void setRenderer(SDL_Renderer* renderer) {
+    clear();
+    mRenderer = renderer;
+  }
 
   // The text's extent when drawn at fontSize pixels (or UI units: it scales linearly).
   TextSize measure(std::string_view text, int fontSize, bool bold) const;

@@ -26,6 +26,7 @@
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/sprite_cache.h"
+#include "platform/sdl/sprite_prefetch.h"
 #include "platform/sdl/text_renderer.h"
 #include "platform/sound_synthesis.h"
 #include "platform/terminal_text.h"
@@ -64,6 +65,9 @@ class WindowGame {
   bool isFinished() const { return mQuit || mApp->isQuitRequested(); }
   std::optional<std::pair<int, int>> locate(const std::string& name) const;
   void updateSizes();
+  void windowPixels(int& width, int& height) const;
+  // The scenes a frame draws, bottom first.
+  std::vector<Scene*> drawnScenes() const;
   void toggleFullScreen();
   int waitMilliseconds() const;
   void render();
@@ -119,19 +123,10 @@ WindowGame::WindowGame(const WindowOptions& options, const ScreenRegistrar& regi
   }
   SDL_SetWindowMinimumSize(mWindow, 480, 270);
   setIcon();
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // smooth scaling of cached rasters
-  mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!mRenderer) mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
-  if (!mRenderer) {
-    mError = "could not draw in the window: " + escapeForTerminal(SDL_GetError());
-    return;
-  }
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(mRenderer, &info) == 0) logLine(std::string("renderer: ") + info.name);
 
-  mSprites = std::make_unique<SpriteCache>(mRenderer, mAssets / "art");
-  mText = std::make_unique<TextRenderer>(mRenderer, mAssets / "fonts");
-  mScene = std::make_unique<SceneRenderer>(mRenderer, *mSprites, *mText);
+  // The first screen is built before the renderer is made, so that its art can be
+  // rasterized on a worker meanwhile: making the renderer is the longest wait of start-up.
+  mText = std::make_unique<TextRenderer>(nullptr, mAssets / "fonts");
   mAudio = std::make_unique<MixerAudio>();
   mAudio->setClipMaker(SYNTH_SLOT_COUNT, [](int slot) { return synthesizeClip(slot); });
 
@@ -142,6 +137,8 @@ WindowGame::WindowGame(const WindowOptions& options, const ScreenRegistrar& regi
   mSettings->setOnFlushed(persistPageFiles);
 
   trace().setKeeping(false);  // a window may stay open for days; --trace still echoes every line
+  // The page reads the trace from its first line, which the first screen writes below.
+  if (isBrowserPage()) trace().setListener(publishTraceLine);
   AppServices services;
   services.mClock = &mClock;
   services.mRealClock = &mWallClock;
@@ -157,6 +154,26 @@ WindowGame::WindowGame(const WindowOptions& options, const ScreenRegistrar& regi
     mFailureStatus = 2;
     return;
   }
+  mApp->step();  // builds the screen
+  int pw = 0, ph = 0;
+  windowPixels(pw, ph);
+  auto prefetch = std::make_unique<SpritePrefetch>(mAssets / "art",
+                                                   SpriteCache::firstRasters(spritesToDraw(drawnScenes(), pw, ph)));
+
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // smooth scaling of cached rasters
+  mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!mRenderer) mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
+  if (!mRenderer) {
+    mError = "could not draw in the window: " + escapeForTerminal(SDL_GetError());
+    return;
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(mRenderer, &info) == 0) logLine(std::string("renderer: ") + info.name);
+  mText->setRenderer(mRenderer);
+  mSprites = std::make_unique<SpriteCache>(mRenderer, mAssets / "art");
+  mScene = std::make_unique<SceneRenderer>(mRenderer, *mSprites, *mText);
+  updateSizes();
+  mSprites->adoptPrefetch(std::move(prefetch));
   mReady = true;
 }
 
@@ -188,11 +205,31 @@ void WindowGame::setIcon() {
   }
 }
 
+void WindowGame::windowPixels(int& width, int& height) const {
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+  SDL_GetWindowSizeInPixels(mWindow, &width, &height);
+#else
+  SDL_GetWindowSize(mWindow, &width, &height);
+#endif
+}
+
+std::vector<Scene*> WindowGame::drawnScenes() const {
+  std::vector<Scene*> scenes;
+  if (Screen* s = mApp->currentScreen()) scenes.push_back(&s->scene());
+  scenes.push_back(&mApp->keptScreen().scene());
+  return scenes;
+}
+
 void WindowGame::updateSizes() {
   int pw = 0, ph = 0, ww = 0, wh = 0;
-  SDL_GetRendererOutputSize(mRenderer, &pw, &ph);
+  // Before the renderer is made, the window's pixels stand in for its output.
+  if (mRenderer) {
+    SDL_GetRendererOutputSize(mRenderer, &pw, &ph);
+  } else {
+    windowPixels(pw, ph);
+  }
   SDL_GetWindowSize(mWindow, &ww, &wh);
-  mScene->setOutputSize(pw, ph);
+  if (mScene) mScene->setOutputSize(pw, ph);
   mInput->setSizes(ww, wh, pw, ph);
   const PageInsets in = pageInsets();
   mInsetsVersion = in.mVersion;
@@ -287,10 +324,7 @@ int WindowGame::waitMilliseconds() const {
 void WindowGame::render() {
   const auto begin = WallClock::now();
   mScene->beginFrame();
-  std::vector<Scene*> scenes;
-  if (Screen* s = mApp->currentScreen()) scenes.push_back(&s->scene());
-  scenes.push_back(&mApp->keptScreen().scene());
-  mScene->draw(scenes);
+  mScene->draw(drawnScenes());
   mScene->endFrame();
   SDL_RenderPresent(mRenderer);
   mLastFrame = WallClock::now();
@@ -300,9 +334,12 @@ void WindowGame::render() {
   if (mFirstFrameLogged) mSlowestFrameMs = std::max(mSlowestFrameMs, took);
   if (!mFirstFrameLogged) {
     mFirstFrameLogged = true;
+    const std::size_t ahead = mSprites->prefetched();
+    mSprites->finishPrefetch();
     const auto ms = std::chrono::duration<double, std::milli>(mLastFrame - mStarted).count();
     logLine("first frame " + std::to_string(ms) + " ms after start; drawing took " +
-            std::to_string(std::chrono::duration<double, std::milli>(mLastFrame - begin).count()) + " ms");
+            std::to_string(std::chrono::duration<double, std::milli>(mLastFrame - begin).count()) + " ms; " +
+            std::to_string(ahead) + " sprites rasterized ahead");
   }
 }
 
@@ -374,7 +411,6 @@ std::optional<std::pair<int, int>> WindowGame::locate(const std::string& name) c
 void WindowGame::runInBrowser() {
   mAudio->setCloseWhenQuiet(true);
   mEveryFrame = isEveryFramePage();
-  trace().setListener(publishTraceLine);
   setPageLocator([this](const std::string& name) { return locate(name); });
   runPageLoop([this] { return pass(nullptr); }, [this] { return isFinished(); });
 }

@@ -173,6 +173,22 @@ TEST_F(SceneDrawing, ArtOutsideTheDesignSpaceIsNotDrawn) {
   }
 }
 
+TEST_F(SceneDrawing, TheSpritesAskedAheadAreTheOnesTheFrameRasterizes) {
+  SceneObject& felt = mScene.create("felt", mScene.root());
+  felt.addComponent<Sprite>("table-felt", 1920.0f, 1080.0f).fillsScreen = true;
+  card("card-face", {-400, 200, 0});
+  card("card-back", {300, -100, 0}).setEulerAngles({0, 60, 0});  // half turned: squeezed, same raster
+  card("card-face", {200, 0, 0}).setScale(1.5f);
+  card("dialog-panel", {3000, 0, 0});                            // parked off screen
+  card("court-king-red", {0, 0, 0}).addComponent<Opacity>(0.0f);  // faded out
+  const auto plan = SpriteCache::firstRasters(spritesToDraw({&mScene}, 960, 540));
+  ASSERT_EQ(plan.size(), 4u);
+  mCanvas.sprites().adoptPrefetch(std::make_unique<SpritePrefetch>(ASSETS / "art", plan));
+  draw();
+  EXPECT_EQ(mCanvas.sprites().rasterizations(), 4u);
+  EXPECT_EQ(mCanvas.sprites().prefetched(), 4u) << "every raster the frame made was made ahead";
+}
+
 TEST_F(SceneDrawing, SameSceneGivesTheSameImage) {
   card("card-back", {100, 50, 0}).setEulerAngles({0, 30, 10});
   draw();

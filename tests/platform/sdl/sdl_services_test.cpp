@@ -127,6 +127,43 @@ TEST_F(SpriteCacheTest, DropUnusedKeepsOnlyWhatWasAskedForSinceTheTally) {
   EXPECT_EQ(cache.cachedTextures(), 3u);
 }
 
+TEST_F(SpriteCacheTest, RastersMadeAheadAreTakenInsteadOfRasterizing) {
+  // The sizes a new cache makes: a sprite asked twice at one size once, its first sizes exact.
+  const auto plan = SpriteCache::firstRasters({{"card-back", 99.6f, 139.2f},
+                                               {"card-back", 99.9f, 139.9f},
+                                               {"table-felt", 481, 271},
+                                               {"no-such-sprite", 10, 10},
+                                               {"unmute", 0.2f, 40}});
+  ASSERT_EQ(plan.size(), 3u);
+  EXPECT_EQ(plan[0].mName, "card-back");
+  EXPECT_EQ(plan[0].mWidth, 100);
+  EXPECT_EQ(plan[0].mHeight, 140);
+  EXPECT_EQ(plan[1].mWidth, 481);
+  SpriteCache cache(mRenderer, ASSETS / "art");
+  SpriteCache fresh(mRenderer, ASSETS / "art");
+  cache.adoptPrefetch(std::make_unique<SpritePrefetch>(ASSETS / "art", plan));
+  SDL_Texture* back = cache.texture("card-back", 99.6f, 139.2f);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(cache.prefetched(), 1u);
+  EXPECT_EQ(cache.texture("no-such-sprite", 10, 10), nullptr) << "a missing sprite stays missing";
+  cache.texture("card-back", 50, 70);  // not made ahead: rasterized as ever
+  EXPECT_EQ(cache.prefetched(), 1u);
+  cache.finishPrefetch();  // the felt was never asked for: let go unused
+  EXPECT_EQ(cache.prefetched(), 1u);
+  EXPECT_NE(cache.texture("table-felt", 481, 271), nullptr);
+  EXPECT_EQ(cache.prefetched(), 1u);
+  // The same pixels as rasterizing on the spot.
+  auto pixels = [&](SDL_Texture* t) {
+    SDL_SetRenderTarget(mRenderer, nullptr);
+    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(mRenderer);
+    SDL_RenderCopy(mRenderer, t, nullptr, nullptr);
+    const auto* p = static_cast<const std::uint32_t*>(mSurface->pixels);
+    return std::vector<std::uint32_t>(p, p + mSurface->w * mSurface->h);
+  };
+  EXPECT_EQ(pixels(back), pixels(fresh.texture("card-back", 99.6f, 139.2f)));
+}
+
 TEST(SpriteCacheBucket, NeverSmallerAndAtMostAnEighthLarger) {
   for (float px : {1.0f, 7.3f, 16.0f, 17.0f, 100.0f, 245.0f, 250.0f, 999.0f, 1920.0f, 3840.0f}) {
     const int b = SpriteCache::bucket(px);
