@@ -1,40 +1,19 @@
 // The saved match's file: written as the settings are, read with a limit, refused aside.
 #include "table/match_store.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 
 #include "match/match_json.h"
+#include "platform/atomic_file.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 
 namespace ft {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-bool writeAll(int fd, const std::string& data) {
-  const char* p = data.data();
-  std::size_t left = data.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-}  // namespace
 
 MatchSaving& matchSaving() {
   static MatchSaving saving;
@@ -51,27 +30,9 @@ void MatchStore::written() const {
 }
 
 bool MatchStore::save(const MatchState& state) const {
-  const std::string data = matchToJson(state);
-  const fs::path path = filePath();
-  fs::path temp = path;
-  temp += ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) {
-    logLine("match: cannot write " + temp.string() + ": " + std::strerror(errno));
+  if (const std::string why = writeFileAtomically(filePath(), matchToJson(state)); !why.empty()) {
+    logLine("match: " + why);
     return false;
-  }
-  bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  std::error_code ec;
-  if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-    logLine("match: cannot write " + path.string() + ": " + std::strerror(errno));
-    fs::remove(temp, ec);
-    return false;
-  }
-  const int dir = ::open(mFolder.c_str(), O_RDONLY);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
   }
   written();
   return true;
