@@ -225,6 +225,10 @@ MatchState stateOf(const json& doc) {
   s.mComputersPoints = pointsOf(doc, "computersPoints");
   s.mWinner = maybeSideOf(doc, "winner");
   s.mYourBestHand = smallOf(doc, "yourBestHand", 0);
+  const json& originSeed = field(doc, "originSeed");
+  if (!originSeed.is_number_unsigned()) wrongKind("originSeed", "a whole number");
+  s.mOrigin.mSeed = originSeed.get<std::uint64_t>();
+  s.mOrigin.mOrdinal = smallOf(doc, "originOrdinal", 0);
   return s;
 }
 
@@ -385,6 +389,8 @@ std::string matchToJson(const MatchState& s) {
   doc["computersPoints"] = pointsJson(s.mComputersPoints);
   doc["winner"] = sideJson(s.mWinner);
   doc["yourBestHand"] = s.mYourBestHand;
+  doc["originSeed"] = s.mOrigin.mSeed;
+  doc["originOrdinal"] = s.mOrigin.mOrdinal;
   return doc.dump(1) + "\n";
 }
 
@@ -417,6 +423,7 @@ std::optional<std::string> matchImpossibility(const MatchState& s) {
   if (auto why = scoreImpossibility(s)) return why;
   // No hand of four and a starter counts more than 29.
   if (s.mYourBestHand < 0 || s.mYourBestHand > 29) return "a best hand of " + std::to_string(s.mYourBestHand);
+  if (s.mOrigin.mOrdinal < 1) return "a match dealt before the first";
   if (s.mPhase == MatchPhase::Over) {
     if (!s.mWinner || s.scoreOf(*s.mWinner) < MATCH_TARGET) return "a match over without a winner at 121";
     return std::nullopt;

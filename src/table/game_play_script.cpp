@@ -45,8 +45,8 @@ void GamePlayScript::onAwake() {
   if (mIsDuplicate) return;
   // The deck builds its first pack from the shared generator when the screen starts: the
   // match draws its packs from a copy in the same state, so both deal the same cards.
-  mMatchOrigin = takeMatchOrigin();
   mMatch = startMatch(sharedRandom());
+  mMatch.mOrigin = takeMatchOrigin();
   if (std::optional<MatchState>& saved = matchSaving().mToResume) {
     mMatch = std::move(*saved);
     saved.reset();

@@ -309,7 +309,6 @@ class GamePlayScript : public Behaviour, public SoundSlots, public CardDropRecei
   // applies each move it takes, and compares the two where it waits for the player. The first
   // difference is kept here; none ever is in a sound table.
   MatchState mMatch;
-  MatchOrigin mMatchOrigin;  // the seed its deal came from, for the statistics' replay line
   std::optional<std::string> mMatchDisagreement;
   // Applies a move the table has just taken; a move the match refuses is a difference.
   void applyToMatch(const MatchMove& move);

@@ -39,6 +39,7 @@ TEST(MatchJson, EveryStateOfWholeMatchesReadsBackEqualAndPlaysOnAlike) {
       if (level == Level::Hard && seed > 2) continue;  // the look-ahead is slow; two matches show it
       Random person(seed * 31);
       MatchState s = startMatch(seed, level);
+      s.mOrigin = MatchOrigin{~std::uint64_t{0} - seed, 3};  // a resumed match still names its deal
       int moves = 0;
       while (true) {
         const std::string where = "seed " + std::to_string(seed) + " move " + std::to_string(moves);
@@ -122,6 +123,8 @@ TEST(MatchJson, RefusesWhatNoMatchCouldHaveSaved) {
       {"a negative score", edited([](auto& d) { d["yourPegs"] = {-3, -5}; }), "below 0"},
       {"a score past 150", edited([](auto& d) { d["computersPegs"] = {151, 140}; }), "past 150"},
       {"a best hand no hand can count", edited([](auto& d) { d["yourBestHand"] = 30; }), "best hand"},
+      {"a match dealt before the first", edited([](auto& d) { d["originOrdinal"] = 0; }), "before the first"},
+      {"a seed that is not one", edited([](auto& d) { d["originSeed"] = -4; }), "\"originSeed\""},
       {"121 in a match that goes on", edited([](auto& d) { d["yourPegs"] = {121, 119}; }), "goes on"},
       {"the show with cards held", edited([](auto& d) { d["phase"] = "show"; }), "held in the show"},
       {"the cut with hands dealt", edited([](auto& d) { d["phase"] = "cut"; }), "cut"},
