@@ -12,6 +12,8 @@ class DialogHost {
   virtual void playDialogSound(int slot) = 0;
   // The backdrop behind the dialogs; may be null.
   virtual SceneObject* dialogBackdrop() const = 0;
+  // True while a dialog is still up: one closing under it leaves the backdrop raised.
+  virtual bool isAnyDialogShowing() const { return false; }
 
  protected:
   ~DialogHost() = default;

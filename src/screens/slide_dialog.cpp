@@ -38,6 +38,7 @@ void SlideDialog::playSound(int slot) {
 
 void SlideDialog::setBackdropShown(bool shown) {
   DialogHost* h = host();
+  if (!shown && h && h->isAnyDialogShowing()) return;
   if (SceneObject* backdrop = h ? h->dialogBackdrop() : nullptr) backdrop->setActive(shown);
 }
 

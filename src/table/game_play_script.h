@@ -69,6 +69,7 @@ class GamePlayScript : public Behaviour, public SoundSlots, public CardDropRecei
   void onCardDropped(SceneObject& card, bool inHandZone) override;
   void playDialogSound(int slot) override;
   SceneObject* dialogBackdrop() const override;
+  bool isAnyDialogShowing() const override;
   const SceneObject* dialogOrigin() const override;
   void onCribDialogClosed() override;
   void onHandScoreDialogDone() override;

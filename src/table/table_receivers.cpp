@@ -1,8 +1,12 @@
 // The table's side of the cards' drag-and-drop and of its four dialogs.
 #include <algorithm>
+#include <initializer_list>
 
 #include "platform/log.h"
+#include "screens/crib_dialog.h"
 #include "screens/hand_score_dialog.h"
+#include "screens/quit_dialog.h"
+#include "screens/victory_dialog.h"
 #include "table/game_play_script.h"
 
 namespace ft {
@@ -25,6 +29,12 @@ void GamePlayScript::onCardDropped(SceneObject& card, bool inHandZone) {
 
 void GamePlayScript::playDialogSound(int slot) { playSound(slot); }
 SceneObject* GamePlayScript::dialogBackdrop() const { return mDialogBG; }
+
+bool GamePlayScript::isAnyDialogShowing() const {
+  for (const SlideDialog* d : std::initializer_list<const SlideDialog*>{mCribDialog, mHandScoreDialog, mQuitDialog, mVictoryDialog})
+    if (d && d->isShowing) return true;
+  return false;
+}
 const SceneObject* GamePlayScript::dialogOrigin() const { return mDialogOrigin; }
 void GamePlayScript::onCribDialogClosed() { startGame(); }
 void GamePlayScript::onHandScoreDialogDone() { onHandScoreDialogClosed(); }

@@ -177,5 +177,32 @@ TEST_F(TableDialogs, NoStormOfTapsAndBackPressesDealsTwice) {
   EXPECT_LE(callsOf("moveAiCardsToCrib"), 1);
 }
 
+
+// The backdrop stays up while any dialog does: a dialog closing under another leaves it.
+TEST_F(TableDialogs, TheBackdropStaysWhileADialogIsStillUp) {
+  struct Case {
+    const char* what;
+    bool closeQuitFirst;  // else the hand's count closes first
+  };
+  for (const Case& c : {Case{"the count's OK under the quit dialog", false}, Case{"No on the quit dialog over the count", true}}) {
+    startTable(1);
+    at(1.0);
+    h().back();  // the quit dialog; the show goes on under it and opens a count
+    table().mHandScoreDialog->show(GamePlayScript::YOU, 12, {}, false);
+    ASSERT_TRUE(table().mQuitDialog->isShowing) << c.what;
+    ASSERT_TRUE(table().mHandScoreDialog->isShowing) << c.what;
+    if (c.closeQuitFirst)
+      table().mQuitDialog->onNo();
+    else
+      table().mHandScoreDialog->onOK();
+    EXPECT_TRUE(table().mDialogBG->activeSelf()) << c.what << ": one dialog is still up";
+    if (c.closeQuitFirst)
+      table().mHandScoreDialog->onOK();
+    else
+      table().mQuitDialog->onNo();
+    EXPECT_FALSE(table().mDialogBG->activeSelf()) << c.what << ": both are closed";
+  }
+}
+
 }  // namespace
 }  // namespace ft::test
