@@ -79,6 +79,19 @@ TEST_F(GameSceneGeometry, DialogsRestOnScreenAndLeaveIt) {
     const float halfHeight = art->height * frame->worldScale() / 2;
     const float frameOffset = frame->worldPosition().y - d->panel()->worldPosition().y;
     const float tallestHalf = DESIGN_WIDTH * 3 / 4 / 2;
+    // Every picture on the panel lies inside its frame.
+    const Vec3 framePlace = frame->worldPosition();
+    const float frameHalfWidth = art->width * frame->worldScale() / 2;
+    for (const SceneObject* part : d->panel()->children()) {
+      const Sprite* picture = part == frame ? nullptr : part->get<Sprite>();
+      if (!picture) continue;
+      const float halfW = picture->width * part->worldScale() / 2, halfH = picture->height * part->worldScale() / 2;
+      const Vec3 at = part->worldPosition();
+      EXPECT_LE(at.x + halfW, framePlace.x + frameHalfWidth) << part->name() << " sticks out of " << d->panel()->name();
+      EXPECT_GE(at.x - halfW, framePlace.x - frameHalfWidth) << part->name() << " sticks out of " << d->panel()->name();
+      EXPECT_LE(at.y + halfH, framePlace.y + halfHeight) << part->name() << " sticks out of " << d->panel()->name();
+      EXPECT_GE(at.y - halfH, framePlace.y - halfHeight) << part->name() << " sticks out of " << d->panel()->name();
+    }
     std::vector<float> parked{parent.y + d->panel()->localPosition().y, gone.y};
     if (d == table().mHandScoreDialog) parked.push_back(parent.y + table().mDialogOrigin->localPosition().y);
     for (float y : parked) {
