@@ -96,7 +96,8 @@ std::optional<std::string> matchEndFault(const std::vector<std::string>& lines) 
     }
     if (l->mKind == "screen") {
       if (won && !declared && !leaving) return "the screen changed before the result" + where;
-      if (l->mDetails == "GameScene") {
+      // A table left through the quit dialog is not judged any further, wherever the player goes.
+      if (l->mDetails == "GameScene" || leaving) {
         you = ai = 0;
         won = false;
         declared = false;
@@ -182,6 +183,10 @@ TEST(MatchEndTrace, TheCheckerFindsEachFault) {
       {"the player leaves the table during the pause, having said Yes before the winning score",
        {start, "10.90 tap YesButton", "11.00 score AI 2 15 for total 121", "11.35 call QuitDialog.quitGame",
         "11.35 screen TitleScene"},
+       ""},
+      {"the player leaves during the pause and stays on the title",
+       {start, "10.90 tap YesButton", "11.00 score AI 2 15 for total 121", "11.35 call QuitDialog.quitGame",
+        "12.90 screen TitleScene", "14.00 press TutorialPanel"},
        ""},
       {"the table leaves by itself during the pause",
        {start, "11.00 score AI 2 15 for total 121", "11.35 screen TitleScene"},
