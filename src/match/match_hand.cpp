@@ -123,8 +123,7 @@ void addScore(MatchState& s, Side side, std::int32_t points, const std::string& 
               Events& events) {
   if (s.isOver()) return;
   Pegs& pegs = s.pegsOf(side);
-  pegs.mBack = pegs.mFront;
-  pegs.mFront += points;
+  pegs.advance(points);
   s.mAwards.push_back(MatchScore{side, points, reason, cards});
   PointsBySource& source = s.pointsOf(side);
   if (s.mPhase != MatchPhase::Show) {

@@ -32,6 +32,11 @@ enum class MatchPhase {
 struct Pegs {
   std::int32_t mFront = 0;
   std::int32_t mBack = 0;
+  // A score: the back peg jumps ahead of the front by the points.
+  void advance(std::int32_t points) {
+    mBack = mFront;
+    mFront += points;
+  }
   friend bool operator==(const Pegs&, const Pegs&) = default;
 };
 

@@ -30,18 +30,26 @@ Vec3 PegBoard::holeOf(const SceneObject* peg, Side side, std::int32_t score) con
 }
 
 void PegBoard::onStart() {
-  for (Side side : {Side::You, Side::Computer}) {
-    for (SceneObject* peg : {frontPeg(side), backPeg(side)})
-      if (peg) peg->setLocalPosition(holeOf(peg, side, 0));
-    showHandPoints(side);
-  }
+  for (Side side : {Side::You, Side::Computer}) standPegs(side);
+}
+
+void PegBoard::place(Side side, const Pegs& pegs, std::int32_t handPoints) {
+  mPegs[index(side)] = pegs;
+  mHandPoints[index(side)] = handPoints;
+  standPegs(side);
+}
+
+void PegBoard::standPegs(Side side) {
+  const Pegs& pegs = mPegs[index(side)];
+  if (SceneObject* front = frontPeg(side)) front->setLocalPosition(holeOf(front, side, pegs.mFront));
+  if (SceneObject* back = backPeg(side)) back->setLocalPosition(holeOf(back, side, pegs.mBack));
+  showHandPoints(side);
 }
 
 void PegBoard::peg(Side side, std::int32_t points) {
   if (points <= 0) return;
   Pegs& pegs = mPegs[index(side)];
-  pegs.mBack = pegs.mFront;
-  pegs.mFront += points;
+  pegs.advance(points);
   SceneObject* jumper = backPeg(side);
   mFront[index(side)] ^= 1;
   if (jumper) {

@@ -32,6 +32,8 @@ class PegBoard : public Behaviour {
   void peg(Side side, std::int32_t points);
   // A new hand: its points start again at 0.
   void startHand();
+  // Stands a side's pegs where a match has them at once (a resumed match), with this hand's points.
+  void place(Side side, const Pegs& pegs, std::int32_t handPoints);
 
   const Pegs& pegsOf(Side side) const { return mPegs[index(side)]; }
   std::int32_t handPoints(Side side) const { return mHandPoints[index(side)]; }
@@ -47,6 +49,7 @@ class PegBoard : public Behaviour {
  private:
   static std::size_t index(Side side) { return side == Side::You ? 0 : 1; }
   void showHandPoints(Side side);
+  void standPegs(Side side);
 
   std::array<Pegs, 2> mPegs{};
   std::array<std::int32_t, 2> mHandPoints{};

@@ -14,6 +14,7 @@
 #include "platform/trace.h"
 #include "platform/tweens.h"
 #include "presentation/card_object.h"
+#include "presentation/peg_board.h"
 #include "presentation/scene_text.h"
 #include "screens/crib_dialog.h"
 #include "screens/hand_score_dialog.h"
@@ -113,6 +114,14 @@ void GamePlayScript::resumeMatch() {
                               std::to_string(mPlayerScore) + " AI " + std::to_string(mAIScore) + " " +
                               std::string(gameStateName(phase)));
   deckFromMatch();
+  if (mPegBoard) {
+    for (Side side : {Side::You, Side::Computer}) {
+      std::int32_t handPoints = 0;
+      for (const MatchScore& award : mMatch.mAwards)
+        if (award.mSide == side) handPoints += award.mPoints;
+      mPegBoard->place(side, mMatch.pegsOf(side), handPoints);
+    }
+  }
   switch (mMatch.mPhase) {
     case MatchPhase::Cut: resumeCut(); return;
     case MatchPhase::Discard:

@@ -10,6 +10,7 @@
 #include "match/match.h"
 #include "match/match_json.h"
 #include "platform/headless/harness.h"
+#include "presentation/peg_board.h"
 #include "support/player_kinds.h"
 #include "support/temp_dir.h"
 #include "table/game_play_script.h"
@@ -69,6 +70,12 @@ void expectResumesToAnEnd(const std::vector<MatchState>& states, std::size_t eve
       EXPECT_GE(std::max(match.mPlayerScore, match.mAIScore), MATCH_TARGET);
       ASSERT_NE(GamePlayScript::mInstance, nullptr);
       EXPECT_FALSE(GamePlayScript::mInstance->mMatchDisagreement) << *GamePlayScript::mInstance->mMatchDisagreement;
+      // The board went on from the saved pegs, not from its start holes.
+      if (const PegBoard* board = GamePlayScript::mInstance->mPegBoard) {
+        for (Side side : {Side::You, Side::Computer}) {
+          EXPECT_EQ(board->pegsOf(side), GamePlayScript::mInstance->mMatch.pegsOf(side)) << sideName(side);
+        }
+      }
     }
     EXPECT_FALSE(std::filesystem::exists(store.filePath()));
   }
