@@ -79,16 +79,9 @@ void declareSimOptions(CLI::App& app, SimArguments& a) {
       ->check(positiveNumber());
 }
 
-// --- Saving and resuming ---
-struct SavingOptions {
-  bool mResumable = false;
-  bool mResume = false;
-  std::optional<double> mSpeed;
-};
-
 // The run saves its match as the game does only when asked, and then into --config-dir; a
 // resumed run opens at the saved match and goes on saving. 0, or the exit status of a refusal.
-int prepareSaving(const CommandContext& context, const SavingOptions& saving, const HarnessOptions& harnessOptions,
+int prepareSaving(const CommandContext& context, const SimArguments& saving, const HarnessOptions& harnessOptions,
                   MatchOptions& matchOptions, const SimOptions& options) {
   matchOptions.mSpeed = saving.mSpeed;
   matchSaving().mEnabled = saving.mResumable || saving.mResume;
@@ -119,7 +112,6 @@ int prepareSaving(const CommandContext& context, const SavingOptions& saving, co
                  escapeForTerminal(harnessOptions.mConfigDir->string()).c_str());
   return 2;
 }
-// --- end of saving and resuming ---
 
 int runMatchesCommand(const CommandContext& context, Harness& harness, MatchOptions matchOptions, std::uint64_t seed) {
   std::FILE* out = context.mOut;
@@ -240,8 +232,7 @@ int runSimCommand(const CommandContext& context, const SimArguments& a) {
     return 2;
   }
   setStatisticsRecording(a.mRecordStats);
-  const SavingOptions saving{a.mResumable, a.mResume, a.mSpeed};
-  if (const int refused = prepareSaving(context, saving, harnessOptions, matchOptions, options); refused != 0)
+  if (const int refused = prepareSaving(context, a, harnessOptions, matchOptions, options); refused != 0)
     return refused;
   Harness harness(registerSimScreens, harnessOptions);
   // For this run only: a stored level is not rewritten unless the run writes its settings anyway.

@@ -110,8 +110,8 @@ struct MatchState {
   std::vector<MatchScore> mAwards;  // this hand's scores so far, in order
   PointsBySource mYourPoints;
   PointsBySource mComputersPoints;
-  std::int32_t mYourBestHand = 0;
-  MatchOrigin mOrigin;  // for the statistics' replay line  // the person's best count of its own hand in the show
+  std::int32_t mYourBestHand = 0;  // the person's best count of its own hand in the show
+  MatchOrigin mOrigin;  // for the statistics' replay line
   std::optional<Side> mWinner;
 
   friend bool operator==(const MatchState&, const MatchState&) = default;

@@ -8,7 +8,6 @@
 
 namespace ft {
 
-inline constexpr std::size_t PACK_SIZE = 52;
 
 // A complete pack in the order the table's deck shuffles it with the same generator: built
 // club, spade, heart, diamond, two to ace, then each card drawn uniformly from what is left.

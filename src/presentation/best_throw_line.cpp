@@ -4,25 +4,18 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "match/match_steps.h"
 #include "match/pack.h"
 #include "presentation/count_breakdown.h"
 #include "strategy/throw_choice.h"
 
 namespace ft {
 
-namespace {
-
 std::string oneDecimal(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", value);
   return text;
 }
-
-bool holds(const std::vector<Card>& cards, const Card& card) {
-  return std::any_of(cards.begin(), cards.end(), [&](const Card& c) { return sameCard(c, card); });
-}
-
-}  // namespace
 
 std::optional<ThrowReview> reviewThrow(const std::vector<Card>& kept, const std::vector<Card>& thrown,
                                        CribOwner owner) {
@@ -41,7 +34,7 @@ std::optional<ThrowReview> reviewThrow(const std::vector<Card>& kept, const std:
   ThrowReview review;
   review.mBestValue = options.front().value();
   for (const ThrowOption& option : options) {
-    const bool yours = holds(thrown, dealt[option.mThrown[0]]) && holds(thrown, dealt[option.mThrown[1]]);
+    const bool yours = match_steps::holds(thrown, dealt[option.mThrown[0]]) && match_steps::holds(thrown, dealt[option.mThrown[1]]);
     if (!yours) continue;
     review.mYourValue = option.value();
     // A throw as good as the best is named as the person made it.

@@ -21,6 +21,8 @@ struct ThrowReview {
 // None unless the kept four and the thrown two are six different cards.
 std::optional<ThrowReview> reviewThrow(const std::vector<Card>& kept, const std::vector<Card>& thrown,
                                        CribOwner owner);
+// Expected points as the coach writes them: "8.4".
+std::string oneDecimal(double value);
 // "Best throw: 5♥ 5♣, 8.4 expected; yours 6.9".
 std::string bestThrowLine(const ThrowReview& review);
 // The line for the person's hand of the match's current deal (the kept four are the cards

@@ -56,8 +56,6 @@ std::string cardFaceText(const Card& card) {
   return text;
 }
 
-bool isRedCard(const Card& card) {
-  return card.mSymbol == CardSymbols::Heart || card.mSymbol == CardSymbols::Diamond;
-}
+bool isRedCard(const Card& card) { return isRedSuit(card.mSymbol); }
 
 }  // namespace ft

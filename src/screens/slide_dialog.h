@@ -49,7 +49,7 @@ class SlideDialog : public Behaviour, public SoundSlots {
 
   // When a button's tap is heard against the panel leaving: each dialog keeps the order its
   // players have always heard.
-  enum class Tap { BeforeHide, AfterHide, None };
+  enum class Tap { BeforeHide, AfterHide };
   // The OK every dialog shares: nothing, and false, unless the dialog shows; else the tap,
   // the slide-out and, with `lowerBackdrop`, the backdrop taken down.
   bool closeOnOK(Tap tap, bool lowerBackdrop);

@@ -66,8 +66,7 @@ void TitleSceneScript::onPlayGame() {
   logLine("OnPlayGame");
   playSound(BUTTON_TAP_SOUND);
   // A new match: the saved one is dropped.
-  if (screen().hasApp())
-    if (std::optional<MatchStore> store = matchStoreOf(screen().app().settings())) store->remove();
+  if (screen().hasApp()) dropSavedMatch(screen().app().settings());
   mSavedMatch.reset();
   matchSaving().mToResume.reset();
   if (screen().hasApp()) screen().app().loadScreen(GAME_SCENE_NAME);

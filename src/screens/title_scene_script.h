@@ -53,7 +53,6 @@ class TitleSceneScript : public Behaviour, public SoundSlots, public DialogHost 
   // "Continue": shown while a saved match that can be read exists; it opens the table there.
   SceneObject* mContinueButton = nullptr;
   void onContinueGame();
-  bool hasSavedMatch() const { return mSavedMatch.has_value(); }
 
   bool isDuplicate() const { return mDuplicate; }
 

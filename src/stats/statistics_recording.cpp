@@ -17,7 +17,6 @@ std::int32_t gDealtSinceSeeding = 0;
 }  // namespace
 
 void setStatisticsRecording(bool on) { gRecording = on; }
-bool isStatisticsRecording() { return gRecording; }
 
 MatchOrigin takeMatchOrigin() {
   const std::uint64_t seedings = sharedRandomSeedings();
@@ -35,10 +34,10 @@ std::string saveStatisticsBeside(Settings& settings, const Statistics& stats) {
   return why;
 }
 
-void recordFinishedMatch(Settings& settings, const MatchState& match, const MatchOrigin& origin) {
+void recordFinishedMatch(Settings& settings, const MatchState& match) {
   if (!gRecording || !settings.folder()) return;
   Statistics stats = loadStatistics(*settings.folder());
-  if (!recordMatch(stats, match, origin)) return;
+  if (!recordMatch(stats, match, match.mOrigin)) return;
   if (const std::string why = saveStatisticsBeside(settings, stats); !why.empty()) logLine("statistics: " + why);
 }
 

@@ -13,7 +13,6 @@ namespace ft {
 class Settings;
 
 void setStatisticsRecording(bool on);
-bool isStatisticsRecording();
 
 // The origin of a match about to be dealt from the shared generator: its seed, and the
 // count of matches dealt from that seed so far, this one included.
@@ -21,7 +20,7 @@ MatchOrigin takeMatchOrigin();
 
 // Adds the finished match to the statistics file in the settings' folder, when recording and
 // the settings have a folder; a file that cannot be written is said in the debug log.
-void recordFinishedMatch(Settings& settings, const MatchState& match, const MatchOrigin& origin);
+void recordFinishedMatch(Settings& settings, const MatchState& match);
 // Writes the record into the settings' folder (a browser writes it through to its storage).
 // Empty when written, else why not.
 std::string saveStatisticsBeside(Settings& settings, const Statistics& stats);

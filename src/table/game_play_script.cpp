@@ -45,12 +45,14 @@ void GamePlayScript::onAwake() {
   if (mIsDuplicate) return;
   // The deck builds its first pack from the shared generator when the screen starts: the
   // match draws its packs from a copy in the same state, so both deal the same cards.
-  mMatch = startMatch(sharedRandom());
-  mMatch.mOrigin = takeMatchOrigin();
+  const MatchOrigin origin = takeMatchOrigin();  // counted for a resumed table too, as a dealt one
   if (std::optional<MatchState>& saved = matchSaving().mToResume) {
     mMatch = std::move(*saved);
     saved.reset();
     mIsResumed = true;
+  } else {
+    mMatch = startMatch(sharedRandom());
+    mMatch.mOrigin = origin;
   }
 }
 

@@ -45,7 +45,7 @@ void GamePlayScript::showMatchResult() {
   if (mMatchWinner != NONE || !isMatchOver()) return;
   mMatchWinner = mFirstToWinningScore;
   compareResultWithMatch();
-  if (screen().hasApp()) recordFinishedMatch(screen().app().settings(), mMatch, mMatch.mOrigin);
+  if (screen().hasApp()) recordFinishedMatch(screen().app().settings(), mMatch);
   trace().event("match", "winner " + sideName(mMatchWinner) + " " + std::to_string(mPlayerScore) + "-" +
                              std::to_string(mAIScore));
   if (mVictoryDialog) mVictoryDialog->setSkunk(skunkText(mMatchWinner == YOU ? mAIScore : mPlayerScore));

@@ -82,8 +82,7 @@ void saveLiveMatch() {
 }
 
 void GamePlayScript::dropSavedMatch() {
-  if (!screen().hasApp()) return;
-  if (std::optional<MatchStore> store = matchStoreOf(screen().app().settings())) store->remove();
+  if (screen().hasApp()) ft::dropSavedMatch(screen().app().settings());
 }
 
 void GamePlayScript::deckFromMatch() {

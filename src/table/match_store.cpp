@@ -25,6 +25,10 @@ std::optional<MatchStore> matchStoreOf(const Settings& settings) {
   return MatchStore(*settings.folder(), &settings);
 }
 
+void dropSavedMatch(const Settings& settings) {
+  if (std::optional<MatchStore> store = matchStoreOf(settings)) store->remove();
+}
+
 void MatchStore::written() const {
   if (mWritten) mWritten->notifyFileWritten();
 }

@@ -62,6 +62,8 @@ class MatchSavingScope {
 
 // The store of the settings' folder, when they have one and saving is on.
 std::optional<MatchStore> matchStoreOf(const Settings& settings);
+// Removes the saved match of the settings' folder, when saving is on.
+void dropSavedMatch(const Settings& settings);
 
 // Saves the match of the live table, if there is one: the app calls it when the window is
 // minimised, loses focus or closes.

@@ -2,8 +2,6 @@
 #include "table/table_coach.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <iterator>
 
 #include "cards/card_notation.h"
 #include "match/computer_choice.h"
@@ -14,8 +12,11 @@
 #include "platform/screen.h"
 #include "platform/settings.h"
 #include "platform/trace.h"
+#include "presentation/best_throw_line.h"
 #include "presentation/card_object.h"
+#include "presentation/count_breakdown.h"
 #include "presentation/scene_text.h"
+#include "screens/left_handed.h"
 #include "strategy/throw_choice.h"
 #include "table/game_play_script.h"
 #include "table/pegging_choice.h"
@@ -25,21 +26,6 @@ namespace ft {
 namespace {
 
 constexpr const char* TINT_PART = "root/face/colorTint";
-
-// "5♥": the rank as the notation writes it, then the suit's sign.
-std::string cardFace(const Card& card) {
-  static constexpr const char* SIGNS[] = {"\u2663", "\u2666", "\u2665", "\u2660"};
-  std::string text = cardNotation(card);
-  text.pop_back();
-  const auto suit = static_cast<std::size_t>(card.mSymbol);
-  return text + (suit < std::size(SIGNS) ? SIGNS[suit] : "?");
-}
-
-std::string oneDecimal(double value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.1f", value);
-  return buffer;
-}
 
 bool anyDraggable(const CardObjects& list) {
   for (const SceneObject* card : list)
@@ -63,7 +49,7 @@ TableCoach::~TableCoach() {
 
 void TableCoach::onStart() {
   if (GamePlayScript* table = GamePlayScript::mInstance) table->mCoach = this;
-  if (screen().hasApp()) mLeftHanded = screen().app().settings().getInt(LEFT_HANDED_SETTING, 0) == 1;
+  if (screen().hasApp()) mLeftHanded = isLeftHanded(screen().app().settings());
   for (SceneObject* shown : {mHintButton, mHintButtonLeftHanded, mHintPanel, mDiscardPrompt, mReason})
     setShown(shown, false);
 }
@@ -111,7 +97,7 @@ void TableCoach::hintThrow(GamePlayScript& table) {
     std::string line;
     if (i < ranked.size() && i < THROWS_SHOWN) {
       const ThrowOption& option = ranked[i];
-      line = cardFace(six[option.mThrown[0]]) + " " + cardFace(six[option.mThrown[1]]) + "   " +
+      line = cardFaceText(six[option.mThrown[0]]) + " " + cardFaceText(six[option.mThrown[1]]) + "   " +
              oneDecimal(option.value()) + " expected";
     }
     setShown(mHintLines[i], !line.empty());

@@ -30,7 +30,6 @@ class TableCoach : public Behaviour {
   static constexpr float DIMMED_OPACITY = 0.45f;
   static constexpr std::size_t THROWS_SHOWN = 3;
   // The stored setting (0 or 1) that puts the hint on the other side of the table.
-  static constexpr const char* LEFT_HANDED_SETTING = "left-handed";
   static constexpr const char* PASS_31_REASON = "The count would pass 31";
   static constexpr const char* YOUR_CRIB_PROMPT = "Choose 2 cards for your crib";
   static constexpr const char* AIS_CRIB_PROMPT = "Choose 2 cards for the AI's crib";

@@ -7,6 +7,7 @@
 
 #include "cards/card_code.h"
 #include "cards/deck.h"
+#include "cards/full_pack.h"
 #include "match/pack.h"
 #include "match_fixture.h"
 
@@ -46,8 +47,8 @@ void expectEveryCardOnce(const MatchState& s, const std::string& where) {
     for (const CribCard& c : s.mCrib) add(c.mCard);
     if (s.mStarter) add(*s.mStarter);
   }
-  EXPECT_EQ(seen.size(), PACK_SIZE) << where;
-  EXPECT_EQ(std::set<CardKey>(seen.begin(), seen.end()).size(), PACK_SIZE) << where;
+  EXPECT_EQ(seen.size(), CARDS_IN_PACK) << where;
+  EXPECT_EQ(std::set<CardKey>(seen.begin(), seen.end()).size(), CARDS_IN_PACK) << where;
 }
 
 void expectSound(const MatchState& s, const std::string& where) {
