@@ -22,15 +22,20 @@ CardFaceStyle faceStyleOf(const Settings& settings);
 inline constexpr Color CLUB_GREEN{0, 122, 51, 255};
 inline constexpr Color DIAMOND_BLUE{16, 82, 204, 255};
 
-// The corner index: font size and its distance from the card's centre line; the small suit
-// under it, its size and place.
+// The corner index and what must keep clear of it. Cards lie as small as 0.6 of their size
+// (the computer's hand, the cut, the starter), so the index is large enough to read there: its
+// capitals stay at least 39 UI units high. A two-character index ("10") stands further in.
 struct CornerIndexLook {
   int mFontSize;
   float mX, mY;
+  float mBottomY;  // the lower index stands higher: its letters' tails (J, Q) hang towards the edge
+  float mWideX;
   float mSuitSize;
   float mSuitX, mSuitY;
+  float mPipSize, mPipY;  // the large suit of an ace or a number card
+  float mCourtScale;      // the court figure with its suits
 };
-inline constexpr CornerIndexLook NORMAL_INDEX{60, 84, 132, 40, -90, 78};
-inline constexpr CornerIndexLook LARGE_INDEX{78, 70, 126, 50, -88, 62};
+inline constexpr CornerIndexLook NORMAL_INDEX{90, 80, 121, 113, 50, 46, -85, 44, 110, -10, 0.74f};
+inline constexpr CornerIndexLook LARGE_INDEX{108, 75, 115, 108, 38, 46, -80, 30, 90, -15, 0.56f};
 
 }  // namespace ft

@@ -58,20 +58,31 @@ std::optional<Color> cornerInk(CardSymbols suit, const CardFaceStyle& style) {
   return std::nullopt;
 }
 
-void sizeCornerIndices(SceneObject& card, const CornerIndexLook& look) {
-  const float signs[] = {-1, 1};
+// The index, the suit under it and the centre art, placed for the look and the index's text.
+void dressFace(SceneObject& card, const CornerIndexLook& look) {
+  const float signs[] = {-1, 1};  // the upper index on the left, the lower on the right
   const char* corners[] = {"root/face/letter_top_left", "root/face/letter_bottom_right"};
   for (int i = 0; i < 2; ++i) {
     SceneObject* part = card.find(corners[i]);
     if (!part) continue;
-    if (auto* label = part->get<Label>()) label->fontSize = look.mFontSize;
-    const Vec3 p = part->localPosition();
-    part->setLocalPosition(Vec3{signs[i] * look.mX, -signs[i] * look.mY, p.z});
+    float x = look.mX;
+    if (auto* label = part->get<Label>()) {
+      label->fontSize = look.mFontSize;
+      if (label->text.size() > 1) x = look.mWideX;
+    }
+    const float y = i == 0 ? look.mY : -look.mBottomY;
+    part->setLocalPosition(Vec3{signs[i] * x, y, part->localPosition().z});
   }
   if (SceneObject* suit = card.find("root/face/letter_bottom_left")) {
     if (auto* sprite = suit->get<Sprite>()) sprite->width = sprite->height = look.mSuitSize;
     suit->setLocalPosition(Vec3{look.mSuitX, look.mSuitY, suit->localPosition().z});
   }
+  if (SceneObject* pip = card.find("root/face/char_normal")) {
+    if (auto* sprite = pip->get<Sprite>()) sprite->width = sprite->height = look.mPipSize;
+    pip->setLocalPosition(Vec3{0, look.mPipY, pip->localPosition().z});
+  }
+  for (const char* court : {"root/face/char_jack", "root/face/char_queen", "root/face/char_king"})
+    if (SceneObject* group = card.find(court)) group->setScale(look.mCourtScale);
 }
 
 const char* courtGroupOf(FaceCards face) {
@@ -154,9 +165,6 @@ bool Deck::setCardValues(SceneObject& cardObject, std::string_view code) {
     setSprite(cardObject.find("root/face/char_normal"), suitSpriteName(suit, mFaceStyle.mFourColour));
     if (const std::optional<Color> ink = cornerInk(suit, mFaceStyle)) paintCornerLabels(cardObject, *ink);
   }
-  // Only a changed look is applied, so the default faces stay exactly the template's.
-  if (mFaceStyle.mLargeIndices) sizeCornerIndices(cardObject, LARGE_INDEX);
-
   const FaceCards face = record->mFaceCard;
   if (courtGroupOf(face) != nullptr) {
     setActive(cardObject, "root/face/char_normal", false);
@@ -175,6 +183,7 @@ bool Deck::setCardValues(SceneObject& cardObject, std::string_view code) {
     setActive(cardObject, "root/face/char_normal", true);
     setCornerLabels(cardObject, std::to_string(record->mFaceValue));
   }
+  dressFace(cardObject, mFaceStyle.mLargeIndices ? LARGE_INDEX : NORMAL_INDEX);
   setActive(cardObject, "root/back", false);
   return true;
 }

@@ -36,6 +36,7 @@ int runHeadless(const ScreenshotOptions& options, const ScreenRegistrar& registe
   ho.mWindowHeightPx = static_cast<float>(options.mHeight);
   ho.mText = &canvas.text();
   Harness harness(registerScreens, ho);
+  for (const auto& [key, value] : options.mSettings) harness.app().settings().setInt(key, value);
   if (!harness.app().hasScreen(options.mScene)) {
     std::fprintf(stderr, "fifteen-two: no screen named %s\n", quoteForTerminal(options.mScene, NAME_LIMIT).c_str());
     return 2;

@@ -12,6 +12,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/game_time.h"
 #include "platform/sdl/window_game.h"
@@ -27,6 +29,7 @@ struct ScreenshotOptions {
   std::filesystem::path mAssetsDir;  // empty: search as the window does
   std::uint64_t mSeed = 0;           // the run's seed; the automatic player's follows from it
   PointFinder mFindPoint;            // names beyond objects' for locateObject; may be empty
+  std::vector<std::pair<std::string, int>> mSettings;  // set in memory before the screen loads
 };
 
 // 0 on success; 2 for an unknown screen, 1 when the image could not be made or written.

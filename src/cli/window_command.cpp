@@ -21,6 +21,7 @@ int runWindowCommand(const GlobalOptions& options, const WindowCommand& c, const
     // The shuffles follow the same seed (the shared options applied it when it was given).
     sharedRandom().reseed(o.mSeed);
     o.mFindPoint = hooks.mFindPoint;
+    o.mSettings = c.mSettings;
     if (c.mLocate) return locateObject(o, *c.mLocate, hooks.mRegisterScreens);
     return takeScreenshot(o, hooks.mRegisterScreens);
   }

@@ -32,6 +32,20 @@ bool parseSize(const std::string& text, int& width, int& height) {
   return true;
 }
 
+bool parseSetting(const std::string& text, std::pair<std::string, int>& setting) {
+  const std::size_t eq = text.find('=');
+  if (eq == 0 || eq == std::string::npos || eq > 32) return false;
+  const std::string key = text.substr(0, eq);
+  for (const char ch : key)
+    if (!((ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '-')) return false;
+  const std::string value = text.substr(eq + 1);
+  char* end = nullptr;
+  const long n = std::strtol(value.c_str(), &end, 10);
+  if (value.empty() || !end || *end != '\0' || n < -1000000 || n > 1000000) return false;
+  setting = {key, static_cast<int>(n)};
+  return true;
+}
+
 void declareWindowOptions(CLI::App& app, WindowArguments& a) {
   const auto game = [](CLI::Option* o) { o->group(GAME_GROUP); };
   game(app.add_flag("--fullscreen", a.mFullScreen, "play full screen"));
@@ -44,6 +58,11 @@ void declareWindowOptions(CLI::App& app, WindowArguments& a) {
            ->type_name("OBJECT"));
   game(app.add_option("--at", a.mAt, "the moment of --screenshot or --locate, in game seconds (default 0)")
            ->type_name("SECONDS"));
+  game(app.add_option("--setting", a.mSettings,
+                      "with --screenshot or --locate: the setting KEY is NUMBER for this run (not stored)")
+           ->type_name("KEY=NUMBER")
+           ->allow_extra_args(false)
+           ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll));
 }
 
 ParsedWindowCommand readWindowCommand(const WindowArguments& a) {
@@ -78,10 +97,20 @@ ParsedWindowCommand readWindowCommand(const WindowArguments& a) {
     }
     c.mFrames = n;
   }
+  for (const std::string& text : a.mSettings) {
+    std::pair<std::string, int> setting;
+    if (!parseSetting(text, setting)) {
+      p.mError = "--setting takes KEY=NUMBER, e.g. large-indices=1";
+      return p;
+    }
+    c.mSettings.push_back(setting);
+  }
   if (c.mScreenshotFile && c.mLocate) p.mError = "--screenshot and --locate are two runs";
   else if (!c.mScreenshotFile && !c.mLocate && c.mAtSeconds) p.mError = "--at needs --screenshot or --locate";
   else if (c.mFullScreen && (c.mScreenshotFile || c.mLocate)) p.mError = "--fullscreen is for the window";
   else if (c.mFrames && (c.mScreenshotFile || c.mLocate)) p.mError = "--frames is for the window";
+  else if (!c.mSettings.empty() && !c.mScreenshotFile && !c.mLocate)
+    p.mError = "--setting needs --screenshot or --locate";
   return p;
 }
 

@@ -3,6 +3,7 @@
 //   fifteen-two [--fullscreen] [--size WxH] [--scene NAME] [--frames N]
 //   fifteen-two --screenshot FILE [--scene NAME] [--at SECONDS] [--size WxH]
 //   fifteen-two --locate OBJECT [--scene NAME] [--at SECONDS] [--size WxH]
+//   (both also take --setting KEY=NUMBER, any number of times: a setting for that run only)
 // (plus the shared --verbose, --trace, --seed, --config-dir of every command).
 //
 // Limits: values follow their option as the next argument or after "="; an unknown
@@ -28,12 +29,14 @@ struct WindowCommand {
   std::optional<std::pair<int, int>> mSize;
   bool mFullScreen = false;
   std::optional<long> mFrames;
+  std::vector<std::pair<std::string, int>> mSettings;  // for a screenshot or locate run only
 };
 
 // The options as given, before they are read.
 struct WindowArguments {
   bool mFullScreen = false;
   std::optional<std::string> mScreenshotFile, mLocate, mScene, mAt, mSize, mFrames;
+  std::vector<std::string> mSettings;
 };
 
 struct ParsedWindowCommand {
@@ -49,5 +52,8 @@ ParsedWindowCommand parseWindowCommand(const std::vector<std::string>& args);
 
 // "1280x720" into width and height; false for anything else.
 bool parseSize(const std::string& text, int& width, int& height);
+
+// "large-indices=1" into a setting key and its value; false for anything else.
+bool parseSetting(const std::string& text, std::pair<std::string, int>& setting);
 
 }  // namespace ft

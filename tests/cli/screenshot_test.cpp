@@ -146,6 +146,14 @@ TEST(WindowCommandLine, ParsesWhatTheReadmeShows) {
       {{"--fullscreen", "--screenshot", "a.png"}, false},
       {{"--bogus"}, false},
       {{"stray"}, false},
+      {{"--screenshot", "a.png", "--setting", "large-indices=1", "--setting=four-colour-deck=-0"}, true},
+      {{"--locate", "PlayButton", "--setting", "level=2"}, true},
+      {{"--setting", "large-indices=1"}, false},  // nothing of the window's own is stored
+      {{"--screenshot", "a.png", "--setting", "large-indices"}, false},
+      {{"--screenshot", "a.png", "--setting", "=1"}, false},
+      {{"--screenshot", "a.png", "--setting", "Large=1"}, false},
+      {{"--screenshot", "a.png", "--setting", "level=2x"}, false},
+      {{"--screenshot", "a.png", "--setting", "level="}, false},
   };
   for (const auto& c : cases) {
     std::string joined;
@@ -158,6 +166,9 @@ TEST(WindowCommandLine, ParsesWhatTheReadmeShows) {
   EXPECT_DOUBLE_EQ(*full.mAtSeconds, 12.5);
   EXPECT_EQ(full.mSize->first, 1280);
   EXPECT_EQ(full.mSize->second, 720);
+  const WindowCommand dressed = parseWindowCommand(cases[18].args).mCommand;
+  EXPECT_EQ(dressed.mSettings,
+            (std::vector<std::pair<std::string, int>>{{"large-indices", 1}, {"four-colour-deck", 0}}));
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ struct CardScene {
   Deck* deck = nullptr;
   SceneObject* cards = nullptr;  // the deck's parent for new card objects
 
-  CardScene() {
+  // Labels are measured by `text` when given (a real font), else by the scene's fixed metrics.
+  explicit CardScene(const TextMeasurer* text = nullptr) : scene(text) {
     LayoutTypes types;
     addCardLayoutTypes(types);
     const LayoutReport report = buildLayoutText(scene, R"({"templates": ["card.json"]})", types, layoutsDir(), "cards");

@@ -172,9 +172,8 @@ void PrintTo(const TableView& v, std::ostream* os) {
 // whole hands: the cut, the deal, the crib set aside, the play with its cleared counts, the show.
 // On a screen wider or taller than the design space, the screen is the whole of it, the
 // banner keeps to its bottom and the play area stays centred. Every label and hit area shown
-// meets the phone minimums, every card's touch area included; of the cards' indices, those of
-// the player's hand (the pile's and the crib's cards are smaller, their capitals 32 units, the
-// computer's show, the cut and the starter 26).
+// meets the phone minimums, every card's touch area and index included, wherever it lies (the
+// computer's hand, the cut and the starter show cards at 0.6 of their size).
 class TableAsSeen : public TableTest, public ::testing::WithParamInterface<TableView> {
  protected:
   static constexpr double AT_REST_SECONDS = 0.5;
@@ -237,7 +236,7 @@ class TableAsSeen : public TableTest, public ::testing::WithParamInterface<Table
       const SceneObject* card = cardOf(*obj);
       {
         std::vector<std::string> small;
-        test::phoneShortfallsOf(*obj, small, !card || card->parent() == mPlayArea);
+        test::phoneShortfallsOf(*obj, small);
         mShortfalls.insert(small.begin(), small.end());
       }
       if (top != mMainPanel) continue;  // the felt, and the dialogs that slide in from off the screen
