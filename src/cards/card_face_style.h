@@ -30,12 +30,15 @@ struct CornerIndexLook {
   float mX, mY;
   float mBottomY;  // the lower index stands higher: its letters' tails (J, Q) hang towards the edge
   float mWideX;
+  // Width scales of a one-letter and a two-figure index: on the pile a later card covers all
+  // but a strip of 87 units of a card, and the upper index must read whole there.
+  float mNarrowing, mWideNarrowing;
   float mSuitSize;
   float mSuitX, mSuitY;
   float mPipSize, mPipY;  // the large suit of an ace or a number card
   float mCourtScale;      // the court figure with its suits
 };
-inline constexpr CornerIndexLook NORMAL_INDEX{90, 80, 121, 113, 50, 46, -85, 44, 110, -10, 0.74f};
-inline constexpr CornerIndexLook LARGE_INDEX{108, 75, 115, 108, 38, 46, -80, 30, 90, -15, 0.56f};
+inline constexpr CornerIndexLook NORMAL_INDEX{90, 80, 121, 113, 80, 1, 0.68f, 46, -85, 44, 110, -10, 0.74f};
+inline constexpr CornerIndexLook LARGE_INDEX{108, 80, 115, 108, 80, 0.85f, 0.55f, 46, -80, 30, 90, -15, 0.56f};
 
 }  // namespace ft

@@ -68,7 +68,9 @@ void dressFace(SceneObject& card, const CornerIndexLook& look) {
     float x = look.mX;
     if (auto* label = part->get<Label>()) {
       label->fontSize = look.mFontSize;
-      if (label->text.size() > 1) x = look.mWideX;
+      const bool wide = label->text.size() > 1;
+      label->widthScale = wide ? look.mWideNarrowing : look.mNarrowing;
+      if (wide) x = look.mWideX;
     }
     const float y = i == 0 ? look.mY : -look.mBottomY;
     part->setLocalPosition(Vec3{signs[i] * x, y, part->localPosition().z});

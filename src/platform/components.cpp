@@ -30,7 +30,7 @@ void EdgeAnchor::onFrame() {
 }
 
 float Label::measuredWidth() const {
-  return owner().scene().textMeasurer().measure(text, fontSize).width;
+  return owner().scene().textMeasurer().measure(text, fontSize).width * widthScale;
 }
 
 float Label::measuredHeight() const {

@@ -28,6 +28,9 @@ struct Label final : Copyable<Label> {
   std::string text;
   Color color{};
   int fontSize = 32;
+  // Below 1 the text is drawn narrower than its font's shapes, its height kept: a two-figure
+  // card index that must fit the strip a covering card leaves.
+  float widthScale = 1;
 
   Label() = default;
   Label(std::string t, Color c, int size) : text(std::move(t)), color(c), fontSize(size) {}

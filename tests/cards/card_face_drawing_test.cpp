@@ -1,7 +1,9 @@
 // The card faces as drawn with the real font: on every rank, in both looks, the corner indices
-// keep inside the face and clear of the suit under them and of the centre art.
+// keep inside the face and clear of the suit under them and of the centre art, and the upper
+// one reads whole on a card of the pile that the next card covers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -22,6 +24,8 @@ constexpr int CANVAS_WIDTH = 1920, CANVAS_HEIGHT = 1080;
 constexpr int CARD_HALF_WIDTH = 125, CARD_HALF_HEIGHT = 175;
 constexpr int EDGE_MARGIN = 6;  // units of plain paper between an index and the card's edge
 constexpr int ART_MARGIN = 2;   // and between an index and any other art
+// Cards on the pile lie 85 units apart at 0.98 of their size: what a later card leaves of one.
+constexpr float PILE_STRIP = 85 / 0.98f;
 
 using Mask = std::vector<bool>;  // the card's box, row by row from the top
 
@@ -93,11 +97,12 @@ TEST_F(CardFaces, IndicesKeepInsideTheFaceAndClearOfTheArt) {
         showOnly(card, false, true);
         const Mask art = inkOf(paper);
 
-        int inked = 0, nearEdge = 0, onArt = 0;
+        int inked = 0, nearEdge = 0, onArt = 0, upperRight = 0;
         for (int y = 0; y < 2 * CARD_HALF_HEIGHT; ++y) {
           for (int x = 0; x < 2 * CARD_HALF_WIDTH; ++x) {
             if (!at(index, x, y)) continue;
             ++inked;
+            if (y < CARD_HALF_HEIGHT) upperRight = std::max(upperRight, x + 1);
             if (x < EDGE_MARGIN || y < EDGE_MARGIN || x >= 2 * CARD_HALF_WIDTH - EDGE_MARGIN ||
                 y >= 2 * CARD_HALF_HEIGHT - EDGE_MARGIN)
               ++nearEdge;
@@ -110,6 +115,7 @@ TEST_F(CardFaces, IndicesKeepInsideTheFaceAndClearOfTheArt) {
         EXPECT_GT(inked, 1000) << "both indices are drawn";
         EXPECT_EQ(nearEdge, 0);
         EXPECT_EQ(onArt, 0);
+        EXPECT_LE(upperRight, PILE_STRIP - ART_MARGIN) << "the upper index ends this far from the left edge";
         mCards.scene.destroy(card);
       }
     }

@@ -209,12 +209,13 @@ void SceneRenderer::drawObject(const SceneObject& obj) {
     const int pixelSize = std::max(1, static_cast<int>(std::lround(exact)));
     const TextSize extent = mText.measure(label->text, pixelSize, LABELS_BOLD);
     const float k = exact / pixelSize / at.mUnsqueezed;
-    if (!inView(mView, at, extent.width * k * at.mScaleX, extent.height * k * at.mScaleY)) return;
+    const float narrow = std::clamp(label->widthScale, 0.1f, 1.0f);
+    if (!inView(mView, at, extent.width * narrow * k * at.mScaleX, extent.height * k * at.mScaleY)) return;
     const SDL_Color colour{label->color.r, label->color.g, label->color.b, 255};
     const TextRenderer::Rendered t = mText.render(label->text, pixelSize, LABELS_BOLD, colour);
     if (t.mTexture) {
       const float fit = exact / pixelSize;
-      const float w = t.mWidth * fit * at.mScaleX / at.mUnsqueezed, h = t.mHeight * fit * at.mScaleY / at.mUnsqueezed;
+      const float w = t.mWidth * narrow * fit * at.mScaleX / at.mUnsqueezed, h = t.mHeight * fit * at.mScaleY / at.mUnsqueezed;
       const SDL_FRect dst{at.mCentreX - w / 2, at.mCentreY - h / 2, w, h};
       mQuads.push_back(quadOf(t.mTexture, dst, at.mAngleDegrees, static_cast<Uint8>(std::lround(alpha * label->color.a))));
       ++mDrawn;
