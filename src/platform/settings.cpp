@@ -14,6 +14,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/log.h"
+#include "platform/small_file.h"
 #include "platform/terminal_text.h"
 
 namespace ft {
@@ -27,42 +28,33 @@ fs::path Settings::filePath() const { return mFolder ? *mFolder / FILE_NAME : fs
 void Settings::reload() {
   mValues.clear();
   if (!mFolder) return;
-  fs::path path = filePath();
-  std::error_code ec;
-  const fs::file_status st = fs::status(path, ec);
-  if (st.type() == fs::file_type::not_found) {
-    if (fs::exists(*mFolder, ec) && !fs::is_directory(*mFolder, ec))
-      logLine("settings: " + mFolder->string() + " is not a folder, using defaults");
-    else
-      logLine("settings: no " + path.string() + " yet, using defaults");
-    return;
+  const fs::path path = filePath();
+  const SmallFileText read = readSmallFile(path, MAX_FILE_BYTES);
+  switch (read.mStatus) {
+    case SmallFileText::Status::Missing: {
+      std::error_code ec;
+      if (fs::exists(*mFolder, ec) && !fs::is_directory(*mFolder, ec))
+        logLine("settings: " + mFolder->string() + " is not a folder, using defaults");
+      else
+        logLine("settings: no " + path.string() + " yet, using defaults");
+      return;
+    }
+    case SmallFileText::Status::Unreadable:
+      logLine("settings: cannot read " + path.string() + ": " + read.mReason + ", using defaults");
+      return;
+    case SmallFileText::Status::NotRegular:
+      logLine("settings: " + path.string() + " is not a regular file, using defaults");
+      return;
+    case SmallFileText::Status::TooLarge:
+      refuse(path, "is larger than " + std::to_string(MAX_FILE_BYTES) + " bytes");
+      return;
+    case SmallFileText::Status::Read:
+      break;
   }
-  if (ec) {
-    logLine("settings: cannot read " + path.string() + ": " + ec.message() + ", using defaults");
-    return;
-  }
-  // A folder, a pipe or a device in its place would fail, block or never end.
-  if (st.type() != fs::file_type::regular) {
-    logLine("settings: " + path.string() + " is not a regular file, using defaults");
-    return;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    logLine("settings: cannot read " + path.string() + ": " + std::strerror(errno) + ", using defaults");
-    return;
-  }
-  // Read one byte past the limit, so a file that grew after the check is caught too.
-  std::string text(MAX_FILE_BYTES + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (text.size() > MAX_FILE_BYTES) {
-    logLine("settings: " + path.string() + " is larger than " + std::to_string(MAX_FILE_BYTES) +
-            " bytes, using defaults");
-    return;
-  }
+  const std::string& text = read.mText;
   nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (doc.is_discarded() || !doc.is_object()) {
-    logLine("settings: " + path.string() + " is damaged, using defaults");
+    refuse(path, "is damaged");
     return;
   }
   for (auto it = doc.begin(); it != doc.end(); ++it) {
@@ -74,6 +66,13 @@ void Settings::reload() {
       logLine("settings: ignoring \"" + it.key() + "\", not an integer");
     }
   }
+}
+
+// Kept aside, so the next write starts a sound file and the bad one stays for a bug report.
+void Settings::refuse(const fs::path& path, const std::string& why) {
+  const std::string notKept = keepAside(path);
+  logLine("settings: " + path.string() + " " + why + ", using defaults" +
+          (notKept.empty() ? "; kept as " + asidePathOf(path).string() : " (could not keep it aside: " + notKept + ")"));
 }
 
 int Settings::getInt(std::string_view key, int dflt) const {

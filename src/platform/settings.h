@@ -45,6 +45,8 @@ class Settings {
   static constexpr std::size_t MAX_FILE_BYTES = 64 * 1024;
 
  private:
+  void refuse(const std::filesystem::path& path, const std::string& why);
+
   std::optional<std::filesystem::path> mFolder;
   std::map<std::string, int, std::less<>> mValues;
   std::function<void()> mOnFlushed;

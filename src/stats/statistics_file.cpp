@@ -8,6 +8,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/log.h"
+#include "platform/small_file.h"
 
 namespace ft {
 
@@ -120,37 +121,26 @@ std::optional<Statistics> statisticsFromJsonText(const std::string& text) {
 
 Statistics loadStatistics(const fs::path& folder) {
   const fs::path path = folder / STATISTICS_FILE_NAME;
-  std::error_code ec;
-  const fs::file_status st = fs::status(path, ec);
-  if (st.type() == fs::file_type::not_found) return {};
+  const SmallFileText read = readSmallFile(path, STATISTICS_MAX_BYTES);
   std::string why;
-  std::optional<Statistics> read;
-  if (ec) {
-    logLine("statistics: cannot read " + path.string() + ": " + ec.message() + ", starting afresh");
-    return {};
+  switch (read.mStatus) {
+    case SmallFileText::Status::Missing: return {};
+    case SmallFileText::Status::Unreadable:
+      logLine("statistics: cannot read " + path.string() + ": " + read.mReason + ", starting afresh");
+      return {};
+    case SmallFileText::Status::NotRegular:
+      // Not ours to move: a folder or a device in its place.
+      logLine("statistics: " + path.string() + " is not a regular file, starting afresh");
+      return {};
+    case SmallFileText::Status::TooLarge: why = "is larger than " + std::to_string(STATISTICS_MAX_BYTES) + " bytes"; break;
+    case SmallFileText::Status::Read:
+      if (std::optional<Statistics> stats = statisticsFromJsonText(read.mText)) return *stats;
+      why = "is damaged";
+      break;
   }
-  if (st.type() != fs::file_type::regular) {
-    // Not ours to move: a folder or a device in its place.
-    logLine("statistics: " + path.string() + " is not a regular file, starting afresh");
-    return {};
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    logLine("statistics: cannot read " + path.string() + ", starting afresh");
-    return {};
-  }
-  // One byte past the limit, so a file that grew after the check is caught too.
-  std::string text(STATISTICS_MAX_BYTES + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (text.size() > STATISTICS_MAX_BYTES) why = "is larger than " + std::to_string(STATISTICS_MAX_BYTES) + " bytes";
-  else if (!(read = statisticsFromJsonText(text))) why = "is damaged";
-  if (read) return *read;
-  fs::path aside = path;
-  aside += ".bad";
-  fs::rename(path, aside, ec);
+  const std::string notKept = keepAside(path);
   logLine("statistics: " + path.string() + " " + why + ", starting afresh" +
-          (ec ? " (could not keep it aside: " + ec.message() + ")" : "; kept as " + aside.string()));
+          (notKept.empty() ? "; kept as " + asidePathOf(path).string() : " (could not keep it aside: " + notKept + ")"));
   return {};
 }
 

@@ -10,6 +10,7 @@
 #include "platform/atomic_file.h"
 #include "platform/log.h"
 #include "platform/settings.h"
+#include "platform/small_file.h"
 
 namespace ft {
 
@@ -49,23 +50,20 @@ void MatchStore::remove() const {
 
 std::optional<MatchState> MatchStore::load() const {
   const fs::path path = filePath();
-  std::error_code ec;
-  const fs::file_status st = fs::status(path, ec);
-  if (st.type() == fs::file_type::not_found) return std::nullopt;
+  const SmallFileText read = readSmallFile(path, MATCH_TEXT_LIMIT);
   std::string why;
   std::optional<MatchState> state;
-  if (st.type() != fs::file_type::regular) {
-    why = "not a regular file";
-  } else if (std::ifstream in{path, std::ios::binary}; !in) {
-    why = std::string("cannot be read: ") + std::strerror(errno);
-  } else {
-    // One byte past the limit, so that a larger file is told apart.
-    std::string text(MATCH_TEXT_LIMIT + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    MatchReading reading = matchFromJson(text);
-    state = std::move(reading.mState);
-    why = std::move(reading.mError);
+  switch (read.mStatus) {
+    case SmallFileText::Status::Missing: return std::nullopt;
+    case SmallFileText::Status::NotRegular: why = "not a regular file"; break;
+    case SmallFileText::Status::Unreadable: why = "cannot be read: " + read.mReason; break;
+    case SmallFileText::Status::TooLarge: why = "larger than " + std::to_string(MATCH_TEXT_LIMIT) + " bytes"; break;
+    case SmallFileText::Status::Read: {
+      MatchReading reading = matchFromJson(read.mText);
+      state = std::move(reading.mState);
+      why = std::move(reading.mError);
+      break;
+    }
   }
   if (state && state->isOver()) {
     // A finished match has nothing to resume.
@@ -73,11 +71,9 @@ std::optional<MatchState> MatchStore::load() const {
     return std::nullopt;
   }
   if (state) return state;
-  fs::path aside = path;
-  aside += REFUSED_SUFFIX;
-  fs::remove(aside, ec);
-  fs::rename(path, aside, ec);
-  logLine("match: refused the saved match " + path.string() + " (" + why + "), kept as " + aside.string());
+  const std::string notKept = keepAside(path);
+  logLine("match: refused the saved match " + path.string() + " (" + why + ")" +
+          (notKept.empty() ? ", kept as " + asidePathOf(path).string() : ", not kept aside: " + notKept));
   written();
   return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "match/match_state.h"
+#include "platform/small_file.h"
 
 namespace ft {
 
@@ -16,7 +17,7 @@ class Settings;
 class MatchStore {
  public:
   static constexpr const char* FILE_NAME = "match.json";
-  static constexpr const char* REFUSED_SUFFIX = ".bad";
+  static constexpr const char* REFUSED_SUFFIX = ASIDE_SUFFIX;
 
   // `written`: told after every write, removal or refusal (a browser then stores its files).
   explicit MatchStore(std::filesystem::path folder, const Settings* written = nullptr)

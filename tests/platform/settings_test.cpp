@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/log.h"
@@ -55,7 +56,8 @@ TEST(Settings, AValueRoundTripsThroughTheFile) {
   EXPECT_FALSE(std::filesystem::exists(again.filePath().string() + ".tmp")) << "no temporary file left";
 }
 
-TEST(Settings, ADamagedFileReadsAsDefaultsAndIsLogged) {
+// A damaged file is kept aside as it was, for a bug report; the next write starts afresh beside it.
+TEST(Settings, ADamagedFileReadsAsDefaultsAndIsKeptAside) {
   struct Case {
     const char* mWhat;
     std::string mText;
@@ -73,10 +75,15 @@ TEST(Settings, ADamagedFileReadsAsDefaultsAndIsLogged) {
     Settings s(dir.path());
     EXPECT_EQ(s.getInt("sound", 1), 1) << c.mWhat;
     EXPECT_NE(log.text().find("using defaults"), std::string::npos) << c.mWhat;
+    const std::filesystem::path aside = dir.path() / (std::string(Settings::FILE_NAME) + ".bad");
+    EXPECT_NE(log.text().find("kept as " + aside.string()), std::string::npos) << c.mWhat;
+    std::ifstream kept(aside, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), c.mText) << c.mWhat;
     // And it heals on the next write.
     s.setInt("sound", 0);
     EXPECT_TRUE(s.flush()) << c.mWhat;
     EXPECT_EQ(Settings(dir.path()).getInt("sound", 1), 0) << c.mWhat;
+    EXPECT_TRUE(std::filesystem::exists(aside)) << c.mWhat;
   }
 }
 
