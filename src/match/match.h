@@ -35,6 +35,11 @@ bool isMoveAllowed(const MatchState& state, const MatchMove& move);
 // The first score that brings a side to 121 ends the match there: nothing after it happens.
 std::vector<MatchEvent> applyMove(MatchState& state, const MatchMove& move);
 
+// The Laid event of that card onto the state's pile, as a lay gives it: for a table still
+// showing a lay the match no longer takes (a jack's two ended it a moment before the table
+// shows that score).
+MatchEvent laidEventOf(const MatchState& state, Side side, const Card& card);
+
 // The computer's lay when it is on turn in the play, by its level (match/computer_choice.h).
 // None at any other moment.
 std::optional<MatchMove> computersLay(const MatchState& state);

@@ -137,8 +137,9 @@ void addScore(MatchState& s, Side side, std::int32_t points, const std::string& 
   scored.mPoints = points;
   scored.mReason = reason;
   scored.mCount = pegs.mFront;
+  scored.mWinsMatch = pegs.mFront >= MATCH_TARGET;
   events.push_back(scored);
-  if (pegs.mFront < MATCH_TARGET) return;
+  if (!scored.mWinsMatch) return;
   s.mPhase = MatchPhase::Over;
   s.mWinner = side;
   s.mTurn.reset();

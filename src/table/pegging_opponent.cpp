@@ -4,6 +4,7 @@
 
 #include "platform/log.h"
 #include "match/computer_choice.h"
+#include "match/match.h"
 #include "table/game_play_script.h"
 #include "table/pegging_choice.h"
 #include "table/table_trace.h"
@@ -24,7 +25,8 @@ void GamePlayScript::playAIPeg() {
     FT_INVOKE(changeTurn, NOTHING_LAID_DELAY);
     return;
   }
-  if (const Card* record = getCardComponent(card)) applyToMatch(layMove(Side::Computer, *record));
+  if (const Card* record = getCardComponent(card))
+    if (applyToMatch(layMove(Side::Computer, *record)).empty()) mLayEvents = {laidEventOf(mMatch, Side::Computer, *record)};
   playPegCard(card);
   mAIPegCards.push_back(card);
   mLastCard = AI;
