@@ -12,6 +12,7 @@
 #include "presentation/scene_text.h"
 #include "screens/crib_dialog.h"
 #include "table/game_play_script.h"
+#include "table/table_places.h"
 #include "table/hand_flow_times.h"
 #include "table/table_trace.h"
 
@@ -19,14 +20,12 @@ namespace ft {
 
 namespace {
 
+using namespace table_places;
+
 constexpr double HIDE_TURN_SECONDS = 0.3;
 constexpr double AI_DISCARD_WAIT = 0.3;
-constexpr int CRIB_DEPTH = 100;
 constexpr float AI_CRIB_SLOT_X = 280;
 constexpr float AI_CRIB_SLOT_SPACING = 120;
-constexpr int STARTER_DEPTH = 150;
-constexpr float STARTER_SCALE = 0.3f;
-constexpr float STARTER_OFFSET = 75;
 constexpr double STARTER_MOVE_SECONDS = 0.5;
 
 bool contains(const CardObjects& list, const SceneObject* card) {

@@ -19,6 +19,8 @@
 #include "screens/crib_dialog.h"
 #include "screens/hand_score_dialog.h"
 #include "table/game_play_script.h"
+#include "table/table_places.h"
+#include "table/table_sides.h"
 #include "table/hand_flow_times.h"
 #include "table/match_store.h"
 #include "table/rules/show_scoring.h"
@@ -28,22 +30,13 @@ namespace ft {
 
 namespace {
 
+using namespace table_places;
+
 // Where the resumed cards lie: as the deal, the confirmation and the play leave them.
-constexpr int CRIB_DEPTH = 100;
-constexpr float CRIB_SLOT_X = 260;
-constexpr float CRIB_SLOT_SPACING = 100;
-constexpr int PILE_DEPTH = 150;
-constexpr float CLEARED_LEFT_OF_EXIT = 300;
-constexpr int STARTER_DEPTH = 150;
-constexpr float STARTER_SCALE = 0.3f;
-constexpr float STARTER_OFFSET = 75;
 // The hands are spread again before the turn is given: a lay must find them in place.
 constexpr double RESUMED_TURN_AT = 1.0;
 constexpr double RESUMED_DIALOG_AT = 0.8;
-constexpr std::int32_t GO_SAID_ONCE = 2;
 
-std::int32_t playerOf(Side side) { return side == Side::You ? GamePlayScript::YOU : GamePlayScript::AI; }
-std::int32_t playerOf(const std::optional<Side>& side) { return side ? playerOf(*side) : GamePlayScript::NONE; }
 
 std::string codeOf(const Card& card) {
   std::string face;
@@ -230,7 +223,7 @@ void GamePlayScript::resumePlay() {
     mPegCount = mMatch.mCount;
     mFirstGo = playerOf(mMatch.mFirstGo);
     mLastCard = playerOf(mMatch.mLastLaid);
-    mGoCount = (mMatch.mYouSaidGo ? GO_SAID_ONCE : 0) + (mMatch.mFirstGo == Side::Computer ? GO_SAID_ONCE : 0);
+    mGoCount = (mMatch.mYouSaidGo ? GO_SAID : 0) + (mMatch.mComputerSaidGo ? GO_SAID : 0);
     if (mMatch.mYouSaidGo) {
       setShown(mPlayerGoLabel, true);
       setLabelText(mPlayerGoLabel, "You say Go");

@@ -7,14 +7,16 @@
 #include "presentation/scene_text.h"
 #include "screens/crib_dialog.h"
 #include "table/game_play_script.h"
+#include "table/table_places.h"
 #include "table/table_sides.h"
 
 namespace ft {
 
 namespace {
 
+using namespace table_places;
+
 constexpr double CLEAR_AFTER_GO_DELAY = 0.65;
-constexpr float CLEARED_LEFT_OF_EXIT = 300;  // finished counts lie left of the crib's place aside
 constexpr double TURN_AFTER_THIRTYONE_DELAY = 0.8;
 constexpr double AI_LEADS_DELAY = 0.6;
 

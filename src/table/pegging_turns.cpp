@@ -13,6 +13,7 @@
 #include "presentation/card_object.h"
 #include "presentation/scene_text.h"
 #include "table/game_play_script.h"
+#include "table/table_places.h"
 #include "table/pegging_choice.h"
 #include "table/table_coach.h"
 #include "table/table_sides.h"
@@ -22,13 +23,13 @@ namespace ft {
 
 namespace {
 
-constexpr int PILE_DEPTH = 150;
+using namespace table_places;
+
 constexpr double LAY_MOVE_SECONDS = 0.2;
 constexpr double COUNT_DISPLAY_DELAY = 0.8;
 constexpr double AI_LAYS_DELAY = 0.5;
 constexpr double COUNT_OVER_DELAY = 0.5;
 constexpr double SHOW_DELAY = 0.5;
-constexpr std::int32_t GO_SAID = 2;  // each side's Go adds this to the view's Go count
 
 // What the latest lay makes happen at the turn change, as the match's events say it.
 struct AfterLay {
