@@ -313,21 +313,13 @@ void GamePlayScript::resumeShow() {
   disableAllCards(mPlayerCards);
 
   // The dialog of the count that was shown, with its points.
-  const bool isCrib = playerCardsCounted == 3;
-  const std::int32_t counted = playerCardsCounted == 1 ? nonDealer : mCrib;
-  const Side side = counted == YOU ? Side::You : Side::Computer;
-  std::vector<Card> cards;
-  if (isCrib) {
-    for (const CribCard& thrown : mMatch.mCrib) cards.push_back(thrown.mCard);
-  } else {
-    cards = mMatch.laidBy(side);
-  }
+  const ShowCount shown = showCountAfter(mMatch, playerCardsCounted - 1);
   mHandPoints = 0;
   mPlayerPointMap.clear();
   if (mMatch.mStarter) {
     CardList refs;
-    for (const Card& card : cards) refs.push_back(&card);
-    for (const Award& award : countShow(refs, *mMatch.mStarter, isCrib)) {
+    for (const Card& card : shown.mCards) refs.push_back(&card);
+    for (const Award& award : countShow(refs, *mMatch.mStarter, shown.mIsCrib)) {
       mPlayerPointMap[award.mReason] = award.mPoints;
       mHandPoints += award.mPoints;
     }
@@ -337,9 +329,8 @@ void GamePlayScript::resumeShow() {
 
 void GamePlayScript::showResumedCount() {
   if (isMatchOver() || mGameState != GameState::SHOWMODE) return;
-  const std::int32_t nonDealer = mCrib == YOU ? AI : YOU;
-  const std::int32_t counted = playerCardsCounted == 1 ? nonDealer : mCrib;
-  if (mHandScoreDialog) mHandScoreDialog->show(counted, mHandPoints, mPlayerPointMap, playerCardsCounted == 3);
+  const ShowCount shown = showCountAfter(mMatch, playerCardsCounted - 1);
+  if (mHandScoreDialog) mHandScoreDialog->show(playerOf(shown.mSide), mHandPoints, mPlayerPointMap, shown.mIsCrib);
   setShown(mDialogBG, true);
 }
 
