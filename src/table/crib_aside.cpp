@@ -12,8 +12,8 @@
 #include "presentation/scene_text.h"
 #include "screens/crib_dialog.h"
 #include "table/game_play_script.h"
-#include "table/table_places.h"
 #include "table/hand_flow_times.h"
+#include "table/table_places.h"
 #include "table/table_trace.h"
 
 namespace ft {

@@ -11,8 +11,8 @@
 #include "presentation/card_object.h"
 #include "presentation/scene_text.h"
 #include "table/game_play_script.h"
-#include "table/table_places.h"
 #include "table/hand_flow_times.h"
+#include "table/table_places.h"
 #include "table/table_trace.h"
 
 namespace ft {

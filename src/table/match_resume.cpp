@@ -19,11 +19,11 @@
 #include "screens/crib_dialog.h"
 #include "screens/hand_score_dialog.h"
 #include "table/game_play_script.h"
-#include "table/table_places.h"
-#include "table/table_sides.h"
 #include "table/hand_flow_times.h"
 #include "table/match_store.h"
 #include "table/rules/show_scoring.h"
+#include "table/table_places.h"
+#include "table/table_sides.h"
 #include "table/table_trace.h"
 
 namespace ft {

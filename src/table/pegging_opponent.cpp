@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/log.h"
 #include "match/computer_choice.h"
 #include "match/match.h"
+#include "platform/log.h"
 #include "table/game_play_script.h"
 #include "table/pegging_choice.h"
 #include "table/table_trace.h"
@@ -22,6 +22,8 @@ void GamePlayScript::playAIPeg() {
   logLine("playAIPeg");
   SceneObject* card = chooseAppropriateCard();
   if (!card) {
+    // Nothing new to show: the turn change asks the match again.
+    mLayEvents.clear();
     FT_INVOKE(changeTurn, NOTHING_LAID_DELAY);
     return;
   }

@@ -1,8 +1,8 @@
 // GamePlayScript: the turn, the count, laying a card on the pile, the turn change and Go.
 #include <algorithm>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "match/match.h"
 #include "platform/log.h"
@@ -13,9 +13,9 @@
 #include "presentation/card_object.h"
 #include "presentation/scene_text.h"
 #include "table/game_play_script.h"
-#include "table/table_places.h"
 #include "table/pegging_choice.h"
 #include "table/table_coach.h"
+#include "table/table_places.h"
 #include "table/table_sides.h"
 #include "table/table_trace.h"
 
