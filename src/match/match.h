@@ -35,6 +35,21 @@ bool isMoveAllowed(const MatchState& state, const MatchMove& move);
 // The first score that brings a side to 121 ends the match there: nothing after it happens.
 std::vector<MatchEvent> applyMove(MatchState& state, const MatchMove& move);
 
+// The Laid event of that card onto the state's pile, as a lay gives it: for a table still
+// showing a lay the match no longer takes (a jack's two ended it a moment before the table
+// shows that score).
+MatchEvent laidEventOf(const MatchState& state, Side side, const Card& card);
+
+// One count of the show: whose it is, whether it is the crib, and its four cards (the starter aside).
+struct ShowCount {
+  Side mSide = Side::You;
+  bool mIsCrib = false;
+  std::vector<Card> mCards;
+};
+// The count that follows `countsShown` counts of this hand (0 to 2): the non-dealer's hand,
+// the dealer's, then the crib.
+ShowCount showCountAfter(const MatchState& state, std::int32_t countsShown);
+
 // The computer's lay when it is on turn in the play, by its level (match/computer_choice.h).
 // None at any other moment.
 std::optional<MatchMove> computersLay(const MatchState& state);

@@ -8,6 +8,7 @@
 
 #include "cards/card.h"
 #include "match/side.h"
+#include "match/turn_rule.h"
 
 namespace ft {
 
@@ -36,6 +37,15 @@ struct MatchEvent {
   std::string mReason;
   std::int32_t mCount = 0;  // Laid: the count; Scored: the side's score after it
   bool mIsCrib = false;
+  // Scored: the Go point or the play's last card, which the table shows when the turn passes,
+  // not with the laid card's own scores.
+  bool mIsGoPoint = false;
+  // Scored: this score brings its side to 121; MatchOver follows it.
+  bool mWinsMatch = false;
+  // Laid: what the turn rule gave after the card's first score (none when that score ended
+  // the match). It stands here because a later score of the card may end the match before
+  // the count over or the play over it leads to.
+  std::optional<PlayNext> mNext;
   friend bool operator==(const MatchEvent&, const MatchEvent&) = default;
 };
 

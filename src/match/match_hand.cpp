@@ -5,6 +5,7 @@
 #include "cards/card_sorters.h"
 #include "match/computer_choice.h"
 #include "match/cut_rule.h"
+#include "match/match.h"
 #include "match/match_steps.h"
 #include "match/pack.h"
 #include "table/rules/show_scoring.h"
@@ -29,14 +30,10 @@ void takeCard(std::vector<Card>& from, const Card& card) {
 
 // The count after `countsShown` counts: the non-dealer's hand, the dealer's, the crib.
 void countNext(MatchState& s, Events& events) {
-  const bool isCrib = s.mCountsShown == SHOW_COUNTS - 1;
-  const Side side = s.mCountsShown == 0 ? otherSide(s.mDealer) : s.mDealer;
-  std::vector<Card> cards;
-  if (isCrib) {
-    for (const CribCard& c : s.mCrib) cards.push_back(c.mCard);
-  } else {
-    cards = s.laidBy(side);
-  }
+  const ShowCount next = showCountAfter(s, s.mCountsShown);
+  const bool isCrib = next.mIsCrib;
+  const Side side = next.mSide;
+  const std::vector<Card>& cards = next.mCards;
   MatchEvent counting = eventOf(MatchEventKind::ShowCounting, side, cards);
   counting.mIsCrib = isCrib;
   if (s.mStarter) counting.mCards.push_back(*s.mStarter);
@@ -137,8 +134,9 @@ void addScore(MatchState& s, Side side, std::int32_t points, const std::string& 
   scored.mPoints = points;
   scored.mReason = reason;
   scored.mCount = pegs.mFront;
+  scored.mWinsMatch = pegs.mFront >= MATCH_TARGET;
   events.push_back(scored);
-  if (pegs.mFront < MATCH_TARGET) return;
+  if (!scored.mWinsMatch) return;
   s.mPhase = MatchPhase::Over;
   s.mWinner = side;
   s.mTurn.reset();
@@ -226,3 +224,19 @@ void acknowledge(MatchState& s, Events& events) {
 }
 
 }  // namespace ft::match_steps
+
+namespace ft {
+
+ShowCount showCountAfter(const MatchState& s, std::int32_t countsShown) {
+  ShowCount count;
+  count.mIsCrib = countsShown == match_steps::SHOW_COUNTS - 1;
+  count.mSide = countsShown == 0 ? otherSide(s.mDealer) : s.mDealer;
+  if (count.mIsCrib) {
+    for (const CribCard& c : s.mCrib) count.mCards.push_back(c.mCard);
+  } else {
+    count.mCards = s.laidBy(count.mSide);
+  }
+  return count;
+}
+
+}  // namespace ft

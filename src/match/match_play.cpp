@@ -1,4 +1,5 @@
 // The play in the match: a card laid, its scores, the turn rule's answer, Go and the end of a count.
+#include "match/match.h"
 #include "match/match_steps.h"
 #include "match/turn_rule.h"
 #include "table/pegging_choice.h"
@@ -33,7 +34,9 @@ void sayGo(MatchState& s, Side side, Events& events) {
 // The Go point, or the play's last card: one for the side that laid last, none on 31.
 void scoreLastCard(MatchState& s, Events& events) {
   if (s.mCount == THIRTYONE || !s.mLastLaid || s.mPile.empty()) return;
+  const std::size_t at = events.size();
   addScore(s, *s.mLastLaid, 1, PLAY_LAST_CARD_REASON, {s.mPile.back()}, events);
+  if (at < events.size()) events[at].mIsGoPoint = true;
 }
 
 // The side that said Go first leads the next count; after a 31, the rule for the side that
@@ -64,14 +67,12 @@ void layCard(MatchState& s, Side side, const Card& card, Events& events) {
   std::vector<Card>& hand = s.handOf(side);
   const auto held = findCard(hand, card);
   const Card laid = *held;
+  events.push_back(laidEventOf(s, side, laid));
   hand.erase(held);
   s.laidBy(side).push_back(laid);
   s.mPile.push_back(laid);
   s.mCount += laid.mValue;
   s.mLastLaid = side;
-  MatchEvent laidEvent = eventOf(MatchEventKind::Laid, side, {laid});
-  laidEvent.mCount = s.mCount;
-  events.push_back(laidEvent);
 
   const std::vector<Award> awards = scorePlay(refsOf(s.mPile));
   std::vector<MatchScore> scores;
@@ -84,6 +85,8 @@ void layCard(MatchState& s, Side side, const Card& card, Events& events) {
   if (s.isOver()) return;
 
   const PlayDecision decision = decideAfterLay(situationOf(s, side));
+  for (MatchEvent& e : events)
+    if (e.mKind == MatchEventKind::Laid) e.mNext = decision.mNext;
   if (decision.mComputerSaysGo) sayGo(s, Side::Computer, events);
   if (decision.mYouSayGo) sayGo(s, Side::You, events);
   if (decision.mNext == PlayNext::PlayOver || decision.mNext == PlayNext::CountOverWithGoPoint) scoreLastCard(s, events);
@@ -111,3 +114,13 @@ void layCard(MatchState& s, Side side, const Card& card, Events& events) {
 }
 
 }  // namespace ft::match_steps
+
+namespace ft {
+
+MatchEvent laidEventOf(const MatchState& s, Side side, const Card& card) {
+  MatchEvent laid = match_steps::eventOf(MatchEventKind::Laid, side, {card});
+  laid.mCount = s.mCount + card.mValue;
+  return laid;
+}
+
+}  // namespace ft

@@ -1,4 +1,5 @@
 // Every screen of the game, registered on an app (the window opens on "TitleScene").
+// Defined in src/app/, above both the screens and the table: screens never include the table.
 #pragma once
 
 namespace ft {

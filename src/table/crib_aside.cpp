@@ -13,23 +13,20 @@
 #include "screens/crib_dialog.h"
 #include "table/game_play_script.h"
 #include "table/hand_flow_times.h"
+#include "table/table_places.h"
 #include "table/table_trace.h"
 
 namespace ft {
 
 namespace {
 
+using namespace table_places;
+
 constexpr double HIDE_TURN_SECONDS = 0.3;
 constexpr double AI_DISCARD_WAIT = 0.3;
-constexpr int CRIB_DEPTH = 100;
 constexpr float AI_CRIB_SLOT_X = 280;
 constexpr float AI_CRIB_SLOT_SPACING = 120;
-constexpr int STARTER_DEPTH = 150;
-constexpr float STARTER_SCALE = 0.3f;
-constexpr float STARTER_OFFSET = 75;
 constexpr double STARTER_MOVE_SECONDS = 0.5;
-constexpr std::int32_t JACK = 11;
-constexpr std::int32_t NIBS_POINTS = 2;
 
 bool contains(const CardObjects& list, const SceneObject* card) {
   return std::find(list.begin(), list.end(), card) != list.end();
@@ -157,9 +154,12 @@ void GamePlayScript::dealOpenCard() {
   screen().tweens().moveTo(*card, home, seconds(STARTER_MOVE_SECONDS), Ease::OutExpo,
                            [card] { cardMoveComplete(card); });
   rotateCard(card);
-  if (record->mFaceValue == JACK) FT_INVOKE(addNibsPoints, hand_flow::NIBS_AFTER);
+  if (mNibsEvent) FT_INVOKE(addNibsPoints, hand_flow::NIBS_AFTER);
 }
 
-void GamePlayScript::addNibsPoints() { updateScore(mCrib, NIBS_POINTS, "nibs"); }
+// The match scored the jack's two with the starter.
+void GamePlayScript::addNibsPoints() {
+  if (mNibsEvent) updateScore(*mNibsEvent);
+}
 
 }  // namespace ft

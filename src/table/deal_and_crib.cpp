@@ -12,20 +12,20 @@
 #include "presentation/scene_text.h"
 #include "table/game_play_script.h"
 #include "table/hand_flow_times.h"
+#include "table/table_places.h"
 #include "table/table_trace.h"
 
 namespace ft {
 
 namespace {
 
+using namespace table_places;
+
 constexpr double DEAL_MOVE_SECONDS = 0.4;
 constexpr double CRIB_MOVE_SECONDS = 0.2;
 constexpr float HAND_RAISE = 60;          // the player's hand lies this much above its anchor
 constexpr int PLAYER_DEAL_DEPTH = 200;
 constexpr int AI_DEAL_DEPTH = 10;
-constexpr int CRIB_DEPTH = 100;
-constexpr float CRIB_SLOT_X = 260;
-constexpr float CRIB_SLOT_SPACING = 100;
 
 bool contains(const CardObjects& list, const SceneObject* card) {
   return std::find(list.begin(), list.end(), card) != list.end();

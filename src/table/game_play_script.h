@@ -139,7 +139,9 @@ class GamePlayScript : public Behaviour, public SoundSlots, public CardDropRecei
   CardObjects mCribCards;  // the player's discards first
   SceneObject* mOpenCard = nullptr;
 
-  // The play.
+  // The play. The count, the Go fields, the last side to lay and the scores are the view's
+  // copies of the match's answers, each set when the table shows it: the count with its card,
+  // a Go with its label, a score with its popup, the cleared count after its delay.
   CardList mPegCards;
   CardObjects mPegObjects;
   std::int32_t mPegCount = 0;
@@ -245,7 +247,7 @@ class GamePlayScript : public Behaviour, public SoundSlots, public CardDropRecei
   void changeTurn();
   void showGoLabel();
   void showAIGoLabel();
-  void showLastCardPointAndMoveOn();
+  void showLastCardPointAndMoveOn(const std::optional<MatchEvent>& goPoint);
   void movePegCardsAside();
   void setPegMode();
   void showPegPanel();
@@ -258,7 +260,8 @@ class GamePlayScript : public Behaviour, public SoundSlots, public CardDropRecei
 
   // --- The play: scoring a laid card ---
   Sequence onCardPeg(SceneObject* cardObject);
-  void updateScore(std::int32_t player, std::int32_t points, const std::string& reason);
+  // A score of the match shown: the label, the popup, the board, and in the show the dialog's reasons.
+  void updateScore(const MatchEvent& scored);
   void showPlayerPegScore(std::int32_t player, std::int32_t points, const std::string& reason);
   void hideHint();
   CardList isFifteenPossible();
@@ -304,21 +307,25 @@ class GamePlayScript : public Behaviour, public SoundSlots, public CardDropRecei
   void showMatchResult();
   // A laid card's score, shown by the play's popup at the pile as the card left it, whatever
   // the phase when it lands; it never enters the show's reasons map or hand total.
-  void updatePlayScore(std::int32_t player, std::int32_t points, const std::string& reason, std::size_t pileSize);
+  void updatePlayScore(const MatchEvent& scored, std::size_t pileSize);
 
   // The match as a value, kept beside the fields above (table/match_mirror.cpp): the table
   // applies each move it takes, and compares the two where it waits for the player. The first
   // difference is kept here; none ever is in a sound table.
   MatchState mMatch;
   std::optional<std::string> mMatchDisagreement;
-  // Applies a move the table has just taken; a move the match refuses is a difference.
-  void applyToMatch(const MatchMove& move);
-  // The events of the latest lay the match took, until its count is cleared.
+  // Applies a move the table has just taken and gives its events; a move the match refuses
+  // is a difference (but for a lay onto a match a jack's two has just ended) and gives none.
+  std::vector<MatchEvent> applyToMatch(const MatchMove& move);
+  // The events of the latest lay, up to the end of its count or of the play, until the count
+  // is cleared: what the table shows of that card and of the turn change after it.
   std::vector<MatchEvent> mLayEvents;
+  // The events of the show's latest count (from its ShowCounting on), shown by countPlayerHands.
+  std::vector<MatchEvent> mShowEvents;
+  // A jack turned up: the dealer's two, shown a moment after the starter.
+  std::optional<MatchEvent> mNibsEvent;
   // Who threw that crib card, as the match knows it.
   std::optional<Side> cribThrower(const Card& card) const;
-  // Whether the latest lay made that side say Go for the first time in its count.
-  bool isNewGo(Side side) const;
   // What the table has settled at that moment; each compares what is due by then.
   void compareCutWithMatch();
   void compareDealWithMatch();
@@ -326,6 +333,8 @@ class GamePlayScript : public Behaviour, public SoundSlots, public CardDropRecei
   void compareStarterWithMatch();
   void comparePlayWithMatch();
   void compareShowWithMatch();
+  // The count the table is about to show is the one the match opened.
+  void compareCountWithMatch(std::int32_t player, bool cribCards);
   void compareResultWithMatch();
   void compareScoresWithMatch(const char* where);
 
@@ -386,8 +395,9 @@ class GamePlayScript : public Behaviour, public SoundSlots, public CardDropRecei
   // The play and the show: cards on the pile lie this far apart; a laid card's turn change.
   static constexpr float PILE_SPACING = 85;
   static constexpr double TURN_CHANGE_DELAY = 0.9;
-  // Every score adds here, which notes who reached 121 first.
-  void addToScore(std::int32_t player, std::int32_t points, const std::string& reason);
+  // Every score shows here: the view's copy of the side's score, and the match's end at the
+  // score that wins it.
+  void addToScore(const MatchEvent& scored);
   void noteScoreReached(std::int32_t player);
   void showPegScoreAt(std::int32_t player, std::int32_t points, const std::string& reason, std::size_t pileSize);
   // The score popup of the play and of the show: placed at `at`, rising by `rise`.

@@ -44,11 +44,20 @@ Sequence GamePlayScript::countPlayerHands(std::int32_t player, bool cribCards) {
   CardObjects playerCardObjs = player == YOU ? mPlayerCards : mAICards;
   const CardList hand = getCardComponents(playerCardObjs);
   const Card* starter = getCardComponent(mOpenCard);
+  if (starter) playerCardObjs.push_back(mOpenCard);
+  // The match counted this hand with the move that opened its count: its scores, in order.
+  const std::vector<MatchEvent> count = mShowEvents;
+  compareCountWithMatch(player, cribCards);
   std::vector<Award> awards;
-  if (starter) {
-    playerCardObjs.push_back(mOpenCard);
-    awards = countShow(hand, *starter, cribCards);
+  for (const MatchEvent& e : count) {
+    if (e.mKind != MatchEventKind::Scored) continue;
+    Award award{e.mReason, e.mPoints, {}};
+    for (const Card& card : e.mCards) award.mCards.push_back(&card);
+    awards.push_back(award);
   }
+  std::vector<const MatchEvent*> scores;
+  for (const MatchEvent& e : count)
+    if (e.mKind == MatchEventKind::Scored) scores.push_back(&e);
 
   fifteenMelds.clear();
   bool flushOfFive = false;
@@ -59,7 +68,8 @@ Sequence GamePlayScript::countPlayerHands(std::int32_t player, bool cribCards) {
   bool flushStepOwed = !cribCards && !flushOfFive;
 
   // The count that brings a side to 121 stops at that score: no more scores, no dialog.
-  for (const Award& award : awards) {
+  for (std::size_t i = 0; i < awards.size(); ++i) {
+    const Award& award = awards[i];
     if (isMatchOver()) co_return;
     const bool nobs = award.mReason == SHOW_NOBS_REASON;
     if (nobs && flushStepOwed) {
@@ -68,7 +78,7 @@ Sequence GamePlayScript::countPlayerHands(std::int32_t player, bool cribCards) {
     }
     if (award.mReason == SHOW_FLUSH_REASON) flushStepOwed = false;
     FT_START(showMeld, getCardObjects(award.mCards, playerCardObjs));
-    updateScore(player, award.mPoints, award.mReason);
+    updateScore(*scores[i]);
     if (!nobs) playSound(POINT_SCORE);
     co_await waitSeconds(BETWEEN_SCORES);
   }
@@ -138,6 +148,23 @@ void GamePlayScript::testIsShowCorrect() {
   }
   setGameState(GameState::SHOWMODE);
   mAICards = hand;
+  // Counted here, outside the match: the show's scores as the match would give them.
+  MatchEvent counting;
+  counting.mKind = MatchEventKind::ShowCounting;
+  counting.mSide = Side::Computer;
+  mShowEvents = {counting};
+  std::int32_t total = mAIScore;
+  for (const Award& award : countShow(getCardComponents(hand), *starter, false)) {
+    MatchEvent scored;
+    scored.mKind = MatchEventKind::Scored;
+    scored.mSide = Side::Computer;
+    scored.mPoints = award.mPoints;
+    scored.mReason = award.mReason;
+    for (const Card* card : award.mCards) scored.mCards.push_back(*card);
+    total += award.mPoints;
+    scored.mCount = total;
+    mShowEvents.push_back(scored);
+  }
   FT_START(countPlayerHands, AI, false);
 }
 

@@ -1,5 +1,6 @@
 // GamePlayScript: the match value kept beside the table's own fields, and the places where
 // the table has settled what the match decided at once, so that the two must agree.
+#include <algorithm>
 #include <string>
 
 #include "cards/card_code.h"
@@ -7,14 +8,12 @@
 #include "match/pack.h"
 #include "platform/log.h"
 #include "table/game_play_script.h"
+#include "table/table_sides.h"
 #include "table/table_trace.h"
 
 namespace ft {
 
 namespace {
-
-std::int32_t playerOf(Side side) { return side == Side::You ? GamePlayScript::YOU : GamePlayScript::AI; }
-std::int32_t playerOf(const std::optional<Side>& side) { return side ? playerOf(*side) : GamePlayScript::NONE; }
 
 std::string cardsText(const std::vector<Card>& cards) {
   std::string text;
@@ -44,31 +43,34 @@ bool sameCards(const CardList& table, const std::vector<Card>& match) {
 
 }  // namespace
 
-void GamePlayScript::applyToMatch(const MatchMove& move) {
+std::vector<MatchEvent> GamePlayScript::applyToMatch(const MatchMove& move) {
   // The match ends at a jack's two when the starter is turned; the table's turn comes a moment
   // sooner than its nibs, so a first lay may still reach a match that is over.
-  if (mMatch.isOver()) return;
+  if (mMatch.isOver()) return {};
   if (!isMoveAllowed(mMatch, move)) {
     differ(mMatchDisagreement, "the match refused a move of " + std::string(sideName(move.mSide)) +
                                    cardsText(move.mCards) + " in phase " +
                                    std::to_string(static_cast<int>(mMatch.mPhase)));
-    return;
+    return {};
   }
   std::vector<MatchEvent> events = applyMove(mMatch, move);
-  if (move.mKind == MatchMoveKind::Lay) mLayEvents = std::move(events);
+  const auto counting = std::find_if(events.begin(), events.end(),
+                                     [](const MatchEvent& e) { return e.mKind == MatchEventKind::ShowCounting; });
+  if (counting != events.end()) mShowEvents.assign(counting, events.end());
+  if (move.mKind == MatchMoveKind::Lay) mLayEvents.assign(events.begin(), counting);
+  if (move.mKind == MatchMoveKind::Discard) {
+    mNibsEvent.reset();
+    for (const MatchEvent& e : events)
+      if (e.mKind == MatchEventKind::Scored) mNibsEvent = e;
+  }
   saveMatch();
+  return events;
 }
 
 std::optional<Side> GamePlayScript::cribThrower(const Card& card) const {
   for (const CribCard& thrown : mMatch.mCrib)
     if (sameCard(thrown.mCard, card)) return thrown.mThrownBy;
   return std::nullopt;
-}
-
-bool GamePlayScript::isNewGo(Side side) const {
-  for (const MatchEvent& e : mLayEvents)
-    if (e.mKind == MatchEventKind::SaidGo && e.mSide == side) return true;
-  return false;
 }
 
 void GamePlayScript::compareCutWithMatch() {
@@ -134,6 +136,12 @@ void GamePlayScript::comparePlayWithMatch() {
 void GamePlayScript::compareShowWithMatch() {
   compareScoresWithMatch("a count's dialog");
   if (mMatch.mCountsShown != playerCardsCounted) differ(mMatchDisagreement, "the counts of the show");
+}
+
+void GamePlayScript::compareCountWithMatch(std::int32_t player, bool cribCards) {
+  if (mShowEvents.empty() || mShowEvents.front().mKind != MatchEventKind::ShowCounting ||
+      playerOf(mShowEvents.front().mSide) != player || mShowEvents.front().mIsCrib != cribCards)
+    differ(mMatchDisagreement, "the count of the show");
 }
 
 void GamePlayScript::compareResultWithMatch() {

@@ -24,11 +24,10 @@ constexpr double MATCH_RESULT_DELAY = 1.0;
 
 }  // namespace
 
-// The match ends at this score: nothing after it is laid, said, counted, dealt or scored. What
-// is already pending looks at isMatchOver() and stops.
+// The match ends at the score the match says wins it: nothing after it is laid, said,
+// counted, dealt or scored. What is already pending looks at isMatchOver() and stops.
 void GamePlayScript::noteScoreReached(std::int32_t player) {
-  const std::int32_t score = player == YOU ? mPlayerScore : mAIScore;
-  if (isMatchOver() || score < WINNING_SCORE) return;
+  if (isMatchOver()) return;
   mFirstToWinningScore = player == YOU ? YOU : AI;
   logLine("match over at " + std::to_string(mPlayerScore) + "-" + std::to_string(mAIScore));
   disableAllCards(mPlayerCards);

@@ -22,28 +22,21 @@
 #include "table/hand_flow_times.h"
 #include "table/match_store.h"
 #include "table/rules/show_scoring.h"
+#include "table/table_places.h"
+#include "table/table_sides.h"
 #include "table/table_trace.h"
 
 namespace ft {
 
 namespace {
 
+using namespace table_places;
+
 // Where the resumed cards lie: as the deal, the confirmation and the play leave them.
-constexpr int CRIB_DEPTH = 100;
-constexpr float CRIB_SLOT_X = 260;
-constexpr float CRIB_SLOT_SPACING = 100;
-constexpr int PILE_DEPTH = 150;
-constexpr float CLEARED_LEFT_OF_EXIT = 300;
-constexpr int STARTER_DEPTH = 150;
-constexpr float STARTER_SCALE = 0.3f;
-constexpr float STARTER_OFFSET = 75;
 // The hands are spread again before the turn is given: a lay must find them in place.
 constexpr double RESUMED_TURN_AT = 1.0;
 constexpr double RESUMED_DIALOG_AT = 0.8;
-constexpr std::int32_t GO_SAID_ONCE = 2;
 
-std::int32_t playerOf(Side side) { return side == Side::You ? GamePlayScript::YOU : GamePlayScript::AI; }
-std::int32_t playerOf(const std::optional<Side>& side) { return side ? playerOf(*side) : GamePlayScript::NONE; }
 
 std::string codeOf(const Card& card) {
   std::string face;
@@ -230,7 +223,7 @@ void GamePlayScript::resumePlay() {
     mPegCount = mMatch.mCount;
     mFirstGo = playerOf(mMatch.mFirstGo);
     mLastCard = playerOf(mMatch.mLastLaid);
-    mGoCount = (mMatch.mYouSaidGo ? GO_SAID_ONCE : 0) + (mMatch.mFirstGo == Side::Computer ? GO_SAID_ONCE : 0);
+    mGoCount = (mMatch.mYouSaidGo ? GO_SAID : 0) + (mMatch.mComputerSaidGo ? GO_SAID : 0);
     if (mMatch.mYouSaidGo) {
       setShown(mPlayerGoLabel, true);
       setLabelText(mPlayerGoLabel, "You say Go");
@@ -320,21 +313,13 @@ void GamePlayScript::resumeShow() {
   disableAllCards(mPlayerCards);
 
   // The dialog of the count that was shown, with its points.
-  const bool isCrib = playerCardsCounted == 3;
-  const std::int32_t counted = playerCardsCounted == 1 ? nonDealer : mCrib;
-  const Side side = counted == YOU ? Side::You : Side::Computer;
-  std::vector<Card> cards;
-  if (isCrib) {
-    for (const CribCard& thrown : mMatch.mCrib) cards.push_back(thrown.mCard);
-  } else {
-    cards = mMatch.laidBy(side);
-  }
+  const ShowCount shown = showCountAfter(mMatch, playerCardsCounted - 1);
   mHandPoints = 0;
   mPlayerPointMap.clear();
   if (mMatch.mStarter) {
     CardList refs;
-    for (const Card& card : cards) refs.push_back(&card);
-    for (const Award& award : countShow(refs, *mMatch.mStarter, isCrib)) {
+    for (const Card& card : shown.mCards) refs.push_back(&card);
+    for (const Award& award : countShow(refs, *mMatch.mStarter, shown.mIsCrib)) {
       mPlayerPointMap[award.mReason] = award.mPoints;
       mHandPoints += award.mPoints;
     }
@@ -344,9 +329,8 @@ void GamePlayScript::resumeShow() {
 
 void GamePlayScript::showResumedCount() {
   if (isMatchOver() || mGameState != GameState::SHOWMODE) return;
-  const std::int32_t nonDealer = mCrib == YOU ? AI : YOU;
-  const std::int32_t counted = playerCardsCounted == 1 ? nonDealer : mCrib;
-  if (mHandScoreDialog) mHandScoreDialog->show(counted, mHandPoints, mPlayerPointMap, playerCardsCounted == 3);
+  const ShowCount shown = showCountAfter(mMatch, playerCardsCounted - 1);
+  if (mHandScoreDialog) mHandScoreDialog->show(playerOf(shown.mSide), mHandPoints, mPlayerPointMap, shown.mIsCrib);
   setShown(mDialogBG, true);
 }
 

@@ -7,20 +7,24 @@
 #include "presentation/scene_text.h"
 #include "screens/crib_dialog.h"
 #include "table/game_play_script.h"
+#include "table/table_places.h"
+#include "table/table_sides.h"
 
 namespace ft {
 
 namespace {
 
+using namespace table_places;
+
 constexpr double CLEAR_AFTER_GO_DELAY = 0.65;
-constexpr float CLEARED_LEFT_OF_EXIT = 300;  // finished counts lie left of the crib's place aside
 constexpr double TURN_AFTER_THIRTYONE_DELAY = 0.8;
 constexpr double AI_LEADS_DELAY = 0.6;
 
 }  // namespace
 
-void GamePlayScript::showLastCardPointAndMoveOn() {
-  if (mPegCount != THIRTYONE) updateScore(mLastCard, 1, "last card");
+// The match's Go point, then the pile goes aside.
+void GamePlayScript::showLastCardPointAndMoveOn(const std::optional<MatchEvent>& goPoint) {
+  if (goPoint) updateScore(*goPoint);
   if (isMatchOver()) return;
   FT_INVOKE(movePegCardsAside, CLEAR_AFTER_GO_DELAY);
 }
@@ -43,12 +47,13 @@ void GamePlayScript::movePegCardsAside() {
   trace().event("pile", "clear");
   setPegCount();
 
+  // The match gave the next count its leader when it cleared the count; a count that ended at
+  // 31 with no Go tells it a moment later, through the turn change.
   if (mFirstGo == -1) {
-    // A count that ended at 31: the turn change decides, with the side that laid the 31.
     FT_INVOKE(changeTurn, TURN_AFTER_THIRTYONE_DELAY);
   } else {
-    setTurn(mFirstGo);
-    if (mFirstGo == AI) FT_INVOKE(playAIPeg, AI_LEADS_DELAY);
+    setTurn(playerOf(mMatch.mTurn));
+    if (mWhoseTurn == AI) FT_INVOKE(playAIPeg, AI_LEADS_DELAY);
     mFirstGo = -1;
     comparePlayWithMatch();
   }

@@ -2,8 +2,9 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/log.h"
 #include "match/computer_choice.h"
+#include "match/match.h"
+#include "platform/log.h"
 #include "table/game_play_script.h"
 #include "table/pegging_choice.h"
 #include "table/table_trace.h"
@@ -21,10 +22,13 @@ void GamePlayScript::playAIPeg() {
   logLine("playAIPeg");
   SceneObject* card = chooseAppropriateCard();
   if (!card) {
+    // Nothing new to show: the turn change asks the match again.
+    mLayEvents.clear();
     FT_INVOKE(changeTurn, NOTHING_LAID_DELAY);
     return;
   }
-  if (const Card* record = getCardComponent(card)) applyToMatch(layMove(Side::Computer, *record));
+  if (const Card* record = getCardComponent(card))
+    if (applyToMatch(layMove(Side::Computer, *record)).empty()) mLayEvents = {laidEventOf(mMatch, Side::Computer, *record)};
   playPegCard(card);
   mAIPegCards.push_back(card);
   mLastCard = AI;

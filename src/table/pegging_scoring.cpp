@@ -13,6 +13,7 @@
 #include "presentation/scene_text.h"
 #include "table/game_play_script.h"
 #include "table/rules/play_scoring.h"
+#include "table/table_sides.h"
 #include "table/table_trace.h"
 
 namespace ft {
@@ -44,46 +45,56 @@ std::string trimmed(const std::string& text) {
 
 }  // namespace
 
-// The awards, their side and their cards are taken at once, while the pile is as this card
-// left it: a card laid quickly after the turn comes back must not change them. They are
-// shown at their times (0.5 s and 0.95 s after the card), always as scores of the play.
+// The lay's own scores (the match's events of it, the Go point aside) and their cards are
+// taken at once, while the pile is as this card left it: a card laid quickly after the turn
+// comes back must not change them. They are shown at their times (0.5 s and 0.95 s after the
+// card), always as scores of the play.
 Sequence GamePlayScript::onCardPeg(SceneObject* cardObject) {
-  const std::int32_t side = mLastCard;
   const std::size_t pileSize = mPegCards.size();
-  std::vector<Award> awards = scorePlay(mPegCards);
+  std::vector<MatchEvent> scores;
+  for (const MatchEvent& e : mLayEvents)
+    if (e.mKind == MatchEventKind::Scored && !e.mIsGoPoint) scores.push_back(e);
   std::vector<CardObjects> scoringObjects;
-  for (const Award& award : awards) scoringObjects.push_back(getCardObjects(award.mCards, mPegObjects));
+  for (const MatchEvent& score : scores) {
+    CardList cards;
+    for (const Card& card : score.mCards) cards.push_back(&card);
+    scoringObjects.push_back(getCardObjects(cards, mPegObjects));
+  }
   const std::string laid = cardText(getCardComponent(cardObject));
 
   co_await waitSeconds(FIRST_SCORE_DELAY);
   logLine("OnCardPeg: " + laid);
-  for (std::size_t i = 0; i < awards.size(); ++i) {
+  for (std::size_t i = 0; i < scores.size(); ++i) {
     if (isMatchOver()) co_return;
     FT_START(showMeld, scoringObjects[i]);
-    updatePlayScore(side, awards[i].mPoints, awards[i].mReason, pileSize);
+    updatePlayScore(scores[i], pileSize);
     co_await waitSeconds(BETWEEN_SCORES);
   }
   co_await waitSeconds(BETWEEN_SCORES);
 }
 
-void GamePlayScript::addToScore(std::int32_t player, std::int32_t points, const std::string& reason) {
+// The view's copy of the side's score is the match's, as this score left it.
+void GamePlayScript::addToScore(const MatchEvent& scored) {
+  const Side side = scored.mSide.value_or(Side::You);
+  const std::int32_t player = playerOf(side);
   std::int32_t& score = player == YOU ? mPlayerScore : mAIScore;
-  score += points;
-  if (mPegBoard) mPegBoard->peg(player == YOU ? Side::You : Side::Computer, points);
-  noteScoreReached(player);
-  trace().event("score", sideName(player == YOU ? YOU : AI) + " " + std::to_string(points) + " " +
-                             trimmed(reason) + " total " + std::to_string(score));
+  score = scored.mCount;
+  if (mPegBoard) mPegBoard->peg(side, scored.mPoints);
+  if (scored.mWinsMatch) noteScoreReached(player);
+  trace().event("score", sideName(player) + " " + std::to_string(scored.mPoints) + " " + trimmed(scored.mReason) +
+                             " total " + std::to_string(score));
 }
 
-void GamePlayScript::updateScore(std::int32_t player, std::int32_t points, const std::string& reason) {
+void GamePlayScript::updateScore(const MatchEvent& scored) {
   if (isMatchOver()) return;
-  addToScore(player, points, reason);
+  addToScore(scored);
+  const std::int32_t player = playerOf(scored.mSide.value_or(Side::You));
   if (mGameState == GameState::SHOWMODE) {
-    showPlayerHandScore(player, points, reason);
-    mPlayerPointMap[reason] = points;
-    mHandPoints += points;
+    showPlayerHandScore(player, scored.mPoints, scored.mReason);
+    mPlayerPointMap[scored.mReason] = scored.mPoints;
+    mHandPoints += scored.mPoints;
   } else if (mGameState == GameState::PEGMODE) {
-    showPlayerPegScore(player == YOU ? YOU : AI, points, reason);
+    showPlayerPegScore(player, scored.mPoints, scored.mReason);
   }
   setLabelText(player == YOU ? mPlayerScoreLabel : mAIScoreLabel,
                std::to_string(player == YOU ? mPlayerScore : mAIScore));
@@ -91,11 +102,11 @@ void GamePlayScript::updateScore(std::int32_t player, std::int32_t points, const
 
 // A laid card's score belongs to the play even when the play has ended before it lands:
 // it never enters the show's reasons map or hand total.
-void GamePlayScript::updatePlayScore(std::int32_t player, std::int32_t points, const std::string& reason,
-                                     std::size_t pileSize) {
+void GamePlayScript::updatePlayScore(const MatchEvent& scored, std::size_t pileSize) {
   if (isMatchOver()) return;
-  addToScore(player, points, reason);
-  showPegScoreAt(player == YOU ? YOU : AI, points, reason, pileSize);
+  addToScore(scored);
+  const std::int32_t player = playerOf(scored.mSide.value_or(Side::You));
+  showPegScoreAt(player, scored.mPoints, scored.mReason, pileSize);
   setLabelText(player == YOU ? mPlayerScoreLabel : mAIScoreLabel,
                std::to_string(player == YOU ? mPlayerScore : mAIScore));
 }

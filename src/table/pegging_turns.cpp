@@ -1,8 +1,10 @@
 // GamePlayScript: the turn, the count, laying a card on the pile, the turn change and Go.
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "match/turn_rule.h"
+#include "match/match.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
 #include "platform/screen.h"
@@ -13,20 +15,39 @@
 #include "table/game_play_script.h"
 #include "table/pegging_choice.h"
 #include "table/table_coach.h"
+#include "table/table_places.h"
+#include "table/table_sides.h"
 #include "table/table_trace.h"
 
 namespace ft {
 
 namespace {
 
-constexpr int PILE_DEPTH = 150;
+using namespace table_places;
+
 constexpr double LAY_MOVE_SECONDS = 0.2;
 constexpr double COUNT_DISPLAY_DELAY = 0.8;
 constexpr double AI_LAYS_DELAY = 0.5;
 constexpr double COUNT_OVER_DELAY = 0.5;
 constexpr double SHOW_DELAY = 0.5;
-constexpr std::int32_t GO_SAID_ONCE = 2;
-constexpr std::int32_t GO_SAID_TWICE = 4;  // both sides: the count is over
+
+// What the latest lay makes happen at the turn change, as the match's events say it.
+struct AfterLay {
+  std::optional<PlayNext> mNext;
+  bool mYouSayGo = false;
+  bool mComputerSaysGo = false;
+  std::optional<MatchEvent> mGoPoint;
+};
+
+AfterLay afterLay(const std::vector<MatchEvent>& events) {
+  AfterLay after;
+  for (const MatchEvent& e : events) {
+    if (e.mKind == MatchEventKind::Laid) after.mNext = e.mNext;
+    if (e.mKind == MatchEventKind::SaidGo) (e.mSide == Side::You ? after.mYouSayGo : after.mComputerSaysGo) = true;
+    if (e.mKind == MatchEventKind::Scored && e.mIsGoPoint) after.mGoPoint = e;
+  }
+  return after;
+}
 
 }  // namespace
 
@@ -90,7 +111,8 @@ void GamePlayScript::addCardToPeg(SceneObject* cardObject) {
   }
   if (!record->mIsDraggable || held == mPlayerCards.end()) return;
 
-  applyToMatch(layMove(Side::You, *record));
+  // A lay the match no longer takes (a jack's two ended it) is shown as it would have been.
+  if (applyToMatch(layMove(Side::You, *record)).empty()) mLayEvents = {laidEventOf(mMatch, Side::You, *record)};
   mPlayerPegCards.push_back(cardObject);
   mPlayerCards.erase(held);
   playPegCard(cardObject);
@@ -118,33 +140,25 @@ void GamePlayScript::playPegCard(SceneObject* cardObject) {
                            });
 
   record->mIsDraggable = false;
-  mPegCount += record->mValue;
+  for (const MatchEvent& e : mLayEvents)
+    if (e.mKind == MatchEventKind::Laid) mPegCount = e.mCount;
   mPegCards.push_back(record);
   mPegObjects.push_back(cardObject);
   trace().event("lay", sideName(mWhoseTurn) + " " + cardText(record) + " count " + std::to_string(mPegCount));
   FT_INVOKE(setPegCount, COUNT_DISPLAY_DELAY);
 }
 
-// What follows a laid card: the turn rule decides, this turns its answer into the table's steps.
+// What follows a laid card: the match has decided with the lay; this shows its answer.
 void GamePlayScript::changeTurn() {
   logLine("changeTurn: " + std::to_string(mAICards.size()) + ", you: " + std::to_string(mPlayerCards.size()));
   const std::int32_t side = mWhoseTurn;
   if (isMatchOver()) return;
+  const AfterLay after = afterLay(mLayEvents);
+  // No lay since the count was cleared (after a 31): the match gave the leader then.
+  const PlayNext next = after.mNext.value_or(mMatch.mTurn == Side::Computer ? PlayNext::ComputerLays : PlayNext::YouLay);
 
-  PlaySituation situation;
-  situation.mJustLaid = side == AI ? Side::Computer : Side::You;
-  situation.mYouHold = !mPlayerCards.empty();
-  situation.mYouCanLay = situation.mYouHold && checkIfPeggingPossible();
-  situation.mComputerHolds = !mAICards.empty();
-  situation.mComputerCanLay = situation.mComputerHolds && isAIPeggingPossible();
-  situation.mCountIsThirtyOne = mPegCount == THIRTYONE;
-  situation.mBothSaidGo = mGoCount == GO_SAID_TWICE;
-  if (mFirstGo == YOU) situation.mFirstGo = Side::You;
-  if (mFirstGo == AI) situation.mFirstGo = Side::Computer;
-  const PlayDecision decision = decideAfterLay(situation);
-
-  if (decision.mNext == PlayNext::PlayOver) {
-    if (mPegCount != THIRTYONE) updateScore(mLastCard, 1, "last card");
+  if (next == PlayNext::PlayOver) {
+    if (after.mGoPoint) updateScore(*after.mGoPoint);
     if (isMatchOver()) return;
     setShown(mPegCountPanel, false);
     setShown(mPegCountLabel, false);
@@ -154,7 +168,7 @@ void GamePlayScript::changeTurn() {
     FT_INVOKE(dealPegCardsBackToPlayers, SHOW_DELAY);
     return;
   }
-  if (decision.mNext == PlayNext::CountOver) {
+  if (next == PlayNext::CountOver) {
     // Nobody can lay until the pile is cleared and the next count has its leader.
     hideTurnHint();
     FT_INVOKE(movePegCardsAside, COUNT_OVER_DELAY);
@@ -163,13 +177,9 @@ void GamePlayScript::changeTurn() {
   if (side != YOU && side != AI) return;
 
   logLine(side == YOU ? "changeTurn: YOU, aiCards count: " + std::to_string(mAICards.size()) : "changeTurn: AI");
-  if (decision.mComputerSaysGo) showAIGoLabel();
-  if (decision.mYouSayGo) {
-    showGoLabel();
-    // The player's Go after the AI's card ends the count at once.
-    if (side == AI) mGoCount = GO_SAID_TWICE;
-  }
-  switch (decision.mNext) {
+  if (after.mComputerSaysGo) showAIGoLabel();
+  if (after.mYouSayGo) showGoLabel();
+  switch (next) {
     case PlayNext::ComputerLays:
       logLine("AI's turn");
       setTurn(AI);
@@ -181,30 +191,26 @@ void GamePlayScript::changeTurn() {
       comparePlayWithMatch();
       return;
     default:
-      showLastCardPointAndMoveOn();
+      showLastCardPointAndMoveOn(after.mGoPoint);
       return;
   }
 }
 
+// Each Go the match says is new in its count.
 void GamePlayScript::showGoLabel() {
-  const bool firstSaid = isNewGo(Side::You);
   setShown(mPlayerGoLabel, true);
   setLabelText(mPlayerGoLabel, "You say Go");
-  if (firstSaid) trace().event("go", sideName(YOU));
+  trace().event("go", sideName(YOU));
   if (mFirstGo == -1) mFirstGo = YOU;
-  mGoCount += GO_SAID_ONCE;
+  mGoCount += GO_SAID;
 }
 
-// A later Go of the AI in the same count changes nothing.
 void GamePlayScript::showAIGoLabel() {
-  const bool firstSaid = isNewGo(Side::Computer);
   setShown(mGoLabel, true);
   setLabelText(mGoLabel, "Opponent says Go");
-  if (firstSaid) trace().event("go", sideName(AI));
-  if (mFirstGo == -1) {
-    mGoCount += GO_SAID_ONCE;
-    mFirstGo = AI;
-  }
+  trace().event("go", sideName(AI));
+  if (mFirstGo == -1) mFirstGo = AI;
+  mGoCount += GO_SAID;
 }
 
 }  // namespace ft

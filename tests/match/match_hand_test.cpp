@@ -184,5 +184,27 @@ TEST_F(MatchShow, AScorePast120StopsTheCountThereWithNoDialog) {
   EXPECT_TRUE(play(s, {"ack"}).empty());
 }
 
+
+// A resumed show asks which count it was showing: the one after the counts before it.
+TEST_F(MatchShow, EachCountOfTheShowIsNamedByTheCountsBeforeIt) {
+  struct Row {
+    std::int32_t before;
+    Side side;
+    bool crib;
+    const char* cards;
+  };
+  s.mYourLaid = cardsOf("5S 5D JH 5C");
+  for (const Row& r : {Row{0, YOU, false, "5S 5D JH 5C"}, Row{1, AI, false, "AC 2D 9H KS"},
+                       Row{2, AI, true, "3S 8D 10C QH"}}) {
+    const ShowCount count = showCountAfter(s, r.before);
+    EXPECT_EQ(count.mSide, r.side) << r.before;
+    EXPECT_EQ(count.mIsCrib, r.crib) << r.before;
+    EXPECT_EQ(count.mCards, cardsOf(r.cards)) << r.before;
+  }
+  s.mDealer = YOU;
+  EXPECT_EQ(showCountAfter(s, 0).mSide, AI) << "the non-dealer is counted first";
+  EXPECT_EQ(showCountAfter(s, 2).mSide, YOU) << "the crib is the dealer's";
+}
+
 }  // namespace
 }  // namespace ft::test

@@ -140,3 +140,52 @@ TEST(MatchPlay, TheFirstScoreToReach121EndsTheMatchThere) {
 
 }  // namespace
 }  // namespace ft::test
+
+namespace ft::test {
+namespace {
+
+// What the table shows at the turn change, marked on the events: the turn rule's answer on the
+// Laid event (there even when a later score of the card ends the match first), which score is
+// the Go point, and which score wins.
+TEST(MatchPlay, TheEventsMarkTheTurnRulesAnswerTheGoPointAndTheWinningScore) {
+  struct Row {
+    const char* name;
+    PlaySetup setup;
+    const char* move;
+    std::int32_t yourScore;
+    PlayNext next;
+    std::vector<std::string> goPoints;   // "reason total" of the scores marked as the Go point
+    std::vector<std::string> winning;    // the same of the score marked as winning
+  };
+  const Row rows[] = {
+      {"the computer lays next", {AI, YOU, "5C 2D", "KH", "9S", AI}, "lay YOU 5C", 0, PlayNext::ComputerLays, {}, {}},
+      {"you lay on alone", {AI, YOU, "9C 8D", "", "KS", AI}, "lay YOU 8D", 0, PlayNext::YouLay, {}, {}},
+      {"your Go after your own card: the Go point ends the count", {AI, YOU, "9C 8D", "", "KS QH", AI},
+       "lay YOU 9C", 0, PlayNext::CountOverWithGoPoint, {"last card 1"}, {}},
+      {"the play's last card", {AI, YOU, "2D", "", "KS QH", AI}, "lay YOU 2D", 0, PlayNext::PlayOver,
+       {"last card 1"}, {}},
+      {"thirty-one after the pair wins, before the count is over", {AI, YOU, "6D 3C", "4H", "KS 9H 6H", AI},
+       "lay YOU 6D", 117, PlayNext::CountOver, {}, {"thirty one 121"}},
+      {"the Go point wins", {AI, YOU, "9C 8D", "", "KS QH", AI}, "lay YOU 9C", 120,
+       PlayNext::CountOverWithGoPoint, {"last card 121"}, {"last card 121"}},
+  };
+  for (const Row& r : rows) {
+    MatchState s = playState(r.setup);
+    s.mYourPegs = {r.yourScore, r.yourScore};
+    const std::vector<MatchEvent> events = applyMove(s, moveOf(s, r.move));
+    ASSERT_FALSE(events.empty()) << r.name;
+    EXPECT_EQ(events.front().mKind, MatchEventKind::Laid) << r.name;
+    EXPECT_EQ(events.front().mNext, r.next) << r.name;
+    std::vector<std::string> goPoints, winning;
+    for (const MatchEvent& e : events) {
+      const std::string said = e.mReason + " " + std::to_string(e.mCount);
+      if (e.mIsGoPoint) goPoints.push_back(said);
+      if (e.mWinsMatch) winning.push_back(said);
+    }
+    EXPECT_EQ(goPoints, r.goPoints) << r.name;
+    EXPECT_EQ(winning, r.winning) << r.name;
+  }
+}
+
+}  // namespace
+}  // namespace ft::test

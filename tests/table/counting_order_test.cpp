@@ -17,8 +17,8 @@ class ShowWinTests : public PlayTable {
     dealThePlay(AI_DEALS);
     play(AI_DEALS_PLAY);
     at(25.0);
-    table().mPlayerScore = you;
-    table().mAIScore = ai;
+    setScore(Side::You, you);
+    setScore(Side::Computer, ai);
     mFrom = mark();
   }
   std::vector<std::string> resultLines() const { return linesSince(mFrom, {"show", "match", "dialog", "phase"}); }

@@ -15,7 +15,7 @@ class MatchEnd : public PlayTable {
     dealThePlay(DEAL);
     layAt(15.1, "6H");
     at(16.0);
-    table().mPlayerScore = 119;
+    setScore(Side::You, 119);
     layAt(17.6, "5H");
   }
   int callsOf(const std::string& name) const { return count(linesSince(0, {"call"}), "call " + name); }

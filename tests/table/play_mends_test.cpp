@@ -27,8 +27,8 @@ TEST_F(PlayMends, TheMatchEndsAtTheScoreThatReachesTheTargetInThePlay) {
   dealThePlay(RUN_AND_FIFTEEN);
   layAt(15.1, "6H");
   at(16.0);
-  table().mAIScore = 116;
-  table().mPlayerScore = 119;
+  setScore(Side::Computer, 116);
+  setScore(Side::You, 119);
   const std::size_t from = mark();
   at(17.6);
   EXPECT_FALSE(isOpen("5H")) << "the player's cards are locked once the match is over";
@@ -78,8 +78,8 @@ TEST_F(PlayMends, TheMatchEndsAtALateScoreOfThePlay) {
     dealThePlay(LAST_CARD_SCORES_TWICE);
     play(LAST_CARD_PLAY);
     at(24.0);
-    table().mAIScore = c.aiBefore;
-    table().mPlayerScore = 119;
+    setScore(Side::Computer, c.aiBefore);
+    setScore(Side::You, 119);
     const std::size_t from = mark();
     at(32.0);
     EXPECT_EQ(linesSince(from, {"lay", "go", "show", "score", "match", "deal"}), expected(c.lines));
@@ -93,7 +93,7 @@ TEST_F(PlayMends, TheMatchEndsAtALateScoreOfThePlay) {
 TEST_F(PlayMends, NibsThatReachTheTargetEndTheMatch) {
   const PlayDeal nibs{YOU, "6H 5H 2C QS", "4C 5D 5S KH", "7C 8D 9H 10S", "JD"};
   dealThePlay(nibs);
-  table().mPlayerScore = 119;
+  setScore(Side::You, 119);
   const std::size_t from = mark();
   at(20.0);
   EXPECT_EQ(linesSince(from, {"lay", "score", "match", "turn", "sound"}),

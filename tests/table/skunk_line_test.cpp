@@ -46,8 +46,8 @@ TEST_F(SkunkLine, NamedByTheLosersScore) {
     }
     playToTheShow();
     // The scores stand just short of the end as the show begins.
-    (c.mWinner == YOU ? table().mPlayerScore : table().mAIScore) = 119;
-    (c.mWinner == YOU ? table().mAIScore : table().mPlayerScore) = c.mLoserScore;
+    setScore(c.mWinner == YOU ? Side::You : Side::Computer, 119);
+    setScore(c.mWinner == YOU ? Side::Computer : Side::You, c.mLoserScore);
     at(toSeconds(h().now()) + 4);
     ASSERT_TRUE(table().mVictoryDialog->isShowing);
     EXPECT_EQ(table().mMatchWinner, c.mWinner);

@@ -43,6 +43,40 @@ class TableTest : public ::testing::Test {
 
   Harness& h() { return *mHarness; }
   GamePlayScript& table() { return *GamePlayScript::mInstance; }
+  // A side's score set in the middle of a hand, as if it had stood there: the table's copy,
+  // the match's pegs by as much (they may be ahead by scores not shown yet), and those scores
+  // the match has given but the table has not shown, the first of them to reach 121 ending it.
+  void setScore(Side side, std::int32_t score) {
+    MatchState& m = table().mMatch;
+    std::int32_t& shown = side == Side::You ? table().mPlayerScore : table().mAIScore;
+    const std::int32_t by = score - shown;
+    shown = score;
+    m.pegsOf(side).mFront += by;
+    m.pegsOf(side).mBack = m.pegsOf(side).mFront;
+    for (std::vector<MatchEvent>* events : {&table().mLayEvents, &table().mShowEvents}) {
+      for (std::size_t i = 0; i < events->size(); ++i) {
+        MatchEvent& e = (*events)[i];
+        if (e.mKind != MatchEventKind::Scored || e.mSide != side) continue;
+        e.mCount += by;
+        e.mWinsMatch = e.mCount >= MATCH_TARGET;
+        if (!e.mWinsMatch) continue;
+        events->resize(i + 1);
+        m.mPhase = MatchPhase::Over;
+        m.mWinner = side;
+        m.mTurn.reset();
+        break;
+      }
+    }
+    if (table().mNibsEvent && table().mNibsEvent->mSide == side) {
+      table().mNibsEvent->mCount += by;
+      table().mNibsEvent->mWinsMatch = table().mNibsEvent->mCount >= MATCH_TARGET;
+      if (table().mNibsEvent->mWinsMatch && m.mPhase == MatchPhase::Play && m.mAwards.size() == 1) {
+        m.mPhase = MatchPhase::Over;
+        m.mWinner = side;
+        m.mTurn.reset();
+      }
+    }
+  }
   void at(double s) { h().advanceTo(seconds(s)); }
 
   // A tap where the card shows, through hit testing, as a finger would.

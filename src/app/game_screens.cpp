@@ -1,4 +1,5 @@
-// Registers the title screen and the game table.
+// Registers the title screen and the game table: the one place that knows both, above the
+// screens and the table, so that neither includes the other's registration.
 #include "screens/game_screens.h"
 
 #include "platform/app.h"
