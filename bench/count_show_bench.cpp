@@ -5,7 +5,7 @@
 
 #include "bench_cards.h"
 #include "cards/card_notation.h"
-#include "table/rules/show_scoring.h"
+#include "rules/show_scoring.h"
 
 namespace ft {
 namespace {

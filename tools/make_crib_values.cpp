@@ -16,7 +16,7 @@
 #include "cards/full_pack.h"
 #include "strategy/crib_values.h"
 #include "strategy/throw_choice.h"
-#include "table/rules/show_total.h"
+#include "rules/show_total.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "platform/app.h"
 #include "screens/title_scene.h"
 #include "table/game_scene.h"
-#include "table/match_store.h"
+#include "save/match_store.h"
 
 namespace ft {
 

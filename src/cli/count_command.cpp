@@ -19,10 +19,10 @@
 #include "cli/command.h"
 #include "cli/parser.h"
 #include "platform/terminal_text.h"
-#include "table/rules/award.h"
-#include "table/rules/play_scoring.h"
-#include "table/rules/show_scoring.h"
-#include "table/rules/show_total.h"
+#include "rules/award.h"
+#include "rules/play_scoring.h"
+#include "rules/show_scoring.h"
+#include "rules/show_total.h"
 
 namespace ft {
 namespace {

@@ -28,7 +28,7 @@
 #include "sim/sim_run.h"
 #include "stats/statistics_recording.h"
 #include "table/game_state.h"
-#include "table/match_store.h"
+#include "save/match_store.h"
 
 namespace ft {
 

@@ -9,7 +9,7 @@
 #include "match/pack.h"
 #include "strategy/cautious_peg.h"
 #include "strategy/throw_choice.h"
-#include "table/pegging_choice.h"
+#include "rules/pegging_choice.h"
 
 namespace ft {
 

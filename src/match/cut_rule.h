@@ -2,7 +2,7 @@
 #pragma once
 
 #include "cards/card.h"
-#include "match/side.h"
+#include "rules/side.h"
 
 namespace ft {
 

@@ -4,7 +4,7 @@
 #include "match/computer_choice.h"
 #include "match/match_steps.h"
 #include "match/pack.h"
-#include "table/pegging_choice.h"
+#include "rules/pegging_choice.h"
 
 namespace ft {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "cards/card.h"
-#include "match/side.h"
-#include "match/turn_rule.h"
+#include "rules/side.h"
+#include "rules/turn_rule.h"
 
 namespace ft {
 

@@ -8,7 +8,7 @@
 #include "match/match.h"
 #include "match/match_steps.h"
 #include "match/pack.h"
-#include "table/rules/show_scoring.h"
+#include "rules/show_scoring.h"
 
 namespace ft::match_steps {
 

@@ -1,5 +1,5 @@
 // The saved match: a match state as JSON text and back, and the test of a state that no match
-// can reach. Pure: the file it is kept in is the table's business (table/match_store.h).
+// can reach. Pure: the file it is kept in is the saving side's business (save/match_store.h).
 #pragma once
 
 #include <optional>

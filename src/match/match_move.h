@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cards/card.h"
-#include "match/side.h"
+#include "rules/side.h"
 
 namespace ft {
 

@@ -1,9 +1,9 @@
 // The play in the match: a card laid, its scores, the turn rule's answer, Go and the end of a count.
 #include "match/match.h"
 #include "match/match_steps.h"
-#include "match/turn_rule.h"
-#include "table/pegging_choice.h"
-#include "table/rules/play_scoring.h"
+#include "rules/turn_rule.h"
+#include "rules/pegging_choice.h"
+#include "rules/play_scoring.h"
 
 namespace ft::match_steps {
 

@@ -9,7 +9,7 @@
 #include "cards/card.h"
 #include "match/level.h"
 #include "match/match_origin.h"
-#include "match/side.h"
+#include "rules/side.h"
 #include "platform/random.h"
 
 namespace ft {

@@ -1,7 +1,7 @@
 // The rows of the explained count.
 #include "presentation/count_breakdown.h"
 
-#include "table/rules/show_scoring.h"
+#include "rules/show_scoring.h"
 
 namespace ft {
 

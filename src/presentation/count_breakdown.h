@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cards/card.h"
-#include "table/rules/award.h"
+#include "rules/award.h"
 
 namespace ft {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "match/match_state.h"
-#include "match/side.h"
+#include "rules/side.h"
 #include "platform/behaviour.h"
 #include "platform/vec.h"
 

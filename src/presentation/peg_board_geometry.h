@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "match/side.h"
+#include "rules/side.h"
 #include "platform/vec.h"
 
 namespace ft::peg_board {

@@ -7,8 +7,8 @@
 
 #include "cards/card_list.h"
 #include "screens/slide_dialog.h"
-#include "table/reasons_map.h"
-#include "table/rules/award.h"
+#include "rules/reasons_map.h"
+#include "rules/award.h"
 
 namespace ft {
 

@@ -16,7 +16,7 @@
 #include "screens/title_settings_panel.h"
 #include "screens/title_statistics_panel.h"
 #include "screens/tutorial_dialog.h"
-#include "table/match_store.h"
+#include "save/match_store.h"
 
 namespace ft {
 

@@ -21,7 +21,7 @@
 #include "screens/victory_dialog.h"
 #include "table/game_play_script.h"
 #include "sim/drag_gesture.h"
-#include "table/pegging_choice.h"
+#include "rules/pegging_choice.h"
 
 namespace ft {
 

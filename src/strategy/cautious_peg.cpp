@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "table/pegging_choice.h"
-#include "table/rules/play_scoring.h"
+#include "rules/pegging_choice.h"
+#include "rules/play_scoring.h"
 
 namespace ft {
 namespace {

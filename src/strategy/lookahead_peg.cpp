@@ -7,12 +7,12 @@
 
 #include "cards/card_list.h"
 #include "cards/full_pack.h"
-#include "match/turn_rule.h"
+#include "rules/turn_rule.h"
 #include "strategy/cautious_peg.h"
 #include "strategy/throw_choice.h"
-#include "table/pegging_choice.h"
-#include "table/rules/award.h"
-#include "table/rules/play_scoring.h"
+#include "rules/pegging_choice.h"
+#include "rules/award.h"
+#include "rules/play_scoring.h"
 
 namespace ft {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cards/card.h"
-#include "match/side.h"
+#include "rules/side.h"
 #include "platform/random.h"
 
 namespace ft {

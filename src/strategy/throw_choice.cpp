@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "cards/full_pack.h"
-#include "table/rules/show_total.h"
+#include "rules/show_total.h"
 
 namespace ft {
 

@@ -27,7 +27,7 @@
 #include "table/ad_hook.h"
 #include "table/table_menu.h"
 #include "table/hand_flow_times.h"
-#include "table/match_store.h"
+#include "save/match_store.h"
 #include "table/table_trace.h"
 
 namespace ft {

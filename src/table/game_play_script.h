@@ -7,7 +7,7 @@
 //   table/crib_aside.cpp          the confirmation, the AI's discard, the crib set aside, the starter
 //   table/pegging_turns.cpp       the turn, the count, laying a card, the turn change, Go
 //   table/pegging_count_end.cpp   the end of a count and of the play, the hand-over to the show
-//   table/pegging_opponent.cpp    the AI's turn in the play (its choice: table/pegging_choice.h)
+//   table/pegging_opponent.cpp    the AI's turn in the play (its choice: rules/pegging_choice.h)
 //   table/pegging_scoring.cpp     the score of a laid card, the score update and its popup
 //   table/hand_counting.cpp       the count of a hand or the crib
 //   table/counting_order.cpp      the order of the show and the end of a hand
@@ -36,7 +36,7 @@
 #include "screens/sound_slots.h"
 #include "stats/statistics.h"
 #include "table/game_state.h"
-#include "table/reasons_map.h"
+#include "rules/reasons_map.h"
 
 namespace ft {
 

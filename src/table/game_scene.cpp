@@ -1,7 +1,7 @@
 // The game table screen: built from its layout, with the controller, the deck and the dialogs.
 #include "table/game_scene.h"
 
-#include "cards/card_layout_types.h"
+#include "presentation/card_layout_types.h"
 #include "platform/app.h"
 #include "platform/layout.h"
 #include "platform/log.h"
@@ -10,7 +10,7 @@
 #include "screens/game_speed.h"
 #include "screens/crib_dialog.h"
 #include "screens/hand_score_dialog.h"
-#include "screens/label_ex.h"
+#include "presentation/label_ex.h"
 #include "screens/quit_dialog.h"
 #include "screens/victory_dialog.h"
 #include "table/game_play_script.h"

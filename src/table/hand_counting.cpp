@@ -11,7 +11,7 @@
 #include "presentation/scene_text.h"
 #include "screens/hand_score_dialog.h"
 #include "table/game_play_script.h"
-#include "table/rules/show_scoring.h"
+#include "rules/show_scoring.h"
 #include "table/table_trace.h"
 
 namespace ft {

@@ -6,7 +6,7 @@
 #include "match/match.h"
 #include "platform/log.h"
 #include "table/game_play_script.h"
-#include "table/pegging_choice.h"
+#include "rules/pegging_choice.h"
 #include "table/table_trace.h"
 
 namespace ft {

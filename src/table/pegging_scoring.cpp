@@ -12,7 +12,7 @@
 #include "presentation/peg_board.h"
 #include "presentation/scene_text.h"
 #include "table/game_play_script.h"
-#include "table/rules/play_scoring.h"
+#include "rules/play_scoring.h"
 #include "table/table_sides.h"
 #include "table/table_trace.h"
 

@@ -13,7 +13,7 @@
 #include "presentation/card_object.h"
 #include "presentation/scene_text.h"
 #include "table/game_play_script.h"
-#include "table/pegging_choice.h"
+#include "rules/pegging_choice.h"
 #include "table/table_coach.h"
 #include "table/table_places.h"
 #include "table/table_sides.h"

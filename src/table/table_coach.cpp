@@ -19,7 +19,7 @@
 #include "screens/left_handed.h"
 #include "strategy/throw_choice.h"
 #include "table/game_play_script.h"
-#include "table/pegging_choice.h"
+#include "rules/pegging_choice.h"
 
 namespace ft {
 

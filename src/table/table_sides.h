@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "match/side.h"
+#include "rules/side.h"
 #include "table/game_play_script.h"
 
 namespace ft {

@@ -5,7 +5,7 @@
 
 #include "cards/card_notation.h"
 #include "presentation/count_breakdown.h"
-#include "table/rules/show_scoring.h"
+#include "rules/show_scoring.h"
 
 namespace ft::test {
 namespace {

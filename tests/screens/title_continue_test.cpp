@@ -19,7 +19,7 @@
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 #include "table/game_play_script.h"
-#include "table/match_store.h"
+#include "save/match_store.h"
 
 namespace ft {
 namespace {

@@ -14,7 +14,7 @@
 #include "support/player_kinds.h"
 #include "support/temp_dir.h"
 #include "table/game_play_script.h"
-#include "table/match_store.h"
+#include "save/match_store.h"
 
 namespace ft::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "cards/card_component.h"
-#include "cards/card_layout_types.h"
+#include "presentation/card_layout_types.h"
 #include "cards/deck.h"
 #include "platform/layout.h"
 #include "platform/scene.h"

@@ -1,10 +1,10 @@
 // The computer's fixed list of scoring chances in the play, tried in order, then its lowest card.
-#include "table/pegging_choice.h"
+#include "rules/pegging_choice.h"
 
 #include "cards/card_sorters.h"
 #include "melds/rummy.h"
-#include "table/rules/award.h"
-#include "table/rules/play_scoring.h"
+#include "rules/award.h"
+#include "rules/play_scoring.h"
 
 namespace ft {
 

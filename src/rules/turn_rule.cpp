@@ -1,5 +1,5 @@
 // The play's turn rule: the first case that applies decides.
-#include "match/turn_rule.h"
+#include "rules/turn_rule.h"
 
 namespace ft {
 

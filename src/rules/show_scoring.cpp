@@ -1,5 +1,5 @@
 // The show's searches for fifteens, runs, sets, flush and nobs, and their awards in order.
-#include "table/rules/show_scoring.h"
+#include "rules/show_scoring.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The play's turn rule as a table: who laid, what each side can do, what follows.
-#include "match/turn_rule.h"
+#include "rules/turn_rule.h"
 
 #include <gtest/gtest.h>
 

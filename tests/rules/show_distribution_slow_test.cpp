@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "cards/card_notation.h"
-#include "table/rules/show_scoring.h"
-#include "table/rules/show_total.h"
+#include "rules/show_scoring.h"
+#include "rules/show_total.h"
 
 namespace ft {
 namespace {

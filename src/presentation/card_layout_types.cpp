@@ -1,5 +1,5 @@
 // Registers the card and deck components with the layout builder.
-#include "cards/card_layout_types.h"
+#include "presentation/card_layout_types.h"
 
 #include "cards/card_component.h"
 #include "cards/deck.h"

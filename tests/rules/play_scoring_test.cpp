@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/card_literals.h"
-#include "table/rules/play_scoring.h"
+#include "rules/play_scoring.h"
 
 namespace ft {
 namespace {

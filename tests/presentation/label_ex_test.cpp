@@ -3,7 +3,7 @@
 
 #include "platform/components.h"
 #include "platform/scene.h"
-#include "screens/label_ex.h"
+#include "presentation/label_ex.h"
 
 namespace ft::test {
 namespace {

@@ -8,7 +8,7 @@
 #include "cards/card.h"
 #include "cards/card_list.h"
 #include "melds/meld.h"
-#include "table/rules/award.h"
+#include "rules/award.h"
 
 namespace ft {
 

@@ -1,5 +1,5 @@
 // The computer's choice of card in the play: a table of (hand, pile, count) to card.
-#include "table/pegging_choice.h"
+#include "rules/pegging_choice.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "support/card_literals.h"
-#include "table/rules/play_scoring.h"
+#include "rules/play_scoring.h"
 
 namespace ft {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "match/side.h"
+#include "rules/side.h"
 
 namespace ft {
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "support/card_literals.h"
-#include "table/rules/show_scoring.h"
-#include "table/rules/show_total.h"
+#include "rules/show_scoring.h"
+#include "rules/show_total.h"
 
 namespace ft {
 namespace {

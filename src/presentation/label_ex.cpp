@@ -1,5 +1,5 @@
 // LabelEx: keeps a label's backdrop sized to its text.
-#include "screens/label_ex.h"
+#include "presentation/label_ex.h"
 
 #include "platform/components.h"
 #include "platform/layout.h"

@@ -1,5 +1,5 @@
 // Pairs and more, runs, fifteen and thirty-one of the card just laid.
-#include "table/rules/play_scoring.h"
+#include "rules/play_scoring.h"
 
 #include <cstdlib>
 

@@ -1,5 +1,5 @@
 // The saved match's file: written as the settings are, read with a limit, refused aside.
-#include "table/match_store.h"
+#include "save/match_store.h"
 
 #include <cerrno>
 #include <cstdio>

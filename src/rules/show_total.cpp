@@ -1,8 +1,8 @@
 // Fifteens by counting subset sums, pairs and runs from a rank histogram, then flush and nobs.
-#include "table/rules/show_total.h"
+#include "rules/show_total.h"
 
-#include "table/rules/award.h"
-#include "table/rules/show_scoring.h"
+#include "rules/award.h"
+#include "rules/show_scoring.h"
 
 namespace ft {
 namespace {
