@@ -5,7 +5,7 @@
 #include "cli/command.h"
 #include "cli/window_command.h"
 #include "platform/sdl/window_game.h"
-#include "screens/game_screens.h"
+#include "app/game_screens.h"
 #include "sim/named_points.h"
 #include "stats/statistics_recording.h"
 

@@ -14,8 +14,9 @@ declare -A layer=(
   [presentation]=7
   [screens]=8
   [table]=9
-  [app]=10 [sim]=10
-  [cli]=11
+  [app]=10
+  [sim]=11
+  [cli]=12
 )
 faults=0
 for dir in "$src"/*/; do

@@ -1,6 +1,6 @@
 // Registers the title screen and the game table: the one place that knows both, above the
 // screens and the table, so that neither includes the other's registration.
-#include "screens/game_screens.h"
+#include "app/game_screens.h"
 
 #include "platform/app.h"
 #include "screens/title_scene.h"

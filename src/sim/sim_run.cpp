@@ -5,7 +5,7 @@
 
 #include "platform/app.h"
 #include "platform/headless/harness.h"
-#include "screens/game_screens.h"
+#include "app/game_screens.h"
 #include "sim/auto_player.h"
 #include "sim/title_start.h"
 #include "table/game_play_script.h"

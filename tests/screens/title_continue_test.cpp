@@ -14,7 +14,7 @@
 #include "match/pack.h"
 #include "platform/headless/harness.h"
 #include "platform/scene_object.h"
-#include "screens/game_screens.h"
+#include "app/game_screens.h"
 #include "screens/title_scene_script.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"

@@ -13,7 +13,7 @@
 #include "platform/headless/harness.h"
 #include "platform/settings.h"
 #include "platform/trace.h"
-#include "screens/game_screens.h"
+#include "app/game_screens.h"
 #include "screens/game_speed.h"
 #include "screens/left_handed.h"
 #include "screens/title_statistics_panel.h"

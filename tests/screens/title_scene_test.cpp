@@ -10,7 +10,7 @@
 #include "platform/headless/harness.h"
 #include "platform/layout.h"
 #include "platform/settings.h"
-#include "screens/game_screens.h"
+#include "app/game_screens.h"
 #include "screens/title_scene_script.h"
 #include "screens/tutorial_dialog.h"
 #include "support/blank_screen.h"

@@ -9,7 +9,7 @@
 #include "platform/components.h"
 #include "platform/headless/harness.h"
 #include "platform/settings.h"
-#include "screens/game_screens.h"
+#include "app/game_screens.h"
 #include "screens/title_scene_script.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"

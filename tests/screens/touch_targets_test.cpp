@@ -12,7 +12,7 @@
 #include "platform/headless/harness.h"
 #include "platform/house_ad_stage.h"
 #include "platform/scene.h"
-#include "screens/game_screens.h"
+#include "app/game_screens.h"
 #include "support/phone_minimums.h"
 #include "table/game_scene.h"
 

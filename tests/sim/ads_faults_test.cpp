@@ -11,7 +11,7 @@
 #include "platform/house_ads.h"
 #include "platform/random.h"
 #include "platform/trace.h"
-#include "screens/game_screens.h"
+#include "app/game_screens.h"
 #include "sim/match_run.h"
 #include "sim/sim_run.h"
 

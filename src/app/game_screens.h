@@ -1,5 +1,5 @@
 // Every screen of the game, registered on an app (the window opens on "TitleScene").
-// Defined in src/app/, above both the screens and the table: screens never include the table.
+// Above both the screens and the table, so that screens never include the table.
 #pragma once
 
 namespace ft {
