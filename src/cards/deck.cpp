@@ -119,14 +119,7 @@ void Deck::createDeck() {
 }
 
 std::vector<std::string> Deck::ShuffleList(std::vector<std::string>& list, Random& random) {
-  std::vector<std::string> shuffled;
-  shuffled.reserve(list.size());
-  while (!list.empty()) {
-    const auto i = static_cast<std::size_t>(random.below(static_cast<int>(list.size())));
-    shuffled.push_back(std::move(list[i]));
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-  }
-  return shuffled;
+  return drawEachFromWhatIsLeft(list, random);
 }
 
 SceneObject* Deck::getCard() {

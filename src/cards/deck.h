@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 #include "cards/card_face_style.h"
 #include "cards/constants.h"
+#include "cards/pack_order.h"
 #include "platform/component.h"
 #include "platform/random.h"
 #include "platform/vec.h"
@@ -27,8 +29,8 @@ class Deck : public Component {
   SceneObject* mDeckParent = nullptr;  // every new card object is made under it
   std::int32_t CARD_THEME = 0;         // index into mCardTemplates
   std::int32_t NUM_OF_DECK = 1;
-  std::vector<std::string> mCardFaceValues{"2", "3", "4", "5", "6", "7", "8", "9", "10", "j", "q", "k", "a"};
-  std::vector<std::string> mCardSymbols{"c", "s", "h", "d"};
+  std::vector<std::string> mCardFaceValues{std::begin(PACK_FACES), std::end(PACK_FACES)};
+  std::vector<std::string> mCardSymbols{std::begin(PACK_SUITS), std::end(PACK_SUITS)};
   std::vector<std::string> mDeck;  // shuffled codes of the current build
   std::int32_t mDeckTopPtr = 0;    // next code to hand out
   std::int32_t mCardDepth = 4;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "cards/card_notation.h"
+#include "cards/pack_order.h"
 #include "match/pack.h"
 
 namespace ft {
@@ -103,10 +104,7 @@ std::optional<Side> maybeSideOf(const json& doc, const char* name) {
 Card cardOf(const json& v, const char* name) {
   const std::optional<Card> parsed = parseCardNotation(textOf(v, name));
   if (!parsed) throw Refused(std::string("\"") + name + "\" holds a card that is not one: " + v.dump());
-  static const std::vector<Card> reference = [] {
-    Random unused(0);
-    return shuffledPack(unused);
-  }();
+  static const std::vector<Card> reference = packInBuildOrder();
   for (const Card& card : reference)
     if (card.mSymbol == parsed->mSymbol && card.mFaceValue == parsed->mFaceValue) return card;
   throw Refused(std::string("\"") + name + "\" holds a card that is not one: " + v.dump());
@@ -262,10 +260,7 @@ std::vector<Card> dealtTo(const MatchState& s, Side side) {
 }
 
 std::optional<std::string> packImpossibility(const MatchState& s) {
-  const std::vector<Card> full = [] {
-    Random unused(0);
-    return shuffledPack(unused);
-  }();
+  const std::vector<Card> full = packInBuildOrder();
   if (s.mPack.size() != full.size()) return "the pack holds " + std::to_string(s.mPack.size()) + " cards, not 52";
   for (const Card& card : s.mPack)
     if (countOf(s.mPack, card) > 1) return "the pack holds " + cardNotation(card) + " twice";
