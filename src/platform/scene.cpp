@@ -20,6 +20,8 @@ const FixedTextMeasurer& fixedMeasurer() {
 }  // namespace
 
 std::uint64_t Scene::nextVersion() {
+  // SceneObject::walkedParts speaks these bits without the scene's header.
+  static_assert(FRAME_WALK == 1 && HIT_WALK == 2);
   static std::atomic<std::uint64_t> count{0};
   return count.fetch_add(1, std::memory_order_relaxed) + 1;
 }
@@ -54,10 +56,10 @@ const std::vector<SceneObject*>& Scene::activeObjects() const {
 }
 
 void Scene::refreshLive() {
-  if (mLiveVersion == mWalkVersion) return;
+  if (mLiveVersion == mFrameWalkVersion) return;
   mLive.clear();
   for (const auto& c : mRoot->mChildren) collectLive(*c, mLive);
-  mLiveVersion = mWalkVersion;
+  mLiveVersion = mFrameWalkVersion;
 }
 
 void Scene::takeWalkSnapshot() {
@@ -88,7 +90,7 @@ void Scene::refreshDrawOrder() const {
 }
 
 void Scene::refreshHitOrder() const {
-  if (mHitVersion == mWalkVersion) return;
+  if (mHitVersion == mHitWalkVersion) return;
   // Only objects with hit areas, sorted among themselves: the same order they have in the
   // whole draw order, which a stable sort keeps.
   mHitOrder.clear();
@@ -96,7 +98,7 @@ void Scene::refreshHitOrder() const {
   std::vector<std::pair<int, HitEntry>> keyed;
   sortByDepth(mHitOrder, keyed, [](const HitEntry& e) { return e.mObject; });
   std::reverse(mHitOrder.begin(), mHitOrder.end());
-  mHitVersion = mWalkVersion;
+  mHitVersion = mHitWalkVersion;
 }
 
 Scene::Scene(const TextMeasurer* measurer)
@@ -176,7 +178,7 @@ void Scene::destroy(SceneObject& obj) {
   willChange();
   markDestroyedTree(obj);
   mDoomed.push_back(&obj);
-  noteShapeChange(obj.hasWalkedParts());
+  noteShapeChange(obj.walkedParts());
 }
 
 void Scene::markDestroyedTree(SceneObject& obj) {

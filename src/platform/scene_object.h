@@ -146,7 +146,8 @@ class SceneObject {
   // Frame components and hit areas in this object and below: walks pass by subtrees without.
   std::size_t mSubtreeFrames = 0;
   std::size_t mSubtreeHits = 0;
-  bool hasWalkedParts() const { return mSubtreeFrames != 0 || mSubtreeHits != 0; }
+  // The walks (Scene::Walks) a change of this subtree may move.
+  unsigned walkedParts() const { return (mSubtreeFrames != 0 ? 1u : 0u) | (mSubtreeHits != 0 ? 2u : 0u); }
   void addToSubtreeCounts(std::ptrdiff_t frames, std::ptrdiff_t hits);
   // The rotation of mEuler, made again when the angles' bits change.
   mutable Rotation mRotation;
