@@ -28,7 +28,9 @@ class Component {
 
   virtual void onAwake() {}
   virtual void onStart() {}
-  virtual void onFrame() {}
+  // This empty one notes that it ran, so that the frame walk passes the component by once it
+  // has started: an override never calls it.
+  virtual void onFrame() { mIdleFrames = true; }
 
   SceneObject& owner() const { return *mOwner; }
   bool enabled() const { return mEnabled; }
@@ -46,7 +48,7 @@ class Component {
 
  protected:
   Component() = default;
-  Component(const Component& o) : mEnabled(o.mEnabled) {}
+  Component(const Component& o) : mEnabled(o.mEnabled), mIdleFrames(o.mIdleFrames) {}
   Component& operator=(const Component&) = delete;
 
  private:
@@ -56,6 +58,7 @@ class Component {
   bool mEnabled = true;
   bool mStarted = false;
   bool mUsesFrames = true;  // usesFrames(), read once when attached
+  bool mIdleFrames = false;  // its onFrame is the empty one above
   mutable std::shared_ptr<const int> mLife;
 };
 

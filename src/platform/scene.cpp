@@ -34,9 +34,11 @@ void Scene::collectActive(const SceneObject& obj, std::vector<SceneObject*>& out
 
 void Scene::collectLive(const SceneObject& obj, std::vector<LiveEntry>& out) {
   if (!obj.mActive || obj.mDestroyed || obj.mSubtreeFrames == 0) return;
+  // A started component whose onFrame is the empty one has nothing left to do in the walk.
   if (obj.hasFrameComponents())
     for (const auto& c : obj.mComponents)
-      if (c->mUsesFrames) out.push_back(LiveEntry{const_cast<SceneObject*>(&obj), c.get()});
+      if (c->mUsesFrames && !(c->mStarted && c->mIdleFrames))
+        out.push_back(LiveEntry{const_cast<SceneObject*>(&obj), c.get()});
   for (const auto& c : obj.mChildren) collectLive(*c, out);
 }
 
