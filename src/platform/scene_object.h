@@ -133,8 +133,8 @@ class SceneObject {
   Scene* mScene;
   std::string mName;
   SceneObject* mParent = nullptr;
-  std::vector<std::unique_ptr<SceneObject>> mChildren;
-  std::vector<std::unique_ptr<Component>> mComponents;
+  std::vector<std::unique_ptr<SceneObject>, object_pool::Allocator<std::unique_ptr<SceneObject>>> mChildren;
+  std::vector<std::unique_ptr<Component>, object_pool::Allocator<std::unique_ptr<Component>>> mComponents;
   Vec3 mPosition{};
   Vec3 mEuler{};
   float mScale = 1;
