@@ -58,19 +58,9 @@ bool isTableClear(const Table& table) {
          table.mPlayerPegCards.empty() && table.mAIPegCards.empty() && !table.mOpenCard;
 }
 
-// Codes are a few letters: compared in line, not through a library call for each.
-bool sameCode(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (a[i] != b[i]) return false;
-  return true;
-}
-
 template <class It>
 bool sameCodes(It a, It aEnd, It b) {
-  for (; a != aEnd; ++a, ++b)
-    if (!sameCode(*a, *b)) return false;
-  return true;
+  return std::equal(a, aEnd, b);
 }
 
 bool isOnePlace(unsigned places) { return places != 0 && (places & (places - 1)) == 0; }
