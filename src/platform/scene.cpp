@@ -26,10 +26,12 @@ std::uint64_t Scene::nextVersion() {
   return count.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
+// The walks test each child before descending: most children (the parts of a card) are passed by.
 void Scene::collectActive(const SceneObject& obj, std::vector<SceneObject*>& out) {
   if (!obj.mActive || obj.mDestroyed) return;
   out.push_back(const_cast<SceneObject*>(&obj));
-  for (const auto& c : obj.mChildren) collectActive(*c, out);
+  for (const auto& c : obj.mChildren)
+    if (c->mActive && !c->mDestroyed) collectActive(*c, out);
 }
 
 void Scene::collectLive(const SceneObject& obj, std::vector<LiveEntry>& out) {
@@ -39,13 +41,15 @@ void Scene::collectLive(const SceneObject& obj, std::vector<LiveEntry>& out) {
     for (const auto& c : obj.mComponents)
       if (c->mUsesFrames && !(c->mStarted && c->mIdleFrames))
         out.push_back(LiveEntry{const_cast<SceneObject*>(&obj), c.get()});
-  for (const auto& c : obj.mChildren) collectLive(*c, out);
+  for (const auto& c : obj.mChildren)
+    if (c->mSubtreeFrames != 0 && c->mActive && !c->mDestroyed) collectLive(*c, out);
 }
 
 void Scene::collectHits(const SceneObject& obj, std::vector<HitEntry>& out) {
   if (!obj.mActive || obj.mDestroyed || obj.mSubtreeHits == 0) return;
   if (const HitArea* area = obj.get<HitArea>()) out.push_back(HitEntry{const_cast<SceneObject*>(&obj), area});
-  for (const auto& c : obj.mChildren) collectHits(*c, out);
+  for (const auto& c : obj.mChildren)
+    if (c->mSubtreeHits != 0 && c->mActive && !c->mDestroyed) collectHits(*c, out);
 }
 
 const std::vector<SceneObject*>& Scene::activeObjects() const {
