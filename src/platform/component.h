@@ -39,7 +39,7 @@ class Component {
 
   // Expires when the component is destroyed: guards timed work that captured it.
   std::weak_ptr<const void> lifeGuard() const {
-    if (!mLife) mLife = std::make_shared<const int>(0);  // made when first asked for
+    if (!mLife) mLife = std::allocate_shared<const int>(object_pool::Allocator<int>(), 0);  // made when first asked for
     return mLife;
   }
   // False for plain data whose onStart and onFrame stay empty (the built-in components, which

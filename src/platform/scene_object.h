@@ -84,7 +84,7 @@ class SceneObject {
   bool isDestroyed() const { return mDestroyed; }
   // Expires when the object is freed: lets holders of a pointer check it is still there.
   std::weak_ptr<const void> lifeGuard() const {
-    if (!mLife) mLife = std::make_shared<const int>(0);  // made when first asked for
+    if (!mLife) mLife = std::allocate_shared<const int>(object_pool::Allocator<int>(), 0);  // made when first asked for
     return mLife;
   }
 
