@@ -116,6 +116,12 @@ int prepareSaving(const CommandContext& context, const SimArguments& saving, con
 int runMatchesCommand(const CommandContext& context, Harness& harness, MatchOptions matchOptions, std::uint64_t seed) {
   std::FILE* out = context.mOut;
   matchOptions.mOnMatch = [out](const std::string& line) { std::fprintf(out, "%s\n", line.c_str()); };
+  // Only the tail is ever shown: the trace keeps no more, in lines whose memory is used again.
+  struct KeepTail {
+    Trace& mTrace;
+    explicit KeepTail(Trace& t) : mTrace(t) { mTrace.setKeepingLast(TRACE_TAIL_LINES); }
+    ~KeepTail() { mTrace.setKeepingLast(0); }
+  } keepTail(harness.trace());
   const auto started = std::chrono::steady_clock::now();
   const MatchesResult result = runMatches(harness, matchOptions);
   const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -28,7 +28,9 @@ class Component {
 
   virtual void onAwake() {}
   virtual void onStart() {}
-  virtual void onFrame() {}
+  // This empty one notes that it ran, so that the frame walk passes the component by once it
+  // has started: an override never calls it.
+  virtual void onFrame() { mIdleFrames = true; }
 
   SceneObject& owner() const { return *mOwner; }
   bool enabled() const { return mEnabled; }
@@ -37,7 +39,7 @@ class Component {
 
   // Expires when the component is destroyed: guards timed work that captured it.
   std::weak_ptr<const void> lifeGuard() const {
-    if (!mLife) mLife = std::make_shared<const int>(0);  // made when first asked for
+    if (!mLife) mLife = std::allocate_shared<const int>(object_pool::Allocator<int>(), 0);  // made when first asked for
     return mLife;
   }
   // False for plain data whose onStart and onFrame stay empty (the built-in components, which
@@ -46,7 +48,7 @@ class Component {
 
  protected:
   Component() = default;
-  Component(const Component& o) : mEnabled(o.mEnabled) {}
+  Component(const Component& o) : mEnabled(o.mEnabled), mIdleFrames(o.mIdleFrames) {}
   Component& operator=(const Component&) = delete;
 
  private:
@@ -56,6 +58,7 @@ class Component {
   bool mEnabled = true;
   bool mStarted = false;
   bool mUsesFrames = true;  // usesFrames(), read once when attached
+  bool mIdleFrames = false;  // its onFrame is the empty one above
   mutable std::shared_ptr<const int> mLife;
 };
 

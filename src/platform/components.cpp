@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "platform/app.h"
 #include "platform/input.h"
@@ -13,13 +14,27 @@
 
 namespace ft {
 
+namespace {
+
+bool sameBits(Vec2 a, Vec2 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
 void EdgeAnchor::onFrame() {
   const Screen* s = owner().scene().screen();
   if (!s || !s->hasApp()) return;
-  const EdgeRoom room = s->app().input().edgeRoom();
+  const Input& input = s->app().input();
+  // Every step asks; the room changes only with the window.
+  if (mSettledFor == &input && mSettledRoom == input.roomVersion() && sameBits(mSettledEdge, edge)) return;
+  const EdgeRoom room = input.edgeRoom();
   const Vec2 want{edge.x < 0 ? edge.x * room.left : edge.x * room.right,
                   edge.y < 0 ? edge.y * room.bottom : edge.y * room.top};
-  if (want.x == mApplied.x && want.y == mApplied.y) return;
+  if (want.x == mApplied.x && want.y == mApplied.y) {
+    mSettledFor = &input;
+    mSettledRoom = input.roomVersion();
+    mSettledEdge = edge;
+    return;
+  }
   // The room is in UI units; the object's position is in its parent's frame.
   const SceneObject* parent = owner().parent();
   const float scale = parent && parent->worldScale() != 0 ? parent->worldScale() : 1.0f;

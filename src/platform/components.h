@@ -1,6 +1,7 @@
 // The built-in components: sprite, text label, opacity, hit area, button, tap routing.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -9,6 +10,8 @@
 #include "platform/vec.h"
 
 namespace ft {
+
+class Input;
 
 // An image chosen by name, drawn centred on its object, width x height UI units at scale 1.
 // A screen-filling sprite (a table's felt) is stretched over the whole screen instead, so a
@@ -63,6 +66,10 @@ class EdgeAnchor final : public Copyable<EdgeAnchor> {
 
  private:
   Vec2 mApplied{0, 0};  // UI units the object was moved by so far
+  // The room and edge mApplied was worked out for: while they stay, there is nothing to do.
+  const Input* mSettledFor = nullptr;
+  std::uint64_t mSettledRoom = 0;
+  Vec2 mSettledEdge{};
 };
 
 // A 3D box in the object's local units; the pointer hits it when enabled.

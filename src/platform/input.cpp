@@ -31,6 +31,7 @@ void Input::setWindowSize(float widthPx, float heightPx) {
   mWidthPx = widthPx;
   mHeightPx = heightPx;
   mPixelsToUi = 1.0f / std::min(widthPx / DESIGN_WIDTH, heightPx / DESIGN_HEIGHT);
+  ++mRoomVersion;
 }
 
 void Input::setSafeInsets(float leftPx, float topPx, float rightPx, float bottomPx) {
@@ -39,6 +40,7 @@ void Input::setSafeInsets(float leftPx, float topPx, float rightPx, float bottom
   mInsetTop = sane(topPx);
   mInsetRight = sane(rightPx);
   mInsetBottom = sane(bottomPx);
+  ++mRoomVersion;
 }
 
 EdgeRoom Input::edgeRoom() const {

@@ -1,6 +1,7 @@
 // Input: pointer events per touch, routed through the scene's hit tests; the back key; real time.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -37,6 +38,8 @@ class Input {
   void setSafeInsets(float leftPx, float topPx, float rightPx, float bottomPx);
   // Where edge-anchored objects go: the room beyond the design space, less the insets.
   EdgeRoom edgeRoom() const;
+  // Moves whenever the window size or the insets are set: what edgeRoom() answers may differ.
+  std::uint64_t roomVersion() const { return mRoomVersion; }
 
   // Events from the back end, in screen pixels; delivered at the next loop step.
   void press(int touchId, Vec2 px);
@@ -81,6 +84,7 @@ class Input {
   const Clock* mRealClock;
   float mWidthPx = DESIGN_WIDTH, mHeightPx = DESIGN_HEIGHT, mPixelsToUi = 1;
   float mInsetLeft = 0, mInsetTop = 0, mInsetRight = 0, mInsetBottom = 0;  // pixels
+  std::uint64_t mRoomVersion = 0;
   std::vector<Event> mQueue;
   std::map<int, Touch> mTouches;
   bool mBackQueued = false;

@@ -2,7 +2,6 @@
 #include "platform/json_file_cache.h"
 
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <mutex>
 #include <string>
@@ -25,7 +24,10 @@ std::shared_ptr<const json> parsedJsonFile(const std::filesystem::path& path) {
   // miss a rewrite within its resolution.
   std::ifstream in(path, std::ios::binary);
   if (!in) return nullptr;
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  // In blocks: a character at a time through the stream buffer cost more than the comparison.
+  std::string text;
+  char block[1 << 14];
+  while (in.read(block, sizeof block) || in.gcount() > 0) text.append(block, static_cast<std::size_t>(in.gcount()));
   if (in.bad()) return nullptr;
 
   static std::mutex guard;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
 
 namespace ft::object_pool {
 
@@ -15,5 +16,24 @@ inline constexpr std::size_t KEPT_BYTES = 1u << 20;
 
 void* allocate(std::size_t size);
 void release(void* block, std::size_t size) noexcept;
+
+// For the small vectors every scene object holds (its children, its components): made and
+// freed with the object.
+template <class T>
+struct Allocator {
+  using value_type = T;
+  Allocator() = default;
+  template <class U>
+  Allocator(const Allocator<U>&) noexcept {}
+  T* allocate(std::size_t n) {
+    if (n > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
+    return static_cast<T*>(object_pool::allocate(n * sizeof(T)));
+  }
+  void deallocate(T* p, std::size_t n) noexcept { object_pool::release(p, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const Allocator<U>&) const noexcept {
+    return true;
+  }
+};
 
 }  // namespace ft::object_pool

@@ -20,28 +20,36 @@ const FixedTextMeasurer& fixedMeasurer() {
 }  // namespace
 
 std::uint64_t Scene::nextVersion() {
+  // SceneObject::walkedParts speaks these bits without the scene's header.
+  static_assert(FRAME_WALK == 1 && HIT_WALK == 2);
   static std::atomic<std::uint64_t> count{0};
   return count.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
+// The walks test each child before descending: most children (the parts of a card) are passed by.
 void Scene::collectActive(const SceneObject& obj, std::vector<SceneObject*>& out) {
   if (!obj.mActive || obj.mDestroyed) return;
   out.push_back(const_cast<SceneObject*>(&obj));
-  for (const auto& c : obj.mChildren) collectActive(*c, out);
+  for (const auto& c : obj.mChildren)
+    if (c->mActive && !c->mDestroyed) collectActive(*c, out);
 }
 
 void Scene::collectLive(const SceneObject& obj, std::vector<LiveEntry>& out) {
   if (!obj.mActive || obj.mDestroyed || obj.mSubtreeFrames == 0) return;
+  // A started component whose onFrame is the empty one has nothing left to do in the walk.
   if (obj.hasFrameComponents())
     for (const auto& c : obj.mComponents)
-      if (c->mUsesFrames) out.push_back(LiveEntry{const_cast<SceneObject*>(&obj), c.get()});
-  for (const auto& c : obj.mChildren) collectLive(*c, out);
+      if (c->mUsesFrames && !(c->mStarted && c->mIdleFrames))
+        out.push_back(LiveEntry{const_cast<SceneObject*>(&obj), c.get()});
+  for (const auto& c : obj.mChildren)
+    if (c->mSubtreeFrames != 0 && c->mActive && !c->mDestroyed) collectLive(*c, out);
 }
 
 void Scene::collectHits(const SceneObject& obj, std::vector<HitEntry>& out) {
   if (!obj.mActive || obj.mDestroyed || obj.mSubtreeHits == 0) return;
   if (const HitArea* area = obj.get<HitArea>()) out.push_back(HitEntry{const_cast<SceneObject*>(&obj), area});
-  for (const auto& c : obj.mChildren) collectHits(*c, out);
+  for (const auto& c : obj.mChildren)
+    if (c->mSubtreeHits != 0 && c->mActive && !c->mDestroyed) collectHits(*c, out);
 }
 
 const std::vector<SceneObject*>& Scene::activeObjects() const {
@@ -54,10 +62,10 @@ const std::vector<SceneObject*>& Scene::activeObjects() const {
 }
 
 void Scene::refreshLive() {
-  if (mLiveVersion == mWalkVersion) return;
+  if (mLiveVersion == mFrameWalkVersion) return;
   mLive.clear();
   for (const auto& c : mRoot->mChildren) collectLive(*c, mLive);
-  mLiveVersion = mWalkVersion;
+  mLiveVersion = mFrameWalkVersion;
 }
 
 void Scene::takeWalkSnapshot() {
@@ -88,7 +96,7 @@ void Scene::refreshDrawOrder() const {
 }
 
 void Scene::refreshHitOrder() const {
-  if (mHitVersion == mWalkVersion) return;
+  if (mHitVersion == mHitWalkVersion) return;
   // Only objects with hit areas, sorted among themselves: the same order they have in the
   // whole draw order, which a stable sort keeps.
   mHitOrder.clear();
@@ -96,7 +104,7 @@ void Scene::refreshHitOrder() const {
   std::vector<std::pair<int, HitEntry>> keyed;
   sortByDepth(mHitOrder, keyed, [](const HitEntry& e) { return e.mObject; });
   std::reverse(mHitOrder.begin(), mHitOrder.end());
-  mHitVersion = mWalkVersion;
+  mHitVersion = mHitWalkVersion;
 }
 
 Scene::Scene(const TextMeasurer* measurer)
@@ -176,7 +184,7 @@ void Scene::destroy(SceneObject& obj) {
   willChange();
   markDestroyedTree(obj);
   mDoomed.push_back(&obj);
-  noteShapeChange(obj.hasWalkedParts());
+  noteShapeChange(obj.walkedParts());
 }
 
 void Scene::markDestroyedTree(SceneObject& obj) {

@@ -92,13 +92,16 @@ class Scene {
   void willChange() {
     if (mWalking && !mHasWalkSnapshot) takeWalkSnapshot();
   }
-  // After it; affectsWalks: the change may move frame components or hit areas.
-  void noteChange(bool affectsWalks) {
+  // What a change may move, of the walks kept between steps.
+  enum Walks : unsigned { NO_WALKS = 0, FRAME_WALK = 1, HIT_WALK = 2 };
+  // After it; walks: the change may move frame components (FRAME_WALK) or hit areas (HIT_WALK).
+  void noteChange(unsigned walks) {
     mVersion = nextVersion();
-    if (affectsWalks) mWalkVersion = mVersion;
+    if (walks & FRAME_WALK) mFrameWalkVersion = mVersion;
+    if (walks & HIT_WALK) mHitWalkVersion = mVersion;
   }
-  void noteShapeChange(bool affectsWalks) {
-    noteChange(affectsWalks);
+  void noteShapeChange(unsigned walks) {
+    noteChange(walks);
     mShapeVersion = mVersion;
   }
   void takeWalkSnapshot();
@@ -129,7 +132,10 @@ class Scene {
   std::uint64_t mVersion = nextVersion();
   std::uint64_t mShapeVersion = mVersion;
   std::uint64_t mSerial = mVersion;
-  std::uint64_t mWalkVersion = mVersion;  // the last change that may move frame components or hit areas
+  // The last changes that may move frame components, and hit areas: a card's hit area turned
+  // off leaves the frame walk's list as it was.
+  std::uint64_t mFrameWalkVersion = mVersion;
+  std::uint64_t mHitWalkVersion = mVersion;
   mutable std::uint64_t mActiveVersion = 0;
   mutable std::vector<SceneObject*> mActive;  // tree order
   mutable std::uint64_t mDrawVersion = 0;

@@ -55,14 +55,14 @@ void SceneObject::setActive(bool on) {
   if (mActive == on) return;
   mScene->willChange();
   mActive = on;
-  mScene->noteChange(hasWalkedParts());
+  mScene->noteChange(walkedParts());
 }
 
 void SceneObject::setDepth(int d) {
   if (mDepth == d) return;
   mScene->willChange();
   mDepth = d;
-  mScene->noteChange(mSubtreeHits != 0);
+  mScene->noteChange(mSubtreeHits != 0 ? Scene::HIT_WALK : Scene::NO_WALKS);
 }
 
 void SceneObject::addToSubtreeCounts(std::ptrdiff_t frames, std::ptrdiff_t hits) {
@@ -157,7 +157,8 @@ void SceneObject::attach(std::unique_ptr<Component> c, bool awake) {
   addToSubtreeCounts(ref.mUsesFrames ? 1 : 0, isHitArea ? 1 : 0);
   mComponents.push_back(std::move(c));
   mFound.fill(Found{});
-  mScene->noteShapeChange(ref.mUsesFrames || isHitArea);
+  mScene->noteShapeChange((ref.mUsesFrames ? Scene::FRAME_WALK : Scene::NO_WALKS) |
+                          (isHitArea ? Scene::HIT_WALK : Scene::NO_WALKS));
   if (awake) ref.onAwake();
 }
 
@@ -169,7 +170,7 @@ std::unique_ptr<SceneObject> SceneObject::detachChild(SceneObject& c) {
   mChildren.erase(it);
   out->mParent = nullptr;
   addToSubtreeCounts(-static_cast<std::ptrdiff_t>(out->mSubtreeFrames), -static_cast<std::ptrdiff_t>(out->mSubtreeHits));
-  mScene->noteShapeChange(out->hasWalkedParts());
+  mScene->noteShapeChange(out->walkedParts());
   return out;
 }
 
@@ -178,7 +179,7 @@ void SceneObject::adopt(std::unique_ptr<SceneObject> c) {
   c->mParent = this;
   if (c->mScene != mScene) c->setSceneRecursive(*mScene);
   addToSubtreeCounts(static_cast<std::ptrdiff_t>(c->mSubtreeFrames), static_cast<std::ptrdiff_t>(c->mSubtreeHits));
-  const bool walked = c->hasWalkedParts();
+  const unsigned walked = c->walkedParts();
   mChildren.push_back(std::move(c));
   mScene->noteShapeChange(walked);
 }

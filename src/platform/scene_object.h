@@ -84,7 +84,7 @@ class SceneObject {
   bool isDestroyed() const { return mDestroyed; }
   // Expires when the object is freed: lets holders of a pointer check it is still there.
   std::weak_ptr<const void> lifeGuard() const {
-    if (!mLife) mLife = std::make_shared<const int>(0);  // made when first asked for
+    if (!mLife) mLife = std::allocate_shared<const int>(object_pool::Allocator<int>(), 0);  // made when first asked for
     return mLife;
   }
 
@@ -133,8 +133,8 @@ class SceneObject {
   Scene* mScene;
   std::string mName;
   SceneObject* mParent = nullptr;
-  std::vector<std::unique_ptr<SceneObject>> mChildren;
-  std::vector<std::unique_ptr<Component>> mComponents;
+  std::vector<std::unique_ptr<SceneObject>, object_pool::Allocator<std::unique_ptr<SceneObject>>> mChildren;
+  std::vector<std::unique_ptr<Component>, object_pool::Allocator<std::unique_ptr<Component>>> mComponents;
   Vec3 mPosition{};
   Vec3 mEuler{};
   float mScale = 1;
@@ -146,7 +146,8 @@ class SceneObject {
   // Frame components and hit areas in this object and below: walks pass by subtrees without.
   std::size_t mSubtreeFrames = 0;
   std::size_t mSubtreeHits = 0;
-  bool hasWalkedParts() const { return mSubtreeFrames != 0 || mSubtreeHits != 0; }
+  // The walks (Scene::Walks) a change of this subtree may move.
+  unsigned walkedParts() const { return (mSubtreeFrames != 0 ? 1u : 0u) | (mSubtreeHits != 0 ? 2u : 0u); }
   void addToSubtreeCounts(std::ptrdiff_t frames, std::ptrdiff_t hits);
   // The rotation of mEuler, made again when the angles' bits change.
   mutable Rotation mRotation;

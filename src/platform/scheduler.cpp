@@ -167,7 +167,7 @@ void Scheduler::clear() {
   mFrameWaiters.clear();
   mFrameCallbacks.clear();
   // Destroying a frame runs its locals' destructors; none of them may start new work.
-  std::map<std::uint64_t, Running> running;
+  decltype(mSequences) running;
   running.swap(mSequences);
   for (auto& [id, r] : running) r.mHandle.destroy();
 }

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/game_time.h"
+#include "platform/object_pool.h"
 #include "platform/sequence.h"
 
 namespace ft {
@@ -113,8 +114,11 @@ class Scheduler {
   std::uint64_t mNextRequest = 1;
   std::uint64_t mNextSequence = 1;
   FrameCallbackId mNextFrameCallback = 1;
-  std::map<Key, Item> mQueue;
-  std::map<std::uint64_t, Running> mSequences;
+  // Nodes from the pool: thousands of calls, waits and tween ends come and go each match.
+  std::map<Key, Item, std::less<Key>, object_pool::Allocator<std::pair<const Key, Item>>> mQueue;
+  std::map<std::uint64_t, Running, std::less<std::uint64_t>,
+           object_pool::Allocator<std::pair<const std::uint64_t, Running>>>
+      mSequences;
   std::vector<FrameWaiter> mFrameWaiters;
   std::vector<FrameCallback> mFrameCallbacks;
   std::function<void()> mBeforeMoment;

@@ -1,12 +1,16 @@
 // The event trace.
 #include "platform/trace.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cinttypes>
 
 namespace ft {
 
-std::string Trace::formatTime(GameTime t) {
+namespace {
+
+// Appends "12.35": rounded half up in integers, so the text never depends on float printing.
+void appendTime(std::string& out, GameTime t) {
   std::int64_t us = t.count();
   const bool negative = us < 0;
   if (negative) us = -us;
@@ -25,7 +29,30 @@ std::string Trace::formatTime(GameTime t) {
     whole /= 10;
   } while (whole > 0);
   if (negative) *--p = '-';
-  return std::string(p, end);
+  out.append(p, end);
+}
+
+}  // namespace
+
+std::string Trace::formatTime(GameTime t) {
+  std::string text;
+  appendTime(text, t);
+  return text;
+}
+
+void Trace::setKeepingLast(std::size_t count) {
+  lines();  // in order
+  if (count != 0 && mLines.size() > count)
+    mLines.erase(mLines.begin(), mLines.end() - static_cast<std::ptrdiff_t>(count));
+  mKeepLast = count;
+}
+
+const std::vector<std::string>& Trace::lines() const {
+  if (mNextInRing != 0) {
+    std::rotate(mLines.begin(), mLines.begin() + static_cast<std::ptrdiff_t>(mNextInRing), mLines.end());
+    mNextInRing = 0;
+  }
+  return mLines;
 }
 
 void Trace::event(std::string_view kind, std::string_view details) {
@@ -33,7 +60,13 @@ void Trace::event(std::string_view kind, std::string_view details) {
 }
 
 void Trace::eventAt(GameTime t, std::string_view kind, std::string_view details) {
-  std::string line = formatTime(t);
+  // A listener that writes a line of its own gets a string of its own.
+  std::string own;
+  std::string& line = mWriting ? own : mLine;
+  const bool outer = !mWriting;
+  mWriting = true;
+  line.clear();
+  appendTime(line, t);
   line += ' ';
   line += kind;
   if (!details.empty()) {
@@ -47,7 +80,14 @@ void Trace::eventAt(GameTime t, std::string_view kind, std::string_view details)
     if (!written && mEchoFailure == 0) mEchoFailure = errno != 0 ? errno : EIO;
   }
   if (mListener) mListener(line);
-  if (mKeeping) mLines.push_back(std::move(line));
+  if (outer) mWriting = false;
+  if (!mKeeping) return;
+  if (mKeepLast == 0 || mLines.size() < mKeepLast) {
+    mLines.push_back(line);
+    return;
+  }
+  mLines[mNextInRing].assign(line);
+  mNextInRing = (mNextInRing + 1) % mKeepLast;
 }
 
 Trace& trace() {

@@ -24,8 +24,12 @@ class Trace {
   void event(std::string_view kind, std::string_view details);
   void eventAt(GameTime t, std::string_view kind, std::string_view details);
 
-  const std::vector<std::string>& lines() const { return mLines; }
-  void clear() { mLines.clear(); }
+  // The kept lines, oldest first.
+  const std::vector<std::string>& lines() const;
+  void clear() {
+    mLines.clear();
+    mNextInRing = 0;
+  }
 
   void setTimeSource(std::function<GameTime()> source) { mTimeSource = std::move(source); }
   // nullptr stops the echo.
@@ -38,12 +42,19 @@ class Trace {
   void setListener(std::function<void(std::string_view line)> listener) { mListener = std::move(listener); }
   // A long session in the window keeps no lines (it would grow without end); tests keep them.
   void setKeeping(bool keep) { mKeeping = keep; }
+  // Keeps only the last `count` lines (0: all of them), in lines whose memory is used again:
+  // a long headless run that shows only the tail of its trace when something breaks.
+  void setKeepingLast(std::size_t count);
 
   // "12.35": rounded half up in integers, so the text never depends on float printing.
   static std::string formatTime(GameTime t);
 
  private:
-  std::vector<std::string> mLines;
+  mutable std::vector<std::string> mLines;  // with mKeepLast, a ring put in order when read
+  std::size_t mKeepLast = 0;
+  mutable std::size_t mNextInRing = 0;  // the oldest line once the ring is full
+  std::string mLine;  // the line being written, its memory used again
+  bool mWriting = false;
   std::function<GameTime()> mTimeSource;
   std::FILE* mEcho = nullptr;
   int mEchoFailure = 0;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/game_time.h"
+#include "platform/object_pool.h"
 #include "platform/vec.h"
 
 namespace ft {
@@ -73,7 +74,8 @@ class Tweens {
 
   Scheduler& mScheduler;
   std::uint64_t mNextId = 1;
-  std::map<std::uint64_t, Tween> mTweens;
+  std::map<std::uint64_t, Tween, std::less<std::uint64_t>, object_pool::Allocator<std::pair<const std::uint64_t, Tween>>>
+      mTweens;  // nodes from the pool: a match starts thousands
   std::vector<std::uint64_t> mStepIds;  // step's list of due tweens, kept to spare an allocation
 };
 

@@ -58,6 +58,11 @@ bool isTableClear(const Table& table) {
          table.mPlayerPegCards.empty() && table.mAIPegCards.empty() && !table.mOpenCard;
 }
 
+template <class It>
+bool sameCodes(It a, It aEnd, It b) {
+  return std::equal(a, aEnd, b);
+}
+
 bool isOnePlace(unsigned places) { return places != 0 && (places & (places - 1)) == 0; }
 
 // In the show a hand comes back through its laid cards, and the crib through the dealer's
@@ -158,7 +163,7 @@ bool TableInvariants::readsAsBefore(const GamePlayScript& table) {
   if (!mHasPassed || !(mReading == mPassed)) return false;
   const std::size_t read = codesRead(table);
   return read == mPassedCodes.size() &&
-         std::equal(mPassedCodes.begin(), mPassedCodes.end(), table.mDeck ? table.mDeck->mDeck.begin() : mPassedCodes.end());
+         (!table.mDeck || sameCodes(mPassedCodes.cbegin(), mPassedCodes.cend(), table.mDeck->mDeck.cbegin()));
 }
 
 // The checks read the codes dealt so far, and the first (which tells a new pack).
@@ -312,11 +317,14 @@ std::optional<std::string> TableInvariants::checkPlaces(const GamePlayScript& ta
   if (dealt != identities.size())
     return std::to_string(dealt) + " cards are dealt from the pack but " + std::to_string(identities.size()) +
            " lie on the table";
-  if (codes != mParsedCodes) {
+  // Only the codes dealt so far are read, and the first hands' for who was dealt what.
+  const std::size_t used = std::min(codes.size(), std::max(dealt, DEALT_CARDS));
+  if (used != mParsedCodes.size() || !sameCodes(codes.cbegin(), codes.cbegin() + static_cast<std::ptrdiff_t>(used),
+                                                  mParsedCodes.cbegin())) {
     // Parsed once per pack.
-    mParsedCodes = codes;
+    mParsedCodes.assign(codes.begin(), codes.begin() + static_cast<std::ptrdiff_t>(used));
     mParsedCards.clear();
-    for (const std::string& code : codes) mParsedCards.push_back(parsedCode(code));
+    for (const std::string& code : mParsedCodes) mParsedCards.push_back(parsedCode(code));
   }
   for (std::size_t i = 0; i < dealt && i < codes.size(); ++i) {
     const std::optional<Card>& card = mParsedCards[i];

@@ -79,5 +79,33 @@ TEST(EdgeAnchor, FollowsTheScreenAndKeepsTheGamesMoves) {
   EXPECT_FLOAT_EQ(score.worldPosition().y, 200);
 }
 
+// An anchor that has rested for many steps still answers each later change of the room,
+// the insets alone included, and of its own edge (the left-handed table mirrors it).
+TEST(EdgeAnchor, AnswersChangesAfterResting) {
+  test::BlankHarness h;
+  SceneObject& deck = h.scene().create("Deck", h.scene().root());
+  deck.setLocalPosition({800, 0, 0});
+  EdgeAnchor& anchor = deck.addComponent<EdgeAnchor>(Vec2{1, 0});
+  h.app().input().setWindowSize(2520, 1080);  // 300 units each side
+  auto rest = [&h] {
+    for (int i = 0; i < 5; ++i) h.step();
+  };
+  rest();
+  EXPECT_FLOAT_EQ(deck.worldPosition().x, 1100);
+
+  h.app().input().setSafeInsets(0, 0, 100, 0);  // 100 pixels are 100 units here
+  rest();
+  EXPECT_FLOAT_EQ(deck.worldPosition().x, 1000) << "the insets alone";
+
+  anchor.edge.x = -anchor.edge.x;
+  rest();
+  EXPECT_FLOAT_EQ(deck.worldPosition().x, 800 - 300) << "the edge mirrored";
+
+  h.app().input().setSafeInsets(0, 0, 0, 0);
+  h.app().input().setWindowSize(1920, 1080);
+  rest();
+  EXPECT_FLOAT_EQ(deck.worldPosition().x, 800);
+}
+
 }  // namespace
 }  // namespace ft

@@ -128,5 +128,41 @@ TEST(Trace, TimesPrintWithTwoDecimalsRoundedHalfUp) {
   for (const auto& [us, text] : cases) EXPECT_EQ(Trace::formatTime(GameTime{us}), text) << us;
 }
 
+// Keeping only the tail: the last lines, oldest first, through wraps of the ring, reads in the
+// middle, a clear, and back to keeping all; a listener's own line leaves the one being written whole.
+TEST(Trace, KeepingTheLastLinesKeepsThemInOrder) {
+  Trace t;
+  auto write = [&t](int from, int to) {
+    for (int i = from; i < to; ++i) t.eventAt(GameTime{0}, "n", std::to_string(i));
+  };
+  auto numbers = [&t] {
+    std::vector<std::string> out;
+    for (const std::string& line : t.lines()) out.push_back(line.substr(line.rfind(' ') + 1));
+    return out;
+  };
+  using Lines = std::vector<std::string>;
+  write(0, 2);
+  t.setKeepingLast(3);
+  EXPECT_EQ(numbers(), (Lines{"0", "1"}));
+  write(2, 7);
+  EXPECT_EQ(numbers(), (Lines{"4", "5", "6"}));
+  write(7, 8);  // after a read, the ring goes on from its oldest line
+  EXPECT_EQ(numbers(), (Lines{"5", "6", "7"}));
+  t.clear();
+  write(8, 9);
+  EXPECT_EQ(numbers(), (Lines{"8"}));
+  write(9, 13);
+  t.setKeepingLast(0);
+  write(13, 14);
+  EXPECT_EQ(numbers(), (Lines{"10", "11", "12", "13"}));
+
+  Trace nested;
+  nested.setListener([&nested](std::string_view line) {
+    if (line.ends_with(" outer")) nested.eventAt(GameTime{20000}, "inner", "");
+  });
+  nested.eventAt(GameTime{10000}, "outer", "");
+  EXPECT_EQ(nested.lines(), (Lines{"0.02 inner", "0.01 outer"}));
+}
+
 }  // namespace
 }  // namespace ft

@@ -259,5 +259,43 @@ TEST(SceneCache, TheFrameWalkSeesWhatItsComponentsChange) {
   EXPECT_FALSE(b.get<Sprite>()->isStarted()) << "plain components are never started";
 }
 
+// Logs its starts only: its onFrame is the empty one, which the walk may pass by once started.
+struct StartOnly : Copyable<StartOnly> {
+  std::vector<std::string>* mLog = nullptr;
+  std::string mName;
+  StartOnly(std::vector<std::string>* log, std::string name) : mLog(log), mName(std::move(name)) {}
+  void onStart() override { mLog->push_back(mName + " start"); }
+};
+
+// Components with only a start are started once, however often the walk's list is made
+// again; copies of them start on their own; their neighbours' frames go on.
+TEST(SceneCache, ComponentsWithOnlyAStartAreStartedOnce) {
+  Scene scene;
+  std::vector<std::string> log;
+  SceneObject& x = scene.create("x", scene.root());
+  x.addComponent<StartOnly>(&log, "s");
+  x.addComponent<Recorder>(&log, "r");
+  SceneObject& toggled = scene.create("toggled", scene.root());
+  toggled.addComponent<Recorder>(&log, "t");
+  scene.runFrames();
+  EXPECT_EQ(log, (std::vector<std::string>{"s start", "r start", "r frame", "t start", "t frame"}));
+  for (int i = 0; i < 3; ++i) {
+    log.clear();
+    toggled.setActive(i % 2 == 1);  // a change of the frame walk's list
+    scene.runFrames();
+    const std::vector<std::string> want =
+        i % 2 == 1 ? std::vector<std::string>{"r frame", "t frame"} : std::vector<std::string>{"r frame"};
+    EXPECT_EQ(log, want);
+  }
+  log.clear();
+  SceneObject& copy = scene.instantiate(x, scene.root());  // the Recorder is left out of copies
+  scene.runFrames();
+  EXPECT_EQ(log, (std::vector<std::string>{"r frame", "s start"}));
+  EXPECT_TRUE(copy.get<StartOnly>()->isStarted());
+  log.clear();
+  scene.runFrames();
+  EXPECT_EQ(log, (std::vector<std::string>{"r frame"}));
+}
+
 }  // namespace
 }  // namespace ft
