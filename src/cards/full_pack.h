@@ -2,7 +2,9 @@
 // cards not yet seen.
 #pragma once
 
+#include <cstdint>
 #include <span>
+#include <vector>
 
 #include "cards/card.h"
 
@@ -15,5 +17,20 @@ std::span<const Card> everyCard();
 
 // By the rules' test of one card (`Card::compare`), wherever the records lie.
 bool isAmong(const Card& card, std::span<const Card> cards);
+
+// Cards as a set by the same test, one bit a card of the pack: for rules that ask of every
+// card of the pack whether it is among a few (the starters a kept hand may meet).
+class PackSet {
+ public:
+  PackSet() = default;
+  explicit PackSet(std::span<const Card> cards) { add(cards); }
+  void add(std::span<const Card> cards);
+  void add(const Card& card);
+  bool has(const Card& card) const;
+
+ private:
+  std::uint64_t mBits = 0;
+  std::vector<Card> mOthers;  // records that are none of the pack's 52 (a joker), tested one by one
+};
 
 }  // namespace ft

@@ -177,8 +177,11 @@ std::vector<std::vector<Card>> sampleFrom(const PlayView& view, std::vector<Card
 
 std::vector<Card> cardsUnseenIn(const PlayView& view) {
   std::vector<Card> unseen;
+  PackSet seen(view.mOwnSix);
+  seen.add(view.mOpponentLaid);
+  seen.add(view.mPile);
   for (const Card& card : everyCard()) {
-    if (isAmong(card, view.mOwnSix) || isAmong(card, view.mOpponentLaid) || isAmong(card, view.mPile)) continue;
+    if (seen.has(card)) continue;
     if (view.mStarter && card.compare(&*view.mStarter)) continue;
     unseen.push_back(card);
   }

@@ -13,8 +13,10 @@ double averageHandPoints(std::span<const Card> kept, std::span<const Card> seen)
   const std::array<const Card*, SHOW_HAND_CARDS> hand{&kept[0], &kept[1], &kept[2], &kept[3]};
   std::int32_t total = 0;
   std::int32_t starters = 0;
+  PackSet out(seen);
+  out.add(kept);
   for (const Card& starter : everyCard()) {
-    if (isAmong(starter, seen) || isAmong(starter, kept)) continue;
+    if (out.has(starter)) continue;
     total += showTotal(hand, starter, false);
     ++starters;
   }

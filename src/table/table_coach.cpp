@@ -122,7 +122,9 @@ void TableCoach::hintThrow(GamePlayScript& table) {
 // thrown, the starter, the pile and what the computer has shown.
 void TableCoach::hintLay(GamePlayScript& table) {
   clearHint();
-  const std::optional<Card> lay = layAt(table.mMatch, Side::You, Level::Hard);
+  if (!mLastLayHint || !(mLastLayHint->first == table.mMatch))
+    mLastLayHint.emplace(table.mMatch, layAt(table.mMatch, Side::You, Level::Hard));
+  const std::optional<Card> lay = mLastLayHint->second;
   if (!lay) return;
   SceneObject* object = table.getCardObject(&*lay, table.mPlayerCards);
   const Card* record = cardRecord(object);

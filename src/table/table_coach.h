@@ -9,8 +9,10 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
+#include "match/match_state.h"
 #include "platform/behaviour.h"
 #include "platform/game_time.h"
 #include "table/game_state.h"
@@ -78,6 +80,9 @@ class TableCoach : public Behaviour {
   };
   std::vector<Marked> mMarked;
   std::optional<Moment> mHintMoment;
+  // The last lay hint and the match it was weighed for: the look-ahead gives the same card for
+  // the same match, and a finger on the button asks again and again.
+  std::optional<std::pair<MatchState, std::optional<Card>>> mLastLayHint;
   std::vector<std::pair<SceneObject*, std::weak_ptr<const void>>> mDimmed, mDimming;
   const char* mPromptText = nullptr;  // what the prompt's label says
   GameTime mReasonUntil{0};
