@@ -3,34 +3,39 @@
 # itself). A new folder needs a layer here before anything may include it.
 set -euo pipefail
 src="$(cd "$(dirname "$0")/.." && pwd)/src"
-declare -A layer=(
-  [platform]=0
-  [cards]=1 [ads]=1
-  [melds]=2 [input]=2
-  [rules]=3
-  [strategy]=4
-  [match]=5
-  [save]=6 [stats]=6
-  [presentation]=7
-  [screens]=8
-  [table]=9
-  [app]=10
-  [sim]=11
-  [cli]=12
-)
+layers='
+platform 0
+cards 1
+ads 1
+melds 2
+input 2
+rules 3
+strategy 4
+match 5
+save 6
+stats 6
+presentation 7
+screens 8
+table 9
+app 10
+sim 11
+cli 12
+'
 faults=0
 for dir in "$src"/*/; do
   from="$(basename "$dir")"
-  [ -n "${layer[$from]+x}" ] || { echo "src/$from has no layer in tests/layers.sh"; faults=1; continue; }
-  while IFS=: read -r file _ line; do
-    to="$(sed -E 's/.*#include "([a-z_]+)\/.*/\1/' <<<"$line")"
-    [ "$to" = "$from" ] && continue
-    [ -n "${layer[$to]+x}" ] || continue  # not one of ours (a library's own folder)
-    if [ "${layer[$to]}" -ge "${layer[$from]}" ]; then
-      echo "${file#"$src"/} includes $to/ (layer ${layer[$to]}) from $from/ (layer ${layer[$from]}): $line"
-      faults=1
-    fi
-  done < <(grep -rnE '^#include "[a-z_]+/' "$dir" || true)
+  grep -q "^$from " <<<"$layers" || { echo "src/$from has no layer in tests/layers.sh"; faults=1; }
 done
+# Every include of one of our folders, as "file:line:text", judged against the two layers.
+grep -rnE '^#include "[a-z_]+/' "$src"/*/ | awk -v src="$src/" -v layers="$layers" '
+  BEGIN { n = split(layers, l, "\n"); for (i = 1; i <= n; i++) if (split(l[i], f, " ") == 2) rank[f[1]] = f[2] }
+  {
+    file = $0; sub(/:.*/, "", file); sub(src, "", file)
+    from = file; sub(/\/.*/, "", from)
+    to = $0; sub(/^[^"]*"/, "", to); sub(/\/.*/, "", to)
+    if (to == from || !(to in rank) || !(from in rank)) next
+    if (rank[to] >= rank[from]) { print file " includes " to "/ (layer " rank[to] ") from " from "/ (layer " rank[from] ")"; bad = 1 }
+  }
+  END { exit bad }' || faults=1
 [ $faults = 0 ] && echo "every include points down"
 exit $faults
