@@ -27,60 +27,78 @@ std::int32_t slowTotal(const std::array<const Card*, SHOW_HAND_CARDS>& hand, con
   return totalPoints(countShow(CardList(hand.begin(), hand.end()), starter, cribCards));
 }
 
-}  // namespace
-
-std::int32_t showTotal(const std::array<const Card*, SHOW_HAND_CARDS>& hand, const Card& starter, bool cribCards) {
-  const std::array<const Card*, SHOW_CARDS> cards{hand[0], hand[1], hand[2], hand[3], &starter};
-  for (const Card* card : cards) {
-    if (!isDealtCard(*card)) return slowTotal(hand, starter, cribCards);
-  }
-
-  // Nibble s of `ways` counts the groups of the cards seen so far that add up to s. Groups of
-  // one sum never contain one another (every value is at least 1), so of five cards at most
-  // C(5, 2) = 10 share a sum and a nibble never overflows; sums past 15 fall off the top.
-  std::uint64_t ways = 1;
-  std::array<std::int32_t, HIGHEST_RANK + 2> ofRank{};  // one blank slot past the king ends a run
-  std::int32_t points = 0;
-  for (const Card* card : cards) {
-    ways += ways << (NIBBLE_BITS * static_cast<unsigned>(card->mValue));
-    points += PAIR_POINTS * ofRank[card->mRank];  // a pair with each earlier card of its rank
-    ++ofRank[card->mRank];
-  }
-  points += FIFTEEN_POINTS * static_cast<std::int32_t>((ways >> (NIBBLE_BITS * FIFTEEN)) & NIBBLE_MASK);
-
-  // Five cards hold at most one stretch of three or more ranks; every choice of one card
-  // per rank of it is a run.
+// Every choice of one card per rank of the one stretch of three or more ranks five cards can
+// hold is a run.
+template <std::size_t N>
+std::int32_t runPoints(const std::array<std::int32_t, N>& ofRank) {
+  static_assert(N == HIGHEST_RANK + 2);
   std::int32_t length = 0;
   std::int32_t copies = 1;
   for (std::int32_t rank = LOWEST_RANK; rank <= HIGHEST_RANK + 1; ++rank) {
-    const std::int32_t n = ofRank[rank];
+    const std::int32_t n = ofRank[static_cast<std::size_t>(rank)];
     if (n > 0) {
       ++length;
       copies *= n;
       continue;
     }
-    if (length >= SHORTEST_RUN) {
-      points += length * copies;
-      break;
-    }
+    if (length >= SHORTEST_RUN) return length * copies;
     length = 0;
     copies = 1;
   }
+  return 0;
+}
 
-  const CardSymbols suit = hand[0]->mSymbol;
-  const bool handFlush = hand[1]->mSymbol == suit && hand[2]->mSymbol == suit && hand[3]->mSymbol == suit;
-  if (handFlush && starter.mSymbol == suit) {
-    points += static_cast<std::int32_t>(SHOW_CARDS);
-  } else if (handFlush && !cribCards) {
-    points += static_cast<std::int32_t>(SHOW_HAND_CARDS);
-  }
+// Nibble s of `ways` counts the groups of the cards taken so far that add up to s. Groups of
+// one sum never contain one another (every value is at least 1), so of five cards at most
+// C(5, 2) = 10 share a sum and a nibble never overflows; sums past 15 fall off the top.
+std::uint64_t withValue(std::uint64_t ways, std::int32_t value) {
+  return ways + (ways << (NIBBLE_BITS * static_cast<unsigned>(value)));
+}
 
+std::int32_t fifteenPoints(std::uint64_t ways) {
+  return FIFTEEN_POINTS * static_cast<std::int32_t>((ways >> (NIBBLE_BITS * FIFTEEN)) & NIBBLE_MASK);
+}
+
+std::int32_t flushPoints(bool handFlush, bool starterMatches, bool cribCards) {
+  if (handFlush && starterMatches) return static_cast<std::int32_t>(SHOW_CARDS);
+  if (handFlush && !cribCards) return static_cast<std::int32_t>(SHOW_HAND_CARDS);
+  return 0;
+}
+
+std::uint32_t suitBit(CardSymbols suit) { return 1U << static_cast<unsigned>(suit); }
+
+}  // namespace
+
+std::int32_t showTotal(const std::array<const Card*, SHOW_HAND_CARDS>& hand, const Card& starter, bool cribCards) {
+  return KeptHandTotals(hand, cribCards).with(starter);
+}
+
+KeptHandTotals::KeptHandTotals(const std::array<const Card*, SHOW_HAND_CARDS>& hand, bool cribCards)
+    : mHand(hand), mCribCards(cribCards) {
   for (const Card* card : hand) {
-    if (card->mFaceValue == NOBS_FACE_VALUE && card->mSymbol == starter.mSymbol) {
-      ++points;
-      break;
+    if (!isDealtCard(*card)) {
+      mDealt = false;
+      return;
     }
+    mWays = withValue(mWays, card->mValue);
+    mPairPoints += PAIR_POINTS * mOfRank[static_cast<std::size_t>(card->mRank)];  // with each earlier card of its rank
+    ++mOfRank[static_cast<std::size_t>(card->mRank)];
+    if (card->mFaceValue == NOBS_FACE_VALUE) mNobsSuits |= suitBit(card->mSymbol);
   }
+  const CardSymbols suit = hand[0]->mSymbol;
+  mFlush = hand[1]->mSymbol == suit && hand[2]->mSymbol == suit && hand[3]->mSymbol == suit;
+}
+
+std::int32_t KeptHandTotals::with(const Card& starter) const {
+  if (!mDealt || !isDealtCard(starter)) return slowTotal(mHand, starter, mCribCards);
+  std::array<std::int32_t, RANK_SLOTS> ofRank = mOfRank;
+  const auto rank = static_cast<std::size_t>(starter.mRank);
+  std::int32_t points = mPairPoints + PAIR_POINTS * ofRank[rank];
+  ++ofRank[rank];
+  points += fifteenPoints(withValue(mWays, starter.mValue));
+  points += runPoints(ofRank);
+  points += flushPoints(mFlush, starter.mSymbol == mHand[0]->mSymbol, mCribCards);
+  if (mNobsSuits & suitBit(starter.mSymbol)) ++points;
   return points;
 }
 

@@ -16,4 +16,25 @@ inline constexpr std::size_t SHOW_HAND_CARDS = 4;
 // awards' searches instead.
 std::int32_t showTotal(const std::array<const Card*, SHOW_HAND_CARDS>& hand, const Card& starter, bool cribCards);
 
+// The totals of one kept four with starter after starter, as showTotal gives them: the four's
+// own share (their groups' sums, ranks, suit, jacks) is worked out once, so each starter costs
+// only what it adds. The weighing of throws asks this for every throw and every starter.
+class KeptHandTotals {
+ public:
+  KeptHandTotals(const std::array<const Card*, SHOW_HAND_CARDS>& hand, bool cribCards);
+  std::int32_t with(const Card& starter) const;
+
+ private:
+  static constexpr std::size_t RANK_SLOTS = 15;  // ranks 1 .. 13 by number, and a blank past the king
+
+  std::array<const Card*, SHOW_HAND_CARDS> mHand;
+  bool mCribCards;
+  bool mDealt = true;           // false: a record outside the dealt ranks, left to showTotal
+  std::uint64_t mWays = 1;      // nibble s: the groups of the four that add up to s
+  std::array<std::int32_t, RANK_SLOTS> mOfRank{};
+  std::int32_t mPairPoints = 0;
+  bool mFlush = false;
+  std::uint32_t mNobsSuits = 0;  // one bit a suit: a held jack of it
+};
+
 }  // namespace ft

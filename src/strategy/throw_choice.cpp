@@ -10,14 +10,14 @@ namespace ft {
 
 double averageHandPoints(std::span<const Card> kept, std::span<const Card> seen) {
   if (kept.size() != KEPT_CARDS) return 0.0;
-  const std::array<const Card*, SHOW_HAND_CARDS> hand{&kept[0], &kept[1], &kept[2], &kept[3]};
+  const KeptHandTotals hand({&kept[0], &kept[1], &kept[2], &kept[3]}, false);
   std::int32_t total = 0;
   std::int32_t starters = 0;
   PackSet out(seen);
   out.add(kept);
   for (const Card& starter : everyCard()) {
     if (out.has(starter)) continue;
-    total += showTotal(hand, starter, false);
+    total += hand.with(starter);
     ++starters;
   }
   return starters == 0 ? 0.0 : static_cast<double>(total) / starters;

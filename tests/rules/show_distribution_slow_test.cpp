@@ -47,6 +47,9 @@ void tallyFrom(const std::vector<Card>& pack, int first, Tally& tally) {
     for (int c = b + 1; c < n; ++c) {
       for (int d = c + 1; d < n; ++d) {
         const CardList hand{&pack[first], &pack[b], &pack[c], &pack[d]};
+        // Kept once and asked of every starter, as the weighing of throws asks.
+        const KeptHandTotals keptHand({hand[0], hand[1], hand[2], hand[3]}, false);
+        const KeptHandTotals keptCrib({hand[0], hand[1], hand[2], hand[3]}, true);
         for (int s = 0; s < n; ++s) {
           if (s == first || s == b || s == c || s == d) continue;
           countShow(hand, pack[s], false, handAwards);
@@ -62,7 +65,8 @@ void tallyFrom(const std::vector<Card>& pack, int first, Tally& tally) {
           const std::array<const Card*, SHOW_HAND_CARDS> four{hand[0], hand[1], hand[2], hand[3]};
           const int fastHand = showTotal(four, pack[s], false);
           const int fastCrib = showTotal(four, pack[s], true);
-          if ((fastHand != handTotal || fastCrib != cribTotal) && tally.totalsDisagree.empty()) {
+          const bool keptAgree = keptHand.with(pack[s]) == handTotal && keptCrib.with(pack[s]) == cribTotal;
+          if ((fastHand != handTotal || fastCrib != cribTotal || !keptAgree) && tally.totalsDisagree.empty()) {
             for (const Card* card : hand) tally.totalsDisagree += cardNotation(*card) + ' ';
             tally.totalsDisagree += cardNotation(pack[s]) + ": awards " + std::to_string(handTotal) + '/' +
                                     std::to_string(cribTotal) + ", totals path " + std::to_string(fastHand) +

@@ -129,6 +129,10 @@ TEST(ShowScoring, TotalsPathTakesOddRecordsThroughTheSearches) {
     for (bool crib : {false, true}) {
       EXPECT_EQ(showTotal({c.first, &five[1], &five[2], &five[3]}, five[0], crib),
                 totalPoints(countShow(hand, five[0], crib)));
+      // As the starter of a kept four of dealt cards.
+      const CardList dealtFour{&five[0], &five[1], &five[2], &five[3]};
+      EXPECT_EQ(KeptHandTotals({&five[0], &five[1], &five[2], &five[3]}, crib).with(*c.first),
+                totalPoints(countShow(dealtFour, *c.first, crib)));
     }
   }
 }
