@@ -91,15 +91,20 @@ KeptHandTotals::KeptHandTotals(const std::array<const Card*, SHOW_HAND_CARDS>& h
 
 std::int32_t KeptHandTotals::with(const Card& starter) const {
   if (!mDealt || !isDealtCard(starter)) return slowTotal(mHand, starter, mCribCards);
+  return rankPart(starter.mRank, starter.mValue) + suitPart(starter.mSymbol);
+}
+
+std::int32_t KeptHandTotals::rankPart(std::int32_t rank, std::int32_t value) const {
   std::array<std::int32_t, RANK_SLOTS> ofRank = mOfRank;
-  const auto rank = static_cast<std::size_t>(starter.mRank);
-  std::int32_t points = mPairPoints + PAIR_POINTS * ofRank[rank];
-  ++ofRank[rank];
-  points += fifteenPoints(withValue(mWays, starter.mValue));
-  points += runPoints(ofRank);
-  points += flushPoints(mFlush, starter.mSymbol == mHand[0]->mSymbol, mCribCards);
-  if (mNobsSuits & suitBit(starter.mSymbol)) ++points;
-  return points;
+  const auto slot = static_cast<std::size_t>(rank);
+  const std::int32_t points = mPairPoints + PAIR_POINTS * ofRank[slot];
+  ++ofRank[slot];
+  return points + fifteenPoints(withValue(mWays, value)) + runPoints(ofRank);
+}
+
+std::int32_t KeptHandTotals::suitPart(CardSymbols suit) const {
+  const std::int32_t nobs = (mNobsSuits & suitBit(suit)) ? 1 : 0;
+  return flushPoints(mFlush, suit == mHand[0]->mSymbol, mCribCards) + nobs;
 }
 
 }  // namespace ft

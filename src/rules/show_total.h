@@ -24,6 +24,13 @@ class KeptHandTotals {
   KeptHandTotals(const std::array<const Card*, SHOW_HAND_CARDS>& hand, bool cribCards);
   std::int32_t with(const Card& starter) const;
 
+  // The same total in two parts, for four dealt cards and a dealt starter: what the starter's
+  // rank and value add (fifteens, pairs, runs) and what its suit adds (flush, nobs). A caller
+  // asking of many starters can keep the first part by rank.
+  bool isDealt() const { return mDealt; }
+  std::int32_t rankPart(std::int32_t rank, std::int32_t value) const;
+  std::int32_t suitPart(CardSymbols suit) const;
+
  private:
   static constexpr std::size_t RANK_SLOTS = 15;  // ranks 1 .. 13 by number, and a blank past the king
 

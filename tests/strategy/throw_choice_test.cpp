@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "cards/full_pack.h"
+#include "platform/random.h"
+#include "rules/award.h"
+#include "rules/show_scoring.h"
 #include "support/card_literals.h"
 
 namespace ft {
@@ -27,6 +31,28 @@ TEST(AverageHandPoints, CountsEveryUnseenStarterOnce) {
   for (const Case& c : cases) {
     const Cards seen(c.seen);
     EXPECT_NEAR(averageHandPoints(kept.records(), seen.records()), c.expected, 1e-9) << c.seen;
+  }
+}
+
+// Against the plain reading over random deals: every unseen starter counted by the show's own
+// awards, however the weighing shares the work between a starter's rank and its suit.
+TEST(AverageHandPoints, AgreesWithTheAwardsOverRandomDeals) {
+  Random random(2026);
+  const std::span<const Card> pack = everyCard();
+  for (int deal = 0; deal < 200; ++deal) {
+    std::vector<Card> left(pack.begin(), pack.end());
+    std::vector<Card> six;
+    for (int i = 0; i < 6; ++i) {
+      const auto k = static_cast<std::size_t>(random.below(static_cast<int>(left.size())));
+      six.push_back(left[k]);
+      left.erase(left.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+    const std::vector<Card> kept(six.begin(), six.begin() + 4);
+    const CardList hand{&kept[0], &kept[1], &kept[2], &kept[3]};
+    std::int32_t total = 0;
+    for (const Card& starter : left) total += totalPoints(countShow(hand, starter, false));
+    EXPECT_NEAR(averageHandPoints(kept, six), static_cast<double>(total) / static_cast<double>(left.size()), 1e-9)
+        << "deal " << deal;
   }
 }
 
