@@ -9,9 +9,10 @@ namespace ft {
 
 bool isLeftHanded(const Settings& settings) { return settings.getInt(LEFT_HANDED_SETTING, 0) == 1; }
 
-void mirrorToOtherSide(SceneObject& obj) {
-  const Vec3 p = obj.localPosition();
-  obj.setLocalPosition(Vec3{-p.x, p.y, p.z});
+void moveToLeftHandedPlace(SceneObject& obj, const SceneObject* place) {
+  if (!place) return;
+  const Vec3 p = place->localPosition();
+  obj.setLocalPosition(Vec3{p.x, p.y, obj.localPosition().z});
   if (auto* anchor = obj.get<EdgeAnchor>()) anchor->edge.x = -anchor->edge.x;
 }
 

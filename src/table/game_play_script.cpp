@@ -74,7 +74,8 @@ void GamePlayScript::onStart() {
   mCribCards.clear();
   mPlayerCards.clear();
   mAICards.clear();
-  if (mConfirmButton && screen().hasApp() && isLeftHanded(screen().app().settings())) mirrorToOtherSide(*mConfirmButton);
+  if (mConfirmButton && mMainPanel && screen().hasApp() && isLeftHanded(screen().app().settings()))
+    moveToLeftHandedPlace(*mConfirmButton, mMainPanel->child("LeftHandedConfirmPlace"));
   if (mIsResumed) {
     resumeMatch();
     retrieveSoundSettings();

@@ -16,7 +16,6 @@
 #include "presentation/card_object.h"
 #include "presentation/count_breakdown.h"
 #include "presentation/scene_text.h"
-#include "screens/left_handed.h"
 #include "strategy/throw_choice.h"
 #include "table/game_play_script.h"
 #include "rules/pegging_choice.h"
@@ -49,8 +48,7 @@ TableCoach::~TableCoach() {
 
 void TableCoach::onStart() {
   if (GamePlayScript* table = GamePlayScript::mInstance) table->mCoach = this;
-  if (screen().hasApp()) mLeftHanded = isLeftHanded(screen().app().settings());
-  for (SceneObject* shown : {mHintButton, mHintButtonLeftHanded, mHintPanel, mDiscardPrompt, mReason})
+  for (SceneObject* shown : {mHintButton, mHintPanel, mDiscardPrompt, mReason})
     setShown(shown, false);
 }
 
@@ -180,8 +178,7 @@ void TableCoach::onFrame() {
   if (!table) return;
   if (mHintMoment && *mHintMoment != momentOf(*table)) clearHint();
   const bool hintOffered = canHintThrow(*table) || canHintLay(*table);
-  setShown(mHintButton, hintOffered && !mLeftHanded);
-  setShown(mHintButtonLeftHanded, hintOffered && mLeftHanded);
+  setShown(mHintButton, hintOffered);
   showPrompt(*table);
   dimCards(*table);
   if (mReason && mReason->activeSelf() && (screen().now() >= mReasonUntil || table->mGameState != GameState::PEGMODE))
@@ -229,7 +226,6 @@ void TableCoach::dimCards(const GamePlayScript& t) {
 void TableCoach::registerLayoutType(LayoutTypes& types) {
   types.add<TableCoach>("TableCoach", [](TableCoach& c, LayoutBinder& b) {
     b.object("mHintButton", c.mHintButton);
-    b.object("mHintButtonLeftHanded", c.mHintButtonLeftHanded);
     b.object("mHintPanel", c.mHintPanel);
     b.objects("mHintLines", c.mHintLines);
     b.object("mDiscardPrompt", c.mDiscardPrompt);

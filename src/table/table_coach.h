@@ -37,7 +37,6 @@ class TableCoach : public Behaviour {
   static constexpr const char* AIS_CRIB_PROMPT = "Choose 2 cards for the AI's crib";
 
   SceneObject* mHintButton = nullptr;
-  SceneObject* mHintButtonLeftHanded = nullptr;
   SceneObject* mHintPanel = nullptr;
   std::vector<SceneObject*> mHintLines;  // the best throws, best first
   SceneObject* mDiscardPrompt = nullptr;
@@ -51,7 +50,7 @@ class TableCoach : public Behaviour {
   void explainPassing31();
 
   // The hint button in use for the left-handed setting (read when the table starts).
-  SceneObject* hintButton() const { return mLeftHanded ? mHintButtonLeftHanded : mHintButton; }
+  SceneObject* hintButton() const { return mHintButton; }
   // The card objects the latest hint marks, while it stands.
   std::vector<SceneObject*> markedCards() const;
 
@@ -86,7 +85,6 @@ class TableCoach : public Behaviour {
   std::vector<std::pair<SceneObject*, std::weak_ptr<const void>>> mDimmed, mDimming;
   const char* mPromptText = nullptr;  // what the prompt's label says
   GameTime mReasonUntil{0};
-  bool mLeftHanded = false;
 };
 
 }  // namespace ft

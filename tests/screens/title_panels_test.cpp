@@ -134,7 +134,6 @@ TEST(TitlePanels, WhileAPanelIsOpenTheTitleBelowTakesNoTapAndBackClosesItFirst) 
 // The panel's choices reach the table: the level, the deck's look and the Confirm button's side.
 TEST(TitlePanels, TheNextTableDealsAtTheChosenLevelWithTheChosenFacesAndConfirmOnTheLeft) {
   test::TempDir dir;
-  float rightHandedConfirmX = 0;
   for (bool changed : {false, true}) {
     Title h(dir.path());
     if (changed) {
@@ -150,12 +149,11 @@ TEST(TitlePanels, TheNextTableDealsAtTheChosenLevelWithTheChosenFacesAndConfirmO
     ASSERT_NE(table, nullptr);
     h.advance(seconds(1));
     EXPECT_EQ(table->mMatch.mLevel, changed ? Level::Hard : Level::Easy);
+    // On the left, at its own place there (clear of the peg board and the deck, which the
+    // table-as-seen test checks), keeping to the left edge.
     const float confirmX = table->mConfirmButton->worldPosition().x;
-    if (!changed) rightHandedConfirmX = confirmX;
-    if (changed) {
-      EXPECT_LT(confirmX, 0);
-      EXPECT_FLOAT_EQ(confirmX, -rightHandedConfirmX);
-    }
+    EXPECT_EQ(confirmX < 0, changed);
+    EXPECT_EQ(table->mConfirmButton->get<EdgeAnchor>()->edge.x, changed ? -1 : 1);
     // The cut's fan is dealt face down but dressed as each card is made.
     int clubs = 0;
     for (SceneObject* card : table->mCutToDealCards) {

@@ -13,6 +13,7 @@
 #include "platform/scene.h"
 #include "sim/sim_run.h"
 #include "support/phone_minimums.h"
+#include "screens/left_handed.h"
 #include "table/game_scene.h"
 #include "table_fixture.h"
 
@@ -163,9 +164,10 @@ TEST_F(GameSceneGeometry, EdgePiecesKeepToTheScreensEdgesAndTheDealStartsAtTheDe
 struct TableView {
   std::uint64_t mSeed;
   float mWidth = DESIGN_WIDTH, mHeight = DESIGN_HEIGHT;
+  bool mLeftHanded = false;
 };
 void PrintTo(const TableView& v, std::ostream* os) {
-  *os << "seed " << v.mSeed << " at " << v.mWidth << " x " << v.mHeight;
+  *os << "seed " << v.mSeed << " at " << v.mWidth << " x " << v.mHeight << (v.mLeftHanded ? ", left-handed" : "");
 }
 
 // What a player sees of the table, looked at every 50 ms while the automatic player plays two
@@ -208,7 +210,11 @@ class TableAsSeen : public TableTest, public ::testing::WithParamInterface<Table
   }
 
   void SetUp() override {
-    startTable(GetParam().mSeed);
+    if (GetParam().mLeftHanded) {
+      startTable(GetParam().mSeed, {{LEFT_HANDED_SETTING, 1}});
+    } else {
+      startTable(GetParam().mSeed);
+    }
     h().app().input().setWindowSize(GetParam().mWidth, GetParam().mHeight);
     const EdgeRoom room = h().app().input().edgeRoom();
     mLeft = -DESIGN_WIDTH / 2 - room.left;
@@ -216,6 +222,10 @@ class TableAsSeen : public TableTest, public ::testing::WithParamInterface<Table
     mTop = DESIGN_HEIGHT / 2 + room.top;
     mBannerTop = -DESIGN_HEIGHT / 2 - room.bottom + BANNER_STRIP_HEIGHT;
     mMainPanel = h().find("MainPanel");
+    mCoach = h().find("Coach");
+    mBoard = h().scene().root().find("MainPanel/PegBoard/Board");
+    mDeck = h().scene().root().find("MainPanel/DeckBack");
+    ASSERT_TRUE(mCoach && mBoard && mDeck && mBoard->get<Sprite>() && mDeck->get<Sprite>());
     mPlayArea = h().scene().root().find("MainPanel/PlayAreaHolder/PlayArea");
     ASSERT_NE(mPlayArea, nullptr);
     // What the cards lie on: the lane, the crib's frame, the deck itself.
@@ -239,7 +249,10 @@ class TableAsSeen : public TableTest, public ::testing::WithParamInterface<Table
         test::phoneShortfallsOf(*obj, small);
         mShortfalls.insert(small.begin(), small.end());
       }
-      if (top != mMainPanel) continue;  // the felt, and the dialogs that slide in from off the screen
+      // The felt, and the dialogs that slide in from off the screen, are not the table's layout;
+      // the coach's buttons and prompts are.
+      if (top != mMainPanel && top != mCoach) continue;
+      if (top == mCoach && obj->parent() && obj->parent()->name() == "Dialogs") continue;
       if (cardRecord(obj)) {
         // At rest once it has not moved for a while: the passing moments of a motion (a hand
         // coming back while the pile leaves) are not the layout.
@@ -257,6 +270,12 @@ class TableAsSeen : public TableTest, public ::testing::WithParamInterface<Table
       if (b.mMin.y < mBannerTop) fault("in the banner strip: " + pathOf(*obj), now);
       if (!card && std::find(mUnderCards.begin(), mUnderCards.end(), obj) == mUnderCards.end())
         panels.emplace_back(obj, b);
+      // A button may not lie on the peg board or the deck: a finger meant for one finds the other.
+      if (obj->get<Button>()) {
+        for (const SceneObject* piece : {mBoard, mDeck})
+          if (overlapsXY(b, spriteBox(*piece, *piece->get<Sprite>())))
+            fault(pathOf(*obj) + " over " + pathOf(*piece) + boxText(b), now);
+      }
     }
     mLastSeen = std::move(seen);
     for (std::size_t i = 0; i < resting.size(); ++i) {
@@ -285,6 +304,9 @@ class TableAsSeen : public TableTest, public ::testing::WithParamInterface<Table
     double mSince = 0;
   };
   const SceneObject* mMainPanel = nullptr;
+  const SceneObject* mCoach = nullptr;
+  const SceneObject* mBoard = nullptr;
+  const SceneObject* mDeck = nullptr;
   const SceneObject* mPlayArea = nullptr;
   float mLeft = 0, mRight = 0, mTop = 0, mBannerTop = 0;  // the screen's edges, UI units
   std::set<std::string> mShortfalls;  // below the phone minimums
@@ -324,11 +346,13 @@ TEST_P(TableAsSeen, NothingLeavesTheScreenOrCoversTheBannerAndNothingCoversACard
 INSTANTIATE_TEST_SUITE_P(Seeds, TableAsSeen,
                          ::testing::Values(TableView{1}, TableView{2}, TableView{3}, TableView{5},
                                            TableView{4, 1440, 1080}, TableView{6, 2400, 1080},
-                                           TableView{8, 2520, 1080}),
+                                           TableView{8, 2520, 1080}, TableView{9, DESIGN_WIDTH, DESIGN_HEIGHT, true},
+                                           TableView{10, 1440, 1080, true}, TableView{11, 2520, 1080, true}),
                          [](const ::testing::TestParamInfo<TableView>& i) {
                            return "seed" + std::to_string(i.param.mSeed) + "_" +
                                   std::to_string(static_cast<int>(i.param.mWidth)) + "x" +
-                                  std::to_string(static_cast<int>(i.param.mHeight));
+                                  std::to_string(static_cast<int>(i.param.mHeight)) +
+                                  (i.param.mLeftHanded ? "_leftHanded" : "");
                          });
 
 }  // namespace

@@ -33,10 +33,12 @@ class TableTest : public ::testing::Test {
  protected:
   void SetUp() override { startTable(7); }
 
-  void startTable(std::uint64_t seed) {
+  // `settings`: stored before the table opens (as a player's choices would be).
+  void startTable(std::uint64_t seed, const std::vector<std::pair<std::string, int>>& settings = {}) {
     mHarness.reset();
     sharedRandom().reseed(seed);
     mHarness = std::make_unique<Harness>(registerGameScene);
+    for (const auto& [key, value] : settings) mHarness->app().settings().setInt(key, value);
     mHarness->load(GAME_SCENE);
     ASSERT_NE(GamePlayScript::mInstance, nullptr);
   }
