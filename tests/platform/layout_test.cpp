@@ -38,8 +38,7 @@ LayoutTypes exampleTypes() {
 }
 
 std::string exampleText() {
-  std::string here = __FILE__;
-  std::ifstream in(here.substr(0, here.rfind('/')) + "/data/example_layout.json");
+  std::ifstream in(std::string(FT_TEST_DATA_DIR) + "/example_layout.json");
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
