@@ -72,4 +72,20 @@ std::optional<Card> cardFromCode(std::string_view code) {
   return card;
 }
 
+std::string cardCodeOf(const Card& card) {
+  std::string face;
+  switch (card.mFaceValue) {
+    case 1: face = "a"; break;
+    case 11: face = "j"; break;
+    case 12: face = "q"; break;
+    case 13: face = "k"; break;
+    default: face = std::to_string(card.mFaceValue);
+  }
+  const char* suit = card.mSymbol == CardSymbols::Club    ? "c"
+                     : card.mSymbol == CardSymbols::Spade ? "s"
+                     : card.mSymbol == CardSymbols::Heart ? "h"
+                                                          : "d";
+  return makeCardCode(face, suit, card.mDeck);
+}
+
 }  // namespace ft

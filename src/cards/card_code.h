@@ -19,4 +19,7 @@ std::string makeCardCode(std::string_view face, std::string_view suit, std::int3
 // "0" (joker). None when the face field is anything else.
 std::optional<Card> cardFromCode(std::string_view code);
 
+// The code of a dealt card's record (suit, face, deck number): cardFromCode reads it back.
+std::string cardCodeOf(const Card& card);
+
 }  // namespace ft

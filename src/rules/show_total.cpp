@@ -89,9 +89,14 @@ KeptHandTotals::KeptHandTotals(const std::array<const Card*, SHOW_HAND_CARDS>& h
   mFlush = hand[1]->mSymbol == suit && hand[2]->mSymbol == suit && hand[3]->mSymbol == suit;
 }
 
-std::int32_t KeptHandTotals::with(const Card& starter) const {
+std::int32_t KeptHandTotals::with(const Card& starter) {
   if (!mDealt || !isDealtCard(starter)) return slowTotal(mHand, starter, mCribCards);
-  return rankPart(starter.mRank, starter.mValue) + suitPart(starter.mSymbol);
+  const auto slot = static_cast<std::size_t>(starter.mRank);
+  if (mRankPointsValue[slot] != starter.mValue) {
+    mRankPoints[slot] = rankPart(starter.mRank, starter.mValue);
+    mRankPointsValue[slot] = starter.mValue;
+  }
+  return mRankPoints[slot] + suitPart(starter.mSymbol);
 }
 
 std::int32_t KeptHandTotals::rankPart(std::int32_t rank, std::int32_t value) const {

@@ -17,21 +17,18 @@ inline constexpr std::size_t SHOW_HAND_CARDS = 4;
 std::int32_t showTotal(const std::array<const Card*, SHOW_HAND_CARDS>& hand, const Card& starter, bool cribCards);
 
 // The totals of one kept four with starter after starter, as showTotal gives them: the four's
-// own share (their groups' sums, ranks, suit, jacks) is worked out once, so each starter costs
-// only what it adds. The weighing of throws asks this for every throw and every starter.
+// own share (their groups' sums, ranks, suit, jacks) is worked out once, and what a starter's
+// rank adds (fifteens, pairs, runs) once a rank, so each further starter of that rank costs only
+// its suit (flush, nobs). The weighing of throws asks this for every throw and every starter.
 class KeptHandTotals {
  public:
   KeptHandTotals(const std::array<const Card*, SHOW_HAND_CARDS>& hand, bool cribCards);
-  std::int32_t with(const Card& starter) const;
+  std::int32_t with(const Card& starter);
 
-  // The same total in two parts, for four dealt cards and a dealt starter: what the starter's
-  // rank and value add (fifteens, pairs, runs) and what its suit adds (flush, nobs). A caller
-  // asking of many starters can keep the first part by rank.
-  bool isDealt() const { return mDealt; }
+ private:
   std::int32_t rankPart(std::int32_t rank, std::int32_t value) const;
   std::int32_t suitPart(CardSymbols suit) const;
 
- private:
   static constexpr std::size_t RANK_SLOTS = 15;  // ranks 1 .. 13 by number, and a blank past the king
 
   std::array<const Card*, SHOW_HAND_CARDS> mHand;
@@ -42,6 +39,9 @@ class KeptHandTotals {
   std::int32_t mPairPoints = 0;
   bool mFlush = false;
   std::uint32_t mNobsSuits = 0;  // one bit a suit: a held jack of it
+  // What a starter of each rank adds, for the counting value it was worked out for (0: not yet).
+  std::array<std::int32_t, RANK_SLOTS> mRankPoints{};
+  std::array<std::int32_t, RANK_SLOTS> mRankPointsValue{};
 };
 
 }  // namespace ft

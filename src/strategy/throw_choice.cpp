@@ -2,43 +2,23 @@
 #include "strategy/throw_choice.h"
 
 #include <algorithm>
-#include <array>
 
 #include "cards/full_pack.h"
 #include "rules/show_total.h"
 
 namespace ft {
 
-namespace {
-
-constexpr std::int32_t FACE_VALUES = 13;  // ace 1 .. king 13
-constexpr std::int32_t COURT_VALUE = 10;  // the counting value of a ten and the court cards
-
-}  // namespace
-
 double averageHandPoints(std::span<const Card> kept, std::span<const Card> seen) {
   if (kept.size() != KEPT_CARDS) return 0.0;
-  const KeptHandTotals hand({&kept[0], &kept[1], &kept[2], &kept[3]}, false);
-  // What a starter's rank adds is the same for its four suits: worked out once a rank.
-  constexpr std::int32_t NOT_YET = -1;
-  std::array<std::int32_t, FACE_VALUES + 1> byRank;
-  byRank.fill(NOT_YET);
+  KeptHandTotals hand({&kept[0], &kept[1], &kept[2], &kept[3]}, false);
   std::int32_t total = 0;
   std::int32_t starters = 0;
   PackSet out(seen);
   out.add(kept);
   for (const Card& starter : everyCard()) {
     if (out.has(starter)) continue;
+    total += hand.with(starter);
     ++starters;
-    const bool plain = hand.isDealt() && starter.mRank >= 1 && starter.mRank <= FACE_VALUES &&
-                       starter.mValue == std::min(starter.mRank, COURT_VALUE);
-    if (!plain) {
-      total += hand.with(starter);
-      continue;
-    }
-    std::int32_t& rankPart = byRank[static_cast<std::size_t>(starter.mRank)];
-    if (rankPart == NOT_YET) rankPart = hand.rankPart(starter.mRank, starter.mValue);
-    total += rankPart + hand.suitPart(starter.mSymbol);
   }
   return starters == 0 ? 0.0 : static_cast<double>(total) / starters;
 }

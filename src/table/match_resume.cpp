@@ -37,23 +37,6 @@ using namespace table_places;
 constexpr double RESUMED_TURN_AT = 1.0;
 constexpr double RESUMED_DIALOG_AT = 0.8;
 
-
-std::string codeOf(const Card& card) {
-  std::string face;
-  switch (card.mFaceValue) {
-    case 1: face = "a"; break;
-    case 11: face = "j"; break;
-    case 12: face = "q"; break;
-    case 13: face = "k"; break;
-    default: face = std::to_string(card.mFaceValue);
-  }
-  const char* suit = card.mSymbol == CardSymbols::Club    ? "c"
-                     : card.mSymbol == CardSymbols::Spade ? "s"
-                     : card.mSymbol == CardSymbols::Heart ? "h"
-                                                          : "d";
-  return makeCardCode(face, suit, card.mDeck);
-}
-
 GameState tablePhaseOf(const MatchState& m) {
   switch (m.mPhase) {
     case MatchPhase::Cut: return m.mAwaitsAcknowledge ? GameState::CRIBMODE : GameState::PICKMODE;
@@ -81,7 +64,7 @@ void GamePlayScript::dropSavedMatch() {
 void GamePlayScript::deckFromMatch() {
   if (!mDeck) return;
   mDeck->mDeck.clear();
-  for (const Card& card : mMatch.mPack) mDeck->mDeck.push_back(codeOf(card));
+  for (const Card& card : mMatch.mPack) mDeck->mDeck.push_back(cardCodeOf(card));
   mDeck->mDeckTopPtr = 0;
 }
 

@@ -4,6 +4,7 @@
 #include "cards/card.h"
 #include "cards/card_code.h"
 #include "cards/card_notation.h"
+#include "cards/full_pack.h"
 #include "support/card_literals.h"
 
 namespace ft {
@@ -74,6 +75,22 @@ TEST(CardCode, EachCodeGivesItsRecord) {
 TEST(CardCode, CodeHasABlankAfterTheSecondComma) {
   EXPECT_EQ(makeCardCode("10", "h", 0), "10,h, 0");
   EXPECT_EQ(makeCardCode("a", "s", 12), "a,s, 12");
+}
+
+// A record's code reads back as the same card, its deck number kept.
+TEST(CardCode, EveryCardsCodeReadsBackAsIt) {
+  EXPECT_EQ(cardCodeOf(makeCard(CardSymbols::Heart, FaceCards::Ten)), "10,h, 0");
+  EXPECT_EQ(cardCodeOf(makeCard(CardSymbols::Spade, FaceCards::Ace, 12)), "a,s, 12");
+  for (const Card& card : everyCard()) {
+    for (const std::int32_t deck : {0, 3}) {
+      Card inDeck = card;
+      inDeck.mDeck = deck;
+      const std::optional<Card> read = cardFromCode(cardCodeOf(inDeck));
+      ASSERT_TRUE(read) << cardCodeOf(inDeck);
+      EXPECT_TRUE(read->compare(&inDeck)) << cardCodeOf(inDeck);
+      EXPECT_EQ(read->mDeck, deck) << cardCodeOf(inDeck);
+    }
+  }
 }
 
 struct NotationCase {

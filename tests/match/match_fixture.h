@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -83,6 +84,23 @@ inline std::vector<std::string> play(MatchState& s, const std::vector<std::strin
     lines.insert(lines.end(), more.begin(), more.end());
   }
   return lines;
+}
+
+// The person's move of a plain player, or the computer's when it is on turn: acknowledge, cut
+// the first card (the computer the middle one), throw the first two, lay the first card that fits.
+inline std::optional<MatchMove> plainMove(const MatchState& s) {
+  if (s.mAwaitsAcknowledge) return acknowledgeMove();
+  switch (s.mPhase) {
+    case MatchPhase::Cut:
+      return pickCutMove(*s.mTurn, s.mTurn == Side::You ? 0 : s.mCut.size() / 2);
+    case MatchPhase::Discard: return discardMove(s.mYourHand[0], s.mYourHand[1]);
+    case MatchPhase::Play:
+      if (s.mTurn == Side::Computer) return computersLay(s);
+      for (const Card& c : s.mYourHand)
+        if (isMoveAllowed(s, layMove(Side::You, c))) return layMove(Side::You, c);
+      return std::nullopt;
+    default: return std::nullopt;
+  }
 }
 
 }  // namespace ft::test

@@ -69,17 +69,7 @@ nlohmann::json playing() {
   applyMove(s, pickCutMove(Side::Computer, 0));
   applyMove(s, acknowledgeMove());
   applyMove(s, discardMove(s.mYourHand[0], s.mYourHand[1]));
-  for (int i = 0; i < 2 && s.mPhase == MatchPhase::Play; ++i) {
-    if (s.mTurn == Side::Computer) {
-      applyMove(s, *computersLay(s));
-    } else {
-      for (const Card& c : s.mYourHand)
-        if (isMoveAllowed(s, layMove(Side::You, c))) {
-          applyMove(s, layMove(Side::You, c));
-          break;
-        }
-    }
-  }
+  for (int i = 0; i < 2 && s.mPhase == MatchPhase::Play; ++i) applyMove(s, *test::plainMove(s));
   return nlohmann::json::parse(matchToJson(s));
 }
 

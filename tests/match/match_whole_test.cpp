@@ -14,22 +14,6 @@
 namespace ft::test {
 namespace {
 
-// The person plays plainly: the first cut card, its two lowest, the first card that fits.
-std::optional<MatchMove> yourMove(const MatchState& s) {
-  if (s.mAwaitsAcknowledge) return acknowledgeMove();
-  switch (s.mPhase) {
-    case MatchPhase::Cut:
-      return pickCutMove(*s.mTurn, s.mTurn == Side::You ? 0 : s.mCut.size() / 2);
-    case MatchPhase::Discard: return discardMove(s.mYourHand[0], s.mYourHand[1]);
-    case MatchPhase::Play:
-      if (s.mTurn == Side::Computer) return computersLay(s);
-      for (const Card& c : s.mYourHand)
-        if (isMoveAllowed(s, layMove(Side::You, c))) return layMove(Side::You, c);
-      return std::nullopt;
-    default: return std::nullopt;
-  }
-}
-
 using CardKey = std::tuple<int, int, int>;
 
 // Every card of the pack is in exactly one place: not dealt, a hand, the crib, laid, the starter.
@@ -74,7 +58,7 @@ struct Played {
 Played playWhole(MatchState s) {
   Played p;
   for (int step = 0; !s.isOver(); ++step) {
-    const std::optional<MatchMove> move = yourMove(s);
+    const std::optional<MatchMove> move = plainMove(s);
     if (!move) {
       std::string all;
       for (const std::string& l : p.events) all += l + "\n";
@@ -114,7 +98,7 @@ TEST(WholeMatch, TheSameSeedPlaysTheSameMatchAndACopyPlaysOnAlike) {
 
   // A copy taken in the middle of a hand is the whole match: it plays on to the same end.
   MatchState s = startMatch(5);
-  for (int i = 0; i < 40; ++i) applyMove(s, *yourMove(s));
+  for (int i = 0; i < 40; ++i) applyMove(s, *plainMove(s));
   const MatchState kept = s;
   EXPECT_EQ(playWhole(kept).end, once.end);
   EXPECT_EQ(s, kept);
@@ -147,7 +131,7 @@ TEST(WholeMatch, KeepsThePersonsBestHand) {
     std::int32_t best = 0;
     bool cutShort = false;  // the match ended inside a count of your hand
     while (!s.isOver()) {
-      const std::optional<MatchMove> move = yourMove(s);
+      const std::optional<MatchMove> move = plainMove(s);
       ASSERT_TRUE(move.has_value());
       for (const MatchEvent& e : applyMove(s, *move)) {
         const bool yourHand = e.mSide == Side::You && !e.mIsCrib;

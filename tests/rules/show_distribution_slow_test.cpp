@@ -48,8 +48,8 @@ void tallyFrom(const std::vector<Card>& pack, int first, Tally& tally) {
       for (int d = c + 1; d < n; ++d) {
         const CardList hand{&pack[first], &pack[b], &pack[c], &pack[d]};
         // Kept once and asked of every starter, as the weighing of throws asks.
-        const KeptHandTotals keptHand({hand[0], hand[1], hand[2], hand[3]}, false);
-        const KeptHandTotals keptCrib({hand[0], hand[1], hand[2], hand[3]}, true);
+        KeptHandTotals keptHand({hand[0], hand[1], hand[2], hand[3]}, false);
+        KeptHandTotals keptCrib({hand[0], hand[1], hand[2], hand[3]}, true);
         for (int s = 0; s < n; ++s) {
           if (s == first || s == b || s == c || s == d) continue;
           countShow(hand, pack[s], false, handAwards);

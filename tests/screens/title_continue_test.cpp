@@ -10,6 +10,7 @@
 #include <string>
 
 #include "match/match.h"
+#include "match/match_fixture.h"
 #include "match/match_json.h"
 #include "match/pack.h"
 #include "platform/headless/harness.h"
@@ -33,21 +34,7 @@ MatchState midMatch() {
   applyMove(s, pickCutMove(Side::You, 3));
   applyMove(s, pickCutMove(Side::Computer, 5));
   applyMove(s, acknowledgeMove());
-  while (s.mHandNumber < 2 || s.mPhase != MatchPhase::Play || s.mPile.size() < 2) {
-    if (s.mAwaitsAcknowledge) {
-      applyMove(s, acknowledgeMove());
-    } else if (s.mPhase == MatchPhase::Discard) {
-      applyMove(s, discardMove(s.mYourHand[0], s.mYourHand[1]));
-    } else if (s.mTurn == Side::Computer) {
-      applyMove(s, *computersLay(s));
-    } else {
-      for (const Card& c : s.mYourHand)
-        if (isMoveAllowed(s, layMove(Side::You, c))) {
-          applyMove(s, layMove(Side::You, c));
-          break;
-        }
-    }
-  }
+  while (s.mHandNumber < 2 || s.mPhase != MatchPhase::Play || s.mPile.size() < 2) applyMove(s, *test::plainMove(s));
   return s;
 }
 

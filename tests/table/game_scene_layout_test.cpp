@@ -203,6 +203,11 @@ class TableAsSeen : public TableTest, public ::testing::WithParamInterface<Table
       if (cardRecord(o)) return o;
     return nullptr;
   }
+  static bool isUnder(const SceneObject& obj, const SceneObject& ancestor) {
+    for (const SceneObject* o = obj.parent(); o; o = o->parent())
+      if (o == &ancestor) return true;
+    return false;
+  }
   static std::string pathOf(const SceneObject& obj) {
     std::string path = obj.name();
     for (const SceneObject* p = obj.parent(); p && p->parent(); p = p->parent()) path = p->name() + "/" + path;
@@ -223,9 +228,10 @@ class TableAsSeen : public TableTest, public ::testing::WithParamInterface<Table
     mBannerTop = -DESIGN_HEIGHT / 2 - room.bottom + BANNER_STRIP_HEIGHT;
     mMainPanel = h().find("MainPanel");
     mCoach = h().find("Coach");
+    mCoachDialogs = h().scene().root().find("Coach/Dialogs");
     mBoard = h().scene().root().find("MainPanel/PegBoard/Board");
     mDeck = h().scene().root().find("MainPanel/DeckBack");
-    ASSERT_TRUE(mCoach && mBoard && mDeck && mBoard->get<Sprite>() && mDeck->get<Sprite>());
+    ASSERT_TRUE(mCoach && mCoachDialogs && mBoard && mDeck && mBoard->get<Sprite>() && mDeck->get<Sprite>());
     mPlayArea = h().scene().root().find("MainPanel/PlayAreaHolder/PlayArea");
     ASSERT_NE(mPlayArea, nullptr);
     // What the cards lie on: the lane, the crib's frame, the deck itself.
@@ -252,7 +258,7 @@ class TableAsSeen : public TableTest, public ::testing::WithParamInterface<Table
       // The felt, and the dialogs that slide in from off the screen, are not the table's layout;
       // the coach's buttons and prompts are.
       if (top != mMainPanel && top != mCoach) continue;
-      if (top == mCoach && obj->parent() && obj->parent()->name() == "Dialogs") continue;
+      if (top == mCoach && isUnder(*obj, *mCoachDialogs)) continue;
       if (cardRecord(obj)) {
         // At rest once it has not moved for a while: the passing moments of a motion (a hand
         // coming back while the pile leaves) are not the layout.
@@ -305,6 +311,7 @@ class TableAsSeen : public TableTest, public ::testing::WithParamInterface<Table
   };
   const SceneObject* mMainPanel = nullptr;
   const SceneObject* mCoach = nullptr;
+  const SceneObject* mCoachDialogs = nullptr;  // the menu and its question, which slide in
   const SceneObject* mBoard = nullptr;
   const SceneObject* mDeck = nullptr;
   const SceneObject* mPlayArea = nullptr;

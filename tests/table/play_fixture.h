@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/card_code.h"
 #include "cards/card_notation.h"
 #include "table_fixture.h"
 
@@ -97,19 +98,8 @@ class PlayTable : public TableTest {
   }
 
   // "5H" to the deck's code "5,h, 0".
-  static std::string codeOf(const char* notation) {
-    const Card card = *parseCardNotation(notation);
-    std::string face;
-    switch (card.mFaceValue) {
-      case 1: face = "a"; break;
-      case 11: face = "j"; break;
-      case 12: face = "q"; break;
-      case 13: face = "k"; break;
-      default: face = std::to_string(card.mFaceValue);
-    }
-    const std::string suits = "cdhs";
-    return face + "," + suits[static_cast<std::size_t>(card.mSymbol)] + ", 0";
-  }
+  static std::string codeOf(const char* notation) { return cardCodeOf(*parseCardNotation(notation)); }
+
 
  private:
   void rewrite(const CardObjects& list, const char* notations) {
