@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "platform/log.h"
 
@@ -75,10 +73,7 @@ std::vector<SpritePrefetch::Ask> SpriteCache::firstRasters(const std::vector<Spr
 const std::string* SpriteCache::svgText(const std::string& name) {
   auto it = mSvg.find(name);
   if (it == mSvg.end()) {
-    std::ifstream in(mArtDir / (name + ".svg"), std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    it = mSvg.emplace(name, text.str()).first;
+    it = mSvg.emplace(name, readSvgFile(mArtDir, name)).first;
     if (it->second.empty()) logLine("sprite missing: " + name);
   }
   return it->second.empty() ? nullptr : &it->second;
@@ -109,10 +104,7 @@ SDL_Texture* SpriteCache::texture(const std::string& name, float pixelWidth, flo
   if (!surface) {
     const std::string* svg = svgText(name);
     if (!svg) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
-    // SDL_image 2.6 leaks what it parsed from a file with no SVG in it: do not ask it.
-    surface = IMG_isSVG(rw) ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
-    SDL_RWclose(rw);  // the loader leaves its source open
+    surface = rasterizeSvg(*svg, w, h);
   }
   SDL_Texture* tex = nullptr;
   bool opaque = false;

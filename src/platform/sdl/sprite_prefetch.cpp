@@ -4,9 +4,26 @@
 #include <SDL_image.h>
 
 #include <fstream>
-#include <iterator>
+#include <sstream>
 
 namespace ft {
+
+std::string readSvgFile(const std::filesystem::path& artDir, const std::string& name) {
+  // Through the stream's buffer: a folder in the file's place reads as nothing, not a throw.
+  std::ifstream in(artDir / (name + ".svg"), std::ios::binary);
+  std::ostringstream text;
+  if (in) text << in.rdbuf();
+  return text.str();
+}
+
+SDL_Surface* rasterizeSvg(const std::string& svg, int width, int height) {
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  if (!rw) return nullptr;
+  // SDL_image 2.6 leaks what it parsed from a file with no SVG in it: do not ask it.
+  SDL_Surface* surface = IMG_isSVG(rw) ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
+  SDL_RWclose(rw);  // the loader leaves its source open
+  return surface;
+}
 
 SpritePrefetch::SpritePrefetch(std::filesystem::path artDir, std::vector<Ask> asks)
     : mArtDir(std::move(artDir)), mAsks(std::move(asks)), mMade(mAsks.size(), nullptr) {
@@ -23,13 +40,8 @@ int SpritePrefetch::work(void* self) {
   auto& me = *static_cast<SpritePrefetch*>(self);
   for (std::size_t i = 0; i < me.mAsks.size(); ++i) {
     const Ask& ask = me.mAsks[i];
-    std::ifstream in(me.mArtDir / (ask.mName + ".svg"), std::ios::binary);
-    const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (svg.empty()) continue;
-    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    // As the cache does: a file with no SVG in it is not handed to the loader.
-    if (rw && IMG_isSVG(rw)) me.mMade[i] = IMG_LoadSizedSVG_RW(rw, ask.mWidth, ask.mHeight);
-    if (rw) SDL_RWclose(rw);
+    const std::string svg = readSvgFile(me.mArtDir, ask.mName);
+    if (!svg.empty()) me.mMade[i] = rasterizeSvg(svg, ask.mWidth, ask.mHeight);
   }
   return 0;
 }

@@ -14,6 +14,12 @@
 
 namespace ft {
 
+// The text of the art file <name>.svg in artDir; empty when it is missing or unreadable.
+std::string readSvgFile(const std::filesystem::path& artDir, const std::string& name);
+// The SVG text rasterized at width x height (the caller owns it); nullptr for text that holds
+// no SVG or that the loader cannot draw. Safe on any thread.
+SDL_Surface* rasterizeSvg(const std::string& svg, int width, int height);
+
 class SpritePrefetch {
  public:
   struct Ask {
