@@ -2,7 +2,6 @@
 #include "cards/card_code.h"
 
 #include <charconv>
-#include <vector>
 
 namespace ft {
 namespace {
@@ -30,14 +29,15 @@ CardSymbols suitOfCode(std::string_view code) {
   return CardSymbols::None;
 }
 
-std::vector<std::string_view> fieldsOf(std::string_view code) {
-  std::vector<std::string_view> fields;
-  for (;;) {
+// The comma-separated field at index (the last runs to the end), or none when there are fewer.
+// Read in place: the deck and the match's checks read a code for every card they meet.
+std::optional<std::string_view> fieldOf(std::string_view code, int index) {
+  for (int i = 0; i < index; ++i) {
     const auto comma = code.find(',');
-    fields.push_back(code.substr(0, comma));
-    if (comma == std::string_view::npos) return fields;
+    if (comma == std::string_view::npos) return std::nullopt;
     code.remove_prefix(comma + 1);
   }
+  return code.substr(0, code.find(','));
 }
 
 std::optional<FaceCards> faceOfField(std::string_view field) {
@@ -63,10 +63,10 @@ std::string makeCardCode(std::string_view face, std::string_view suit, std::int3
 }
 
 std::optional<Card> cardFromCode(std::string_view code) {
-  const auto fields = fieldsOf(code);
-  const auto face = faceOfField(fields[0]);
+  const auto face = faceOfField(*fieldOf(code, 0));
   if (!face) return std::nullopt;
-  const std::int32_t deck = fields.size() > 2 ? integerOf(fields[2]).value_or(0) : 0;
+  const std::optional<std::string_view> deckField = fieldOf(code, 2);
+  const std::int32_t deck = deckField ? integerOf(*deckField).value_or(0) : 0;
   Card card = makeCard(suitOfCode(code), *face, deck);
   card.mIsCribCard = false;
   return card;

@@ -125,15 +125,15 @@ std::vector<std::string> Deck::ShuffleList(std::vector<std::string>& list, Rando
 SceneObject* Deck::getCard() {
   if (mDeckTopPtr < 0 || static_cast<std::size_t>(mDeckTopPtr) >= mDeck.size()) return nullptr;
   const std::string& code = mDeck[static_cast<std::size_t>(mDeckTopPtr)];
-  const bool haveTemplate = CARD_THEME >= 0 && static_cast<std::size_t>(CARD_THEME) < mCardTemplates.size() &&
-                            mCardTemplates[static_cast<std::size_t>(CARD_THEME)] != nullptr;
-  if (!haveTemplate || mDeckParent == nullptr) {
+  const SceneObject* templ = cardTemplate();
+  if (templ == nullptr || mDeckParent == nullptr) {
     logLine("Deck: no card template or parent for " + code);
     return nullptr;
   }
   Scene& scene = owner().scene();
   if (const Screen* screen = scene.screen(); screen && screen->hasApp()) mFaceStyle = faceStyleOf(screen->app().settings());
-  SceneObject& card = scene.instantiate(*mCardTemplates[static_cast<std::size_t>(CARD_THEME)], *mDeckParent);
+  SceneObject* reused = scene.reuse(*templ, *mDeckParent);
+  SceneObject& card = reused ? *reused : scene.instantiate(*templ, *mDeckParent);
   card.setLocalPosition(Vec3{0, 0, 0});
   setCardBG(card);
   if (!setCardValues(card, code)) {
@@ -143,6 +143,21 @@ SceneObject* Deck::getCard() {
   }
   ++mDeckTopPtr;
   return &card;
+}
+
+const SceneObject* Deck::cardTemplate() const {
+  const bool have = CARD_THEME >= 0 && static_cast<std::size_t>(CARD_THEME) < mCardTemplates.size() &&
+                    mCardTemplates[static_cast<std::size_t>(CARD_THEME)] != nullptr;
+  return have ? mCardTemplates[static_cast<std::size_t>(CARD_THEME)] : nullptr;
+}
+
+void Deck::returnCard(SceneObject& cardObject) {
+  Scene& scene = cardObject.scene();
+  const SceneObject* templ = cardTemplate();
+  if (templ != nullptr && &scene == &owner().scene())
+    scene.destroyToKeep(cardObject, *templ);
+  else
+    scene.destroy(cardObject);
 }
 
 void Deck::setCardBG(SceneObject& cardObject) { setSprite(cardObject.find("root/back"), "card-back"); }

@@ -45,12 +45,18 @@ class Deck : public Component {
   void createDeck();
   // A new face-up card object for the top code, or none when this build is used up.
   SceneObject* getCard();
+  // Takes a card object off the table as a destroy does; the deck keeps it to make a later
+  // card from, exactly as a fresh copy of the template.
+  void returnCard(SceneObject& cardObject);
   void turnFaceDown(SceneObject& cardObject);
   void turnFaceUp(SceneObject& cardObject);
   void setCardBG(SceneObject& cardObject);
   void setCardCharacterSprite(SceneObject& cardObject, CardSymbols suit, FaceCards face);
   // Attaches a fresh record for the code and sets up the face; false for a code no pack holds.
   bool setCardValues(SceneObject& cardObject, std::string_view code);
+
+  // The template of the current theme, or none.
+  const SceneObject* cardTemplate() const;
 
   // Draws every element in turn uniformly from what is left; empties the input.
   static std::vector<std::string> ShuffleList(std::vector<std::string>& list, Random& random = sharedRandom());

@@ -203,9 +203,96 @@ void Scene::collectDestroyed() {
       if (std::find(doomed.begin(), doomed.end(), p) != doomed.end()) underDoomed = true;
     if (!underDoomed) tops.push_back(o);
   }
+  std::vector<std::pair<SceneObject*, const SceneObject*>> toKeep;
+  toKeep.swap(mToKeep);
   for (SceneObject* o : tops) {
-    if (o->parent()) o->parent()->detachChild(*o).reset();
+    if (!o->parent()) continue;
+    std::unique_ptr<SceneObject> out = o->parent()->detachChild(*o);
+    // A kept object under a doomed ancestor is not a top: it goes with the ancestor.
+    const auto keep = std::find_if(toKeep.begin(), toKeep.end(), [o](const auto& k) { return k.first == o; });
+    if (keep == toKeep.end()) continue;
+    stripForKeeping(*out);
+    mKept.push_back(Kept{keep->second, std::move(out)});
   }
+}
+
+void Scene::destroyToKeep(SceneObject& obj, const SceneObject& templ) {
+  if (obj.isDestroyed() || &obj == mRoot.get() || &obj == mTemplates.get()) return;
+  destroy(obj);
+  mToKeep.emplace_back(&obj, &templ);
+}
+
+// Components first, top-down, as the destructor goes; the objects' own guards expire too.
+void Scene::stripForKeeping(SceneObject& obj) {
+  obj.mComponents.clear();
+  obj.mLife.reset();
+  for (auto& c : obj.mChildren) stripForKeeping(*c);
+}
+
+bool Scene::sameShape(const SceneObject& kept, const SceneObject& templ) {
+  if (kept.mName != templ.mName) return false;
+  std::size_t i = 0;
+  for (const auto& c : templ.mChildren) {
+    if (c->mDestroyed) continue;
+    if (i == kept.mChildren.size() || !sameShape(*kept.mChildren[i], *c)) return false;
+    ++i;
+  }
+  return i == kept.mChildren.size();
+}
+
+// What copyTree sets, onto an object that already has the name and the children.
+void Scene::refitTree(SceneObject& to, const SceneObject& from, std::vector<Component*>& made) {
+  to.mActive = from.mActive;
+  to.mPosition = from.mPosition;
+  to.mEuler = from.mEuler;
+  to.mScale = from.mScale;
+  to.mDepth = from.mDepth;
+  to.mDestroyed = false;
+  to.mHasRotation = false;
+  to.mFound.fill(SceneObject::Found{});
+  to.mNextFound = 0;
+  to.mComponents.reserve(from.mComponents.size());
+  std::size_t frames = 0, hits = 0;
+  for (const auto& c : from.mComponents) {
+    std::unique_ptr<Component> copy = c->clone();
+    if (!copy) continue;
+    Component& part = *copy;
+    made.push_back(&part);
+    part.mOwner = &to;
+    part.mUsesFrames = part.usesFrames();
+    if (part.mUsesFrames) ++frames;
+    if (typeid(part) == typeid(HitArea)) ++hits;
+    to.mComponents.push_back(std::move(copy));
+  }
+  to.mFrameComponents = frames;
+  std::size_t i = 0;
+  for (const auto& c : from.mChildren) {
+    if (c->mDestroyed) continue;
+    SceneObject& child = *to.mChildren[i++];
+    refitTree(child, *c, made);
+    frames += child.mSubtreeFrames;
+    hits += child.mSubtreeHits;
+  }
+  to.mSubtreeFrames = frames;
+  to.mSubtreeHits = hits;
+}
+
+SceneObject* Scene::reuse(const SceneObject& templ, SceneObject& parent) {
+  for (std::size_t i = mKept.size(); i-- > 0;) {
+    if (mKept[i].mTemplate != &templ) continue;
+    std::unique_ptr<SceneObject> copy = std::move(mKept[i].mObject);
+    mKept.erase(mKept.begin() + static_cast<std::ptrdiff_t>(i));
+    // The template changed its shape since: that copy cannot become a fresh one.
+    if (!sameShape(*copy, templ)) continue;
+    std::vector<Component*> made;
+    refitTree(*copy, templ, made);
+    SceneObject& ref = *copy;
+    parent.adopt(std::move(copy));
+    // Awake once the whole copy is there, as instantiate does.
+    for (Component* c : made) c->onAwake();
+    return &ref;
+  }
+  return nullptr;
 }
 
 SceneObject* Scene::hitTest(Vec2 point) const {

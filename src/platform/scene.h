@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/scene_object.h"
@@ -36,6 +37,14 @@ class Scene {
   SceneObject& instantiate(const SceneObject& templ, SceneObject& parent);
   // Marks obj and its subtree destroyed now; they are freed at the step's safe point.
   void destroy(SceneObject& obj);
+  // As destroy, but at the safe point obj is kept whole instead of freed, for reuse to hand out
+  // as a copy of templ. Its components go there as in a free: their destructors run and every
+  // life guard of the subtree expires, so holders of a weak reference see the object gone.
+  void destroyToKeep(SceneObject& obj, const SceneObject& templ);
+  // A kept copy of templ made again into exactly what instantiate(templ, parent) gives, or none
+  // when no copy of templ is kept. Spares the objects' allocation, names and teardown.
+  SceneObject* reuse(const SceneObject& templ, SceneObject& parent);
+  std::size_t keptCount() const { return mKept.size(); }
 
   // The topmost active object whose enabled hit area holds the point (UI units).
   SceneObject* hitTest(Vec2 point) const;
@@ -115,6 +124,14 @@ class Scene {
   void runFramesOf(SceneObject& o);
 
   std::unique_ptr<SceneObject> copyTree(const SceneObject& from, std::vector<Component*>& made);
+  // Whether refitting to the template gives the tree copyTree would make of it.
+  static bool sameShape(const SceneObject& kept, const SceneObject& templ);
+  void refitTree(SceneObject& to, const SceneObject& from, std::vector<Component*>& made);
+  static void stripForKeeping(SceneObject& obj);
+  struct Kept {
+    const SceneObject* mTemplate;
+    std::unique_ptr<SceneObject> mObject;
+  };
   static void markDestroyedTree(SceneObject& obj);
   static void collectActive(const SceneObject& obj, std::vector<SceneObject*>& out);
   struct LiveEntry {
@@ -127,6 +144,9 @@ class Scene {
   std::unique_ptr<SceneObject> mRoot;
   std::unique_ptr<SceneObject> mTemplates;
   std::vector<SceneObject*> mDoomed;
+  // Doomed objects to keep at the safe point, and those kept there, detached and stripped.
+  std::vector<std::pair<SceneObject*, const SceneObject*>> mToKeep;
+  std::vector<Kept> mKept;
   const TextMeasurer* mMeasurer;
   Screen* mScreen = nullptr;
   std::uint64_t mVersion = nextVersion();

@@ -161,8 +161,8 @@ void GamePlayScript::createNewGame() {
   for (CardObjects* list : {&mAICards, &mPlayerCards, &mCribCards, &mCutToDealCards, &mAIPegCards,
                             &mPlayerPegCards, &mPegObjects, &mCountedDealerCards})
     for (SceneObject* card : *list)
-      if (card && !card->isDestroyed()) scene().destroy(*card);
-  if (mOpenCard && !mOpenCard->isDestroyed()) scene().destroy(*mOpenCard);
+      if (card && !card->isDestroyed()) discardCard(*card);
+  if (mOpenCard && !mOpenCard->isDestroyed()) discardCard(*mOpenCard);
   mOpenCard = nullptr;
 
   mAIPegCards.clear();
@@ -187,6 +187,13 @@ void GamePlayScript::createNewGame() {
   setShown(mCribPanel, false);
   setShown(mPegCountPanel, false);
   FT_INVOKE(dealCards, hand_flow::NEXT_DEAL_AFTER);
+}
+
+void GamePlayScript::discardCard(SceneObject& card) {
+  if (mDeck)
+    mDeck->returnCard(card);
+  else
+    scene().destroy(card);
 }
 
 void GamePlayScript::showInterstitial() {

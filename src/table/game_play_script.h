@@ -178,6 +178,8 @@ class GamePlayScript : public Behaviour, public SoundSlots, public CardDropRecei
   void createNewMatch();
   void quitGame();
   void showInterstitial();
+  // Off the table for good: the deck keeps the object to make a later card from.
+  void discardCard(SceneObject& card);
   // Every change of phase goes through here, so that the trace shows it.
   void setGameState(GameState state);
 

@@ -55,6 +55,12 @@ TEST(CardCode, EachCodeGivesItsRecord) {
       {"2,c, 0", CardSymbols::Club, FaceCards::Two, 2, 2, 0},
       {"7,s,x", CardSymbols::Spade, FaceCards::Seven, 7, 7, 0},  // a deck field that is no number
       {"0,n, 0", CardSymbols::None, FaceCards::None, -5, -5, 0},
+      // The deck number is the third field only: missing, empty, or with more fields after it.
+      {"5,h", CardSymbols::Heart, FaceCards::Five, 5, 5, 0},
+      {"5,h,", CardSymbols::Heart, FaceCards::Five, 5, 5, 0},
+      {"3,h, 4,9", CardSymbols::Heart, FaceCards::Three, 3, 3, 4},
+      {"3,h,,9", CardSymbols::Heart, FaceCards::Three, 3, 3, 0},
+      {"a", CardSymbols::None, FaceCards::Ace, 1, 1, 0},
   };
   for (const CodeCase& c : cases) {
     SCOPED_TRACE(c.code);
@@ -70,6 +76,8 @@ TEST(CardCode, EachCodeGivesItsRecord) {
   }
   EXPECT_FALSE(cardFromCode("11,h, 0").has_value());
   EXPECT_FALSE(cardFromCode("x,h, 0").has_value());
+  EXPECT_FALSE(cardFromCode("").has_value());
+  EXPECT_FALSE(cardFromCode(",h, 0").has_value());
 }
 
 TEST(CardCode, CodeHasABlankAfterTheSecondComma) {

@@ -6,8 +6,11 @@
 #include <set>
 
 #include "cards/card_code.h"
+#include "input/ui_drag_drop_item_ex.h"
 #include "platform/components.h"
+#include "presentation/card_object.h"
 #include "support/card_scene.h"
+#include "support/object_text.h"
 
 namespace ft {
 namespace {
@@ -202,6 +205,67 @@ TEST(Deck, ACodeNoPackHoldsGivesNoCard) {
   cards.deck->mDeck = {"11,h, 0"};
   cards.deck->mDeckTopPtr = 0;
   EXPECT_EQ(cards.deck->getCard(), nullptr);
+}
+
+// The card object as text, with the record's code and the drag component's state.
+std::string cardText(const SceneObject& card) {
+  return test::objectText(card, [](const Component& c, std::ostringstream& out) {
+    if (auto* view = dynamic_cast<const CardComponent*>(&c)) out << " record " << cardCodeOf(view->mCard);
+    if (auto* drag = dynamic_cast<const UIDragDropItemEx*>(&c))
+      out << " drag " << drag->interactable << drag->mPressed << drag->mDragging << drag->pressAndHoldDelay;
+  });
+}
+
+TEST(Deck, AReturnedCardMakesALaterCardAsAFreshCopyWould) {
+  struct Case {
+    const char* first;
+    const char* then;
+  };
+  // Each face dresses other parts: a court's figure and letter, a ten's wide index, the joker's art.
+  const Case cases[] = {{"k,h, 0", "5,c, 0"}, {"10,d, 0", "a,s, 0"}, {"0,n, 0", "q,c, 0"}, {"j,s, 0", "j,d, 0"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.first) + " then " + c.then);
+    test::CardScene cards;
+    SceneObject& receiver = cards.scene.create("Receiver", cards.scene.root());
+    SceneObject& card = cards.cardFor(c.first);
+    // Played with as the table does: turned down, moved, put in a hand, made a player's card.
+    cards.deck->turnFaceDown(card);
+    card.setParent(receiver, true);
+    card.setLocalPosition({300, -120, 0});
+    card.setEulerAngles({0, 180, 8});
+    card.setScale(0.7f);
+    card.setDepth(120);
+    setCardInteractable(&card, false);
+    aimTapsAt(&card, &receiver);
+    cardOf(card)->mIsPlayerCard = true;
+    cardOf(card)->mPlayLocation = {10, 20, 0};
+    cards.scene.runFrames();
+    const std::weak_ptr<const void> life = card.lifeGuard();
+
+    cards.deck->returnCard(card);
+    EXPECT_TRUE(card.isDestroyed());
+    cards.scene.collectDestroyed();
+    EXPECT_TRUE(life.expired()) << "holders of the old card see it gone";
+    SceneObject& again = cards.cardFor(c.then);
+    EXPECT_EQ(&again, &card) << "made from the returned object";
+    EXPECT_EQ(again.parent(), cards.cards);
+
+    test::CardScene other;
+    const SceneObject& fresh = other.cardFor(c.then);
+    EXPECT_EQ(cardText(again), cardText(fresh));
+    EXPECT_TRUE(*cardOf(again) == *cardOf(fresh));
+  }
+}
+
+TEST(Deck, ACardOfAnotherSceneIsDestroyedNotKept) {
+  test::CardScene cards;
+  test::CardScene other;
+  SceneObject& stranger = other.cardFor("4,h, 0");
+  cards.deck->returnCard(stranger);
+  EXPECT_TRUE(stranger.isDestroyed());
+  other.scene.collectDestroyed();
+  EXPECT_EQ(other.scene.keptCount(), 0u);
+  EXPECT_EQ(cards.scene.keptCount(), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,174 @@
+// Kept copies of a template: destroyed as a destroy is, and handed out again exactly as new copies.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "platform/components.h"
+#include "platform/scene.h"
+#include "support/object_text.h"
+
+namespace ft {
+namespace {
+
+// Counts its lifecycle calls into a shared tally, which outlives it.
+struct Tally {
+  int awakes = 0, starts = 0, frames = 0, destroyed = 0;
+};
+struct Counter final : Component {
+  std::shared_ptr<Tally> tally;
+  int made = 0;  // settings travel with a copy
+  explicit Counter(std::shared_ptr<Tally> t) : tally(std::move(t)) {}
+  std::unique_ptr<Component> clone() const override {
+    auto copy = std::make_unique<Counter>(tally);
+    copy->made = made;
+    return copy;
+  }
+  ~Counter() override { ++tally->destroyed; }
+  void onAwake() override { ++tally->awakes; }
+  void onStart() override { ++tally->starts; }
+  void onFrame() override { ++tally->frames; }
+};
+
+std::string describe(const SceneObject& o) {
+  return test::objectText(o, [](const Component& c, std::ostringstream& out) {
+    if (auto* n = dynamic_cast<const Counter*>(&c)) out << " counter " << n->made;
+  });
+}
+
+// A card-like template: "card" (hit area, counter) > "face" (sprite) > "letter" (label), and a hidden "back".
+struct Kit {
+  std::shared_ptr<Tally> tally = std::make_shared<Tally>();
+  Scene scene;
+  SceneObject& templ = scene.create("card", scene.templates());
+  SceneObject& table = scene.create("table", scene.root());
+  Kit() {
+    templ.addComponent<HitArea>(Vec3{}, Vec3{250, 350, 1});
+    templ.addComponent<Counter>(tally).made = 7;
+    SceneObject& face = scene.create("face", templ);
+    face.addComponent<Sprite>("card-face", 250, 350);
+    face.setDepth(3);
+    scene.create("letter", face).addComponent<Label>("A", Color{23, 24, 28, 255}, 90);
+    scene.create("back", templ).setActive(false);
+  }
+  // A copy played with: every field instantiate sets is changed, on the object and its parts.
+  SceneObject& playedWith() {
+    SceneObject& card = scene.instantiate(templ, table);
+    card.setLocalPosition({40, -20, 5});
+    card.setEulerAngles({0, 180, 12});
+    card.setScale(0.6f);
+    card.setDepth(42);
+    card.get<HitArea>()->setEnabled(false);
+    card.get<Counter>()->made = 99;
+    SceneObject& face = *card.child("face");
+    face.setActive(false);
+    face.setDepth(8);
+    face.get<Sprite>()->name = "joker";
+    Label& letter = *face.child("letter")->get<Label>();
+    letter.text = "10";
+    letter.widthScale = 0.8f;
+    card.child("back")->setActive(true);
+    scene.runFrames();  // started, as a card on the table is
+    return card;
+  }
+  void keep(SceneObject& card) {
+    scene.destroyToKeep(card, templ);
+    scene.collectDestroyed();
+  }
+};
+
+TEST(SceneKeep, AKeptCopyComesBackAsANewCopyWouldBe) {
+  Kit kit;
+  SceneObject& card = kit.playedWith();
+  kit.keep(card);
+  ASSERT_EQ(kit.scene.keptCount(), 1u);
+  SceneObject* again = kit.scene.reuse(kit.templ, kit.table);
+  ASSERT_EQ(again, &card) << "the kept object itself, not a new one";
+  EXPECT_EQ(kit.scene.keptCount(), 0u);
+  EXPECT_EQ(again->parent(), &kit.table);
+  EXPECT_EQ(kit.table.childAt(kit.table.childCount() - 1), again) << "the last child, as instantiate puts it";
+  const SceneObject& fresh = kit.scene.instantiate(kit.templ, kit.table);
+  EXPECT_EQ(describe(*again), describe(fresh));
+  EXPECT_EQ(kit.scene.hitTest({0, 0}), &fresh) << "the later copy on top; both hit areas are on again";
+  EXPECT_EQ(kit.scene.reuse(kit.templ, kit.table), nullptr) << "each kept copy is handed out once";
+}
+
+TEST(SceneKeep, GoesAsADestroyGoesAndStartsAfreshWhenReused) {
+  Kit kit;
+  SceneObject& card = kit.playedWith();
+  const std::weak_ptr<const void> cardLife = card.lifeGuard();
+  SceneObject& letter = *card.find("face/letter");
+  const std::weak_ptr<const void> partLife = letter.lifeGuard();
+  const std::weak_ptr<const void> counterLife = card.get<Counter>()->lifeGuard();
+  ASSERT_EQ(kit.tally->starts, 1);
+
+  kit.scene.destroyToKeep(card, kit.templ);
+  EXPECT_TRUE(card.isDestroyed());
+  EXPECT_TRUE(letter.isDestroyed());
+  EXPECT_EQ(kit.scene.findAnywhere("face"), nullptr);
+  EXPECT_EQ(kit.scene.hitTest({0, 0}), nullptr);
+  EXPECT_FALSE(cardLife.expired()) << "until the safe point, as with destroy";
+  EXPECT_EQ(kit.scene.reuse(kit.templ, kit.table), nullptr) << "nothing is handed out before the safe point";
+
+  kit.scene.collectDestroyed();
+  EXPECT_TRUE(cardLife.expired());
+  EXPECT_TRUE(partLife.expired());
+  EXPECT_TRUE(counterLife.expired());
+  EXPECT_EQ(kit.tally->destroyed, 1) << "its components go at the safe point, as in a free";
+  EXPECT_EQ(kit.table.childCount(), 0u);
+
+  const int awakes = kit.tally->awakes;
+  SceneObject* again = kit.scene.reuse(kit.templ, kit.table);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(kit.tally->awakes, awakes + 1);
+  EXPECT_FALSE(again->lifeGuard().expired()) << "a guard of its own, unlike the old one";
+  EXPECT_TRUE(cardLife.expired());
+  kit.scene.runFrames();
+  EXPECT_EQ(kit.tally->starts, 2) << "its new components start as a new copy's do";
+}
+
+TEST(SceneKeep, CopiesThatCannotComeBackWholeAreFreedInstead) {
+  struct Case {
+    const char* what;
+    void (*change)(Kit&, SceneObject& card);
+    bool afterKeep;  // in the same step, between destroyToKeep and the safe point
+    std::size_t kept;
+  };
+  const Case cases[] = {
+      {"a child added", [](Kit& k, SceneObject& card) { k.scene.create("extra", card); }, false, 1},
+      {"a part destroyed", [](Kit& k, SceneObject& card) {
+         k.scene.destroy(*card.child("back"));
+         k.scene.collectDestroyed();
+       }, false, 1},
+      {"the template changed", [](Kit& k, SceneObject&) { k.scene.create("tint", k.templ); }, true, 1},
+      {"its parent destroyed first", [](Kit& k, SceneObject&) { k.scene.destroy(k.table); }, false, 0},
+      {"its parent destroyed in the same step", [](Kit& k, SceneObject&) { k.scene.destroy(k.table); }, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Kit kit;
+    SceneObject& card = kit.playedWith();
+    if (!c.afterKeep) c.change(kit, card);
+    kit.scene.destroyToKeep(card, kit.templ);
+    if (c.afterKeep) c.change(kit, card);
+    kit.scene.collectDestroyed();
+    EXPECT_EQ(kit.scene.keptCount(), c.kept);
+    SceneObject& holder = kit.scene.create("holder", kit.scene.root());
+    EXPECT_EQ(kit.scene.reuse(kit.templ, holder), nullptr);
+    EXPECT_EQ(kit.scene.keptCount(), 0u) << "a copy that no longer fits is let go";
+    EXPECT_EQ(holder.childCount(), 0u);
+  }
+}
+
+TEST(SceneKeep, ACopyIsHandedOutOnlyForItsOwnTemplate) {
+  Kit kit;
+  SceneObject& other = kit.scene.create("card", kit.scene.templates());  // the same name, another template
+  kit.keep(kit.playedWith());
+  EXPECT_EQ(kit.scene.reuse(other, kit.table), nullptr);
+  EXPECT_EQ(kit.scene.keptCount(), 1u);
+  EXPECT_NE(kit.scene.reuse(kit.templ, kit.table), nullptr);
+}
+
+}  // namespace
+}  // namespace ft
