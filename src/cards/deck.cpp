@@ -2,6 +2,8 @@
 #include "cards/deck.h"
 
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "cards/card_code.h"
 #include "cards/card_component.h"
@@ -29,25 +31,67 @@ void setActive(SceneObject& card, std::string_view path, bool on) {
   if (SceneObject* part = card.find(path)) part->setActive(on);
 }
 
+void setActive(SceneObject* part, bool on) {
+  if (part) part->setActive(on);
+}
+
 void setSprite(SceneObject* part, const char* name) {
   if (part == nullptr) return;
   if (auto* sprite = part->get<Sprite>()) sprite->name = name;
 }
 
-void setCornerLabels(SceneObject& card, const std::string& text) {
-  for (const char* corner : {"root/face/letter_top_left", "root/face/letter_bottom_right"}) {
-    if (SceneObject* part = card.find(corner)) {
-      if (auto* label = part->get<Label>()) label->text = text;
+// The parts of a card object the deck dresses, found in one pass over the face's children
+// (each the first of its name, as find gives it): a card is dressed as it is dealt.
+struct CardParts {
+  SceneObject* mBack = nullptr;
+  SceneObject* mFace = nullptr;
+  SceneObject* mCorners[2] = {};  // the upper index, the lower
+  SceneObject* mSuit = nullptr;   // under the upper index
+  SceneObject* mPip = nullptr;    // the centre art of an ace or a number card
+  SceneObject* mCourts[3] = {};   // jack, queen, king
+  SceneObject* mJoker = nullptr;
+
+  explicit CardParts(const SceneObject& card) {
+    const SceneObject* root = card.child("root");
+    if (root == nullptr) return;
+    mBack = root->child("back");
+    mFace = root->child("face");
+    if (mFace == nullptr) return;
+    const std::pair<std::string_view, SceneObject**> named[] = {
+        {"letter_top_left", &mCorners[0]}, {"letter_bottom_right", &mCorners[1]}, {"letter_bottom_left", &mSuit},
+        {"char_normal", &mPip},           {"char_jack", &mCourts[0]},            {"char_queen", &mCourts[1]},
+        {"char_king", &mCourts[2]},       {"char_joker", &mJoker}};
+    for (std::size_t i = 0; i < mFace->childCount(); ++i) {
+      SceneObject* part = mFace->childAt(i);
+      if (part->isDestroyed()) continue;
+      for (const auto& [name, slot] : named)
+        if (*slot == nullptr && part->name() == name) {
+          *slot = part;
+          break;
+        }
     }
   }
+
+  SceneObject* courtOf(FaceCards face) const {
+    switch (face) {
+      case FaceCards::Jack: return mCourts[0];
+      case FaceCards::Queen: return mCourts[1];
+      case FaceCards::King: return mCourts[2];
+      default: return nullptr;
+    }
+  }
+};
+
+void setCornerLabels(const CardParts& parts, const char* text) {
+  for (SceneObject* corner : parts.mCorners)
+    if (corner)
+      if (auto* label = corner->get<Label>()) label->text = text;
 }
 
-void paintCornerLabels(SceneObject& card, Color ink) {
-  for (const char* corner : {"root/face/letter_top_left", "root/face/letter_bottom_right"}) {
-    if (SceneObject* part = card.find(corner)) {
-      if (auto* label = part->get<Label>()) label->color = ink;
-    }
-  }
+void paintCornerLabels(const CardParts& parts, Color ink) {
+  for (SceneObject* corner : parts.mCorners)
+    if (corner)
+      if (auto* label = corner->get<Label>()) label->color = ink;
 }
 
 // The suit's ink for the corner indices; none keeps the template's near-black.
@@ -59,11 +103,10 @@ std::optional<Color> cornerInk(CardSymbols suit, const CardFaceStyle& style) {
 }
 
 // The index, the suit under it and the centre art, placed for the look and the index's text.
-void dressFace(SceneObject& card, const CornerIndexLook& look) {
+void dressFace(const CardParts& parts, const CornerIndexLook& look) {
   const float signs[] = {-1, 1};  // the upper index on the left, the lower on the right
-  const char* corners[] = {"root/face/letter_top_left", "root/face/letter_bottom_right"};
   for (int i = 0; i < 2; ++i) {
-    SceneObject* part = card.find(corners[i]);
+    SceneObject* part = parts.mCorners[i];
     if (!part) continue;
     float x = look.mX;
     if (auto* label = part->get<Label>()) {
@@ -75,25 +118,16 @@ void dressFace(SceneObject& card, const CornerIndexLook& look) {
     const float y = i == 0 ? look.mY : -look.mBottomY;
     part->setLocalPosition(Vec3{signs[i] * x, y, part->localPosition().z});
   }
-  if (SceneObject* suit = card.find("root/face/letter_bottom_left")) {
+  if (SceneObject* suit = parts.mSuit) {
     if (auto* sprite = suit->get<Sprite>()) sprite->width = sprite->height = look.mSuitSize;
     suit->setLocalPosition(Vec3{look.mSuitX, look.mSuitY, suit->localPosition().z});
   }
-  if (SceneObject* pip = card.find("root/face/char_normal")) {
+  if (SceneObject* pip = parts.mPip) {
     if (auto* sprite = pip->get<Sprite>()) sprite->width = sprite->height = look.mPipSize;
     pip->setLocalPosition(Vec3{0, look.mPipY, pip->localPosition().z});
   }
-  for (const char* court : {"root/face/char_jack", "root/face/char_queen", "root/face/char_king"})
-    if (SceneObject* group = card.find(court)) group->setScale(look.mCourtScale);
-}
-
-const char* courtGroupOf(FaceCards face) {
-  switch (face) {
-    case FaceCards::Jack: return "root/face/char_jack";
-    case FaceCards::Queen: return "root/face/char_queen";
-    case FaceCards::King: return "root/face/char_king";
-    default: return nullptr;
-  }
+  for (SceneObject* group : parts.mCourts)
+    if (group) group->setScale(look.mCourtScale);
 }
 
 const char* courtLetterOf(FaceCards face) {
@@ -102,6 +136,22 @@ const char* courtLetterOf(FaceCards face) {
     case FaceCards::Queen: return "Q";
     default: return "K";
   }
+}
+
+// The index of a number card, 2 to 10, without building a string per card.
+const char* numberIndexOf(std::int32_t value) {
+  static const char* const INDICES[] = {"2", "3", "4", "5", "6", "7", "8", "9", "10"};
+  return value >= 2 && value <= 10 ? INDICES[value - 2] : nullptr;
+}
+
+void dressCourtFigure(const CardParts& parts, CardSymbols suit, FaceCards face, const CardFaceStyle& style) {
+  SceneObject* group = parts.courtOf(face);
+  if (group == nullptr || suit == CardSymbols::None) return;
+  group->setActive(true);
+  const bool red = isRedSuit(suit);
+  if (SceneObject* figure = group->child(red ? "charR" : "charB")) figure->setActive(true);
+  for (const char* symbol : {"sym1", "sym2", "sym3"}) setSprite(group->child(symbol), suitSpriteName(suit, style.mFourColour));
+  if (const std::optional<Color> ink = cornerInk(suit, style)) paintCornerLabels(parts, *ink);
 }
 
 }  // namespace
@@ -169,45 +219,38 @@ bool Deck::setCardValues(SceneObject& cardObject, std::string_view code) {
   if (component == nullptr) component = &cardObject.addComponent<CardComponent>();
   component->mCard = *record;  // a fresh record, mIsCribCard false
 
+  const CardParts parts(cardObject);
   const CardSymbols suit = record->mSymbol;
   if (suit != CardSymbols::None) {
-    setSprite(cardObject.find("root/face/letter_bottom_left"), suitSpriteName(suit, mFaceStyle.mFourColour));
-    setSprite(cardObject.find("root/face/char_normal"), suitSpriteName(suit, mFaceStyle.mFourColour));
-    if (const std::optional<Color> ink = cornerInk(suit, mFaceStyle)) paintCornerLabels(cardObject, *ink);
+    setSprite(parts.mSuit, suitSpriteName(suit, mFaceStyle.mFourColour));
+    setSprite(parts.mPip, suitSpriteName(suit, mFaceStyle.mFourColour));
+    if (const std::optional<Color> ink = cornerInk(suit, mFaceStyle)) paintCornerLabels(parts, *ink);
   }
   const FaceCards face = record->mFaceCard;
-  if (courtGroupOf(face) != nullptr) {
-    setActive(cardObject, "root/face/char_normal", false);
-    setCardCharacterSprite(cardObject, suit, face);
-    setCornerLabels(cardObject, courtLetterOf(face));
+  if (face == FaceCards::Jack || face == FaceCards::Queen || face == FaceCards::King) {
+    setActive(parts.mPip, false);
+    dressCourtFigure(parts, suit, face, mFaceStyle);
+    setCornerLabels(parts, courtLetterOf(face));
   } else if (face == FaceCards::Ace) {
-    setActive(cardObject, "root/face/char_normal", true);
-    setCornerLabels(cardObject, "A");
+    setActive(parts.mPip, true);
+    setCornerLabels(parts, "A");
   } else if (face == FaceCards::None) {
-    for (const char* part : {"root/face/char_normal", "root/face/letter_top_left", "root/face/letter_bottom_right",
-                             "root/face/letter_bottom_left"}) {
-      setActive(cardObject, part, false);
-    }
-    setActive(cardObject, "root/face/char_joker", true);
+    for (SceneObject* part : {parts.mPip, parts.mCorners[0], parts.mCorners[1], parts.mSuit}) setActive(part, false);
+    setActive(parts.mJoker, true);
   } else {
-    setActive(cardObject, "root/face/char_normal", true);
-    setCornerLabels(cardObject, std::to_string(record->mFaceValue));
+    setActive(parts.mPip, true);
+    if (const char* index = numberIndexOf(record->mFaceValue))
+      setCornerLabels(parts, index);
+    else
+      setCornerLabels(parts, std::to_string(record->mFaceValue).c_str());
   }
-  dressFace(cardObject, mFaceStyle.mLargeIndices ? LARGE_INDEX : NORMAL_INDEX);
-  setActive(cardObject, "root/back", false);
+  dressFace(parts, mFaceStyle.mLargeIndices ? LARGE_INDEX : NORMAL_INDEX);
+  setActive(parts.mBack, false);
   return true;
 }
 
 void Deck::setCardCharacterSprite(SceneObject& cardObject, CardSymbols suit, FaceCards face) {
-  const char* groupPath = courtGroupOf(face);
-  SceneObject* group = groupPath ? cardObject.find(groupPath) : nullptr;
-  if (group == nullptr || suit == CardSymbols::None) return;
-  group->setActive(true);
-  const bool red = isRedSuit(suit);
-  if (SceneObject* figure = group->child(red ? "charR" : "charB")) figure->setActive(true);
-  for (const char* symbol : {"sym1", "sym2", "sym3"})
-    setSprite(group->child(symbol), suitSpriteName(suit, mFaceStyle.mFourColour));
-  if (const std::optional<Color> ink = cornerInk(suit, mFaceStyle)) paintCornerLabels(cardObject, *ink);
+  dressCourtFigure(CardParts(cardObject), suit, face, mFaceStyle);
 }
 
 void Deck::turnFaceDown(SceneObject& cardObject) {
