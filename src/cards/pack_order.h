@@ -19,15 +19,19 @@ inline constexpr const char* PACK_SUITS[] = {"c", "s", "h", "d"};
 std::vector<Card> packInBuildOrder();
 
 // Each item drawn uniformly from what is left, until none is; `list` is left empty.
+// What is left is a list of places, so the items themselves move once each.
 template <class T>
 std::vector<T> drawEachFromWhatIsLeft(std::vector<T>& list, Random& random) {
   std::vector<T> drawn;
   drawn.reserve(list.size());
-  while (!list.empty()) {
-    const auto i = static_cast<std::size_t>(random.below(static_cast<int>(list.size())));
-    drawn.push_back(std::move(list[i]));
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+  std::vector<std::size_t> left(list.size());
+  for (std::size_t i = 0; i < left.size(); ++i) left[i] = i;
+  while (!left.empty()) {
+    const auto i = static_cast<std::size_t>(random.below(static_cast<int>(left.size())));
+    drawn.push_back(std::move(list[left[i]]));
+    left.erase(left.begin() + static_cast<std::ptrdiff_t>(i));
   }
+  list.clear();
   return drawn;
 }
 

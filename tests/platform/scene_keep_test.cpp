@@ -69,6 +69,7 @@ struct Kit {
     letter.text = "10";
     letter.widthScale = 0.8f;
     card.child("back")->setActive(true);
+    face.addComponent<Opacity>(0.5f);  // as a fade adds one
     scene.runFrames();  // started, as a card on the table is
     return card;
   }
@@ -101,6 +102,7 @@ TEST(SceneKeep, GoesAsADestroyGoesAndStartsAfreshWhenReused) {
   SceneObject& letter = *card.find("face/letter");
   const std::weak_ptr<const void> partLife = letter.lifeGuard();
   const std::weak_ptr<const void> counterLife = card.get<Counter>()->lifeGuard();
+  const std::weak_ptr<const void> areaLife = card.get<HitArea>()->lifeGuard();
   ASSERT_EQ(kit.tally->starts, 1);
 
   kit.scene.destroyToKeep(card, kit.templ);
@@ -115,6 +117,7 @@ TEST(SceneKeep, GoesAsADestroyGoesAndStartsAfreshWhenReused) {
   EXPECT_TRUE(cardLife.expired());
   EXPECT_TRUE(partLife.expired());
   EXPECT_TRUE(counterLife.expired());
+  EXPECT_TRUE(areaLife.expired());
   EXPECT_EQ(kit.tally->destroyed, 1) << "its components go at the safe point, as in a free";
   EXPECT_EQ(kit.table.childCount(), 0u);
 
