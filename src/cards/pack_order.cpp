@@ -6,9 +6,13 @@
 namespace ft {
 
 std::vector<Card> packInBuildOrder() {
-  std::vector<Card> pack;
-  for (const char* suit : PACK_SUITS)
-    for (const char* face : PACK_FACES) pack.push_back(*cardFromCode(makeCardCode(face, suit, 0)));
+  // Read from the codes once: every deal shuffles a copy.
+  static const std::vector<Card> pack = [] {
+    std::vector<Card> built;
+    for (const char* suit : PACK_SUITS)
+      for (const char* face : PACK_FACES) built.push_back(*cardFromCode(makeCardCode(face, suit, 0)));
+    return built;
+  }();
   return pack;
 }
 
