@@ -12,6 +12,9 @@ namespace ft {
 
 namespace {
 
+// Room for the components of a reused copy made at once: a card's, about thirty.
+constexpr std::size_t REUSED_COMPONENTS_RESERVED = 32;
+
 const FixedTextMeasurer& fixedMeasurer() {
   static const FixedTextMeasurer m;
   return m;
@@ -285,6 +288,7 @@ SceneObject* Scene::reuse(const SceneObject& templ, SceneObject& parent) {
     // The template changed its shape since: that copy cannot become a fresh one.
     if (!sameShape(*copy, templ)) continue;
     std::vector<Component*> made;
+    made.reserve(REUSED_COMPONENTS_RESERVED);
     refitTree(*copy, templ, made);
     SceneObject& ref = *copy;
     parent.adopt(std::move(copy));

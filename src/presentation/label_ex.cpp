@@ -3,6 +3,8 @@
 
 #include "platform/components.h"
 #include "platform/layout.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
 
 namespace ft {
 
@@ -14,10 +16,22 @@ void LabelEx::setText(const std::string& txt) {
 
 void LabelEx::onFrame() { fitBackdrop(); }
 
+bool LabelEx::isFitted() const {
+  const Fitted& f = mFitted;
+  return mHasFitted && f.mSprite == mSprite && f.mLabel == mLabel &&
+         f.mMeasurer == &mLabel->owner().scene().textMeasurer() && f.mText == mLabel->text &&
+         f.mFontSize == mLabel->fontSize && f.mWidthScale == mLabel->widthScale && f.mWidth == mSprite->width &&
+         f.mHeight == mSprite->height;
+}
+
 void LabelEx::fitBackdrop() {
   if (!mIsEnableResize || !mLabel || !mSprite) return;
+  if (isFitted()) return;
   mSprite->width = mLabel->measuredWidth() + RESIZE_MARGIN;
   mSprite->height = mLabel->measuredHeight() + RESIZE_MARGIN;
+  mFitted = Fitted{mSprite, mLabel, &mLabel->owner().scene().textMeasurer(), mLabel->text, mLabel->fontSize,
+                   mLabel->widthScale, mSprite->width, mSprite->height};
+  mHasFitted = true;
 }
 
 void LabelEx::registerLayoutType(LayoutTypes& types) {

@@ -27,6 +27,21 @@ class LabelEx : public Behaviour {
 
  private:
   void fitBackdrop();
+
+  // What the backdrop was last fitted to: a frame that finds the same label and the same
+  // backdrop size measures nothing.
+  struct Fitted {
+    const Sprite* mSprite = nullptr;
+    const Label* mLabel = nullptr;
+    const void* mMeasurer = nullptr;
+    std::string mText;
+    int mFontSize = 0;
+    float mWidthScale = 0;
+    float mWidth = 0, mHeight = 0;
+  };
+  Fitted mFitted;
+  bool mHasFitted = false;
+  bool isFitted() const;
 };
 
 }  // namespace ft

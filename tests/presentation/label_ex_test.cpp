@@ -35,6 +35,33 @@ TEST(LabelEx, TheBackdropIsTheTextPlusFiftyEachWay) {
   EXPECT_FLOAT_EQ(s.sprite.width, s.label.measuredWidth() + 50);
 }
 
+TEST(LabelEx, EveryChangeBetweenFramesIsFittedAgain) {
+  struct Case {
+    const char* what;
+    void (*change)(LabelExScene&);
+  };
+  static Label* other = nullptr;
+  const Case cases[] = {
+      {"the label's text", [](LabelExScene& s) { s.label.text = "Your turn to lay a card"; }},
+      {"its font size", [](LabelExScene& s) { s.label.fontSize = 72; }},
+      {"its width scale", [](LabelExScene& s) { s.label.widthScale = 0.5f; }},
+      {"the backdrop resized elsewhere", [](LabelExScene& s) { s.sprite.width = s.sprite.height = 7; }},
+      {"another label bound", [](LabelExScene& s) { s.ex.mLabel = other; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LabelExScene s;
+    other = &s.scene.create("Other", s.group).addComponent<Label>("Go", Color{}, 60);
+    s.ex.setText("Opponent's turn");
+    s.ex.onFrame();
+    c.change(s);
+    s.ex.onFrame();
+    const Label& shown = *s.ex.mLabel;
+    EXPECT_FLOAT_EQ(s.sprite.width, shown.measuredWidth() + 50);
+    EXPECT_FLOAT_EQ(s.sprite.height, shown.measuredHeight() + 50);
+  }
+}
+
 TEST(LabelEx, WithResizingOffTheBackdropKeepsItsSize) {
   LabelExScene s;
   s.ex.mIsEnableResize = false;
