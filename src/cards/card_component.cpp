@@ -12,6 +12,14 @@ void setPartActive(SceneObject& card, std::string_view path, bool on) {
   if (SceneObject* part = card.find(path)) part->setActive(on);
 }
 
+// The face shown or hidden and the back the other way, the root found once.
+void showFace(SceneObject& card, bool face) {
+  SceneObject* root = card.child("root");
+  if (root == nullptr) return;
+  if (SceneObject* part = root->child("face")) part->setActive(face);
+  if (SceneObject* part = root->child("back")) part->setActive(!face);
+}
+
 }  // namespace
 
 int CardObjectEvent::add(Listener listener) {
@@ -42,19 +50,12 @@ void CardComponent::onStart() {
   mCallback = [this] { onRotateAnimComplete(); };
 }
 
-void CardComponent::setFaceVisible() {
-  setPartActive(owner(), "root/face", true);
-  setPartActive(owner(), "root/back", false);
-}
+void CardComponent::setFaceVisible() { showFace(owner(), true); }
 
-void CardComponent::changeFace() {
-  setPartActive(owner(), "root/face", true);
-  setPartActive(owner(), "root/back", false);
-}
+void CardComponent::changeFace() { showFace(owner(), true); }
 
 void CardComponent::hideFace() {
-  setPartActive(owner(), "root/face", false);
-  setPartActive(owner(), "root/back", true);
+  showFace(owner(), false);
   mCard.mIsFaceVisible = false;
 }
 

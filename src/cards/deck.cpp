@@ -27,10 +27,6 @@ const char* suitSpriteName(CardSymbols suit, bool fourColour) {
   return "";
 }
 
-void setActive(SceneObject& card, std::string_view path, bool on) {
-  if (SceneObject* part = card.find(path)) part->setActive(on);
-}
-
 void setActive(SceneObject* part, bool on) {
   if (part) part->setActive(on);
 }
@@ -254,13 +250,17 @@ void Deck::setCardCharacterSprite(SceneObject& cardObject, CardSymbols suit, Fac
 }
 
 void Deck::turnFaceDown(SceneObject& cardObject) {
-  setActive(cardObject, "root/back", true);
-  setActive(cardObject, "root/face", false);
+  if (SceneObject* root = cardObject.child("root")) {
+    setActive(root->child("back"), true);
+    setActive(root->child("face"), false);
+  }
 }
 
 void Deck::turnFaceUp(SceneObject& cardObject) {
-  setActive(cardObject, "root/back", false);
-  setActive(cardObject, "root/face", true);
+  if (SceneObject* root = cardObject.child("root")) {
+    setActive(root->child("back"), false);
+    setActive(root->child("face"), true);
+  }
 }
 
 }  // namespace ft
