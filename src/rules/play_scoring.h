@@ -38,4 +38,8 @@ std::string playSetReason(std::size_t cardCount);
 // run (never both), then fifteen or thirty-one (never both). At most two.
 std::vector<Award> scorePlay(const CardList& pile);
 
+// The points of scorePlay's awards, without building them: the look-ahead asks this of
+// thousands of trial piles a decision.
+std::int32_t playPoints(const CardList& pile);
+
 }  // namespace ft

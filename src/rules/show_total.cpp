@@ -87,6 +87,7 @@ KeptHandTotals::KeptHandTotals(const std::array<const Card*, SHOW_HAND_CARDS>& h
   }
   const CardSymbols suit = hand[0]->mSymbol;
   mFlush = hand[1]->mSymbol == suit && hand[2]->mSymbol == suit && hand[3]->mSymbol == suit;
+  mOwnRunPoints = runPoints(mOfRank);
 }
 
 std::int32_t KeptHandTotals::with(const Card& starter) {
@@ -100,11 +101,52 @@ std::int32_t KeptHandTotals::with(const Card& starter) {
 }
 
 std::int32_t KeptHandTotals::rankPart(std::int32_t rank, std::int32_t value) const {
-  std::array<std::int32_t, RANK_SLOTS> ofRank = mOfRank;
   const auto slot = static_cast<std::size_t>(rank);
-  const std::int32_t points = mPairPoints + PAIR_POINTS * ofRank[slot];
-  ++ofRank[slot];
-  return points + fifteenPoints(withValue(mWays, value)) + runPoints(ofRank);
+  const std::int32_t points = mPairPoints + PAIR_POINTS * mOfRank[slot];
+  return points + fifteenPoints(withValue(mWays, value)) + runPointsWith(slot);
+}
+
+// Five cards hold at most one stretch of three ranks or more: the starter's own stretch when it
+// is that long, else the four's.
+std::int32_t KeptHandTotals::runPointsWith(std::size_t slot) const {
+  std::int32_t length = 1;
+  std::int32_t copies = mOfRank[slot] + 1;
+  for (std::size_t below = slot - 1; mOfRank[below] > 0; --below) {
+    ++length;
+    copies *= mOfRank[below];
+  }
+  for (std::size_t above = slot + 1; mOfRank[above] > 0; ++above) {
+    ++length;
+    copies *= mOfRank[above];
+  }
+  return length >= SHORTEST_RUN ? length * copies : mOwnRunPoints;
+}
+
+std::optional<std::int32_t> KeptHandTotals::sumOver(const StarterTally& starters) {
+  if (!mDealt) return std::nullopt;
+  std::int32_t total = 0;
+  for (std::size_t slot = LOWEST_RANK; slot <= HIGHEST_RANK; ++slot) {
+    if (const std::int32_t n = starters.mOfRank[slot]) total += n * rankPart(static_cast<std::int32_t>(slot), starters.mValueOfRank[slot]);
+  }
+  for (std::size_t suit = 0; suit < StarterTally::SUITS; ++suit) {
+    if (const std::int32_t n = starters.mOfSuit[suit]) total += n * suitPart(static_cast<CardSymbols>(suit));
+  }
+  for (const Card* starter : starters.mOdd) total += with(*starter);
+  return total;
+}
+
+void StarterTally::add(const Card& starter) {
+  ++mCount;
+  const auto slot = static_cast<std::size_t>(starter.mRank);
+  const auto suit = static_cast<std::size_t>(starter.mSymbol);
+  const bool tallied = isDealtCard(starter) && suit < SUITS && (mOfRank[slot] == 0 || mValueOfRank[slot] == starter.mValue);
+  if (!tallied) {
+    mOdd.push_back(&starter);
+    return;
+  }
+  ++mOfRank[slot];
+  mValueOfRank[slot] = starter.mValue;
+  ++mOfSuit[suit];
 }
 
 std::int32_t KeptHandTotals::suitPart(CardSymbols suit) const {

@@ -3,6 +3,7 @@
 #include "strategy/cautious_peg.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -12,7 +13,10 @@
 namespace ft {
 namespace {
 
-std::int32_t pointsOfLastCard(const CardList& pile) { return totalPoints(scorePlay(pile)); }
+std::int32_t pointsOfLastCard(const CardList& pile) { return playPoints(pile); }
+
+// Replies of a pack's unseen cards fit on the stack; a longer list of unseen records spills.
+constexpr std::size_t REPLIES_INLINE = 64;
 
 // The chance that `held` cards drawn from `total` include none of `marked` of them.
 double chanceOfNone(std::size_t total, std::size_t marked, std::size_t held) {
@@ -30,16 +34,20 @@ double chanceOfNone(std::size_t total, std::size_t marked, std::size_t held) {
 double expectedBestReply(const CardList& pile, std::int32_t count, std::span<const Card> unseen,
                          std::size_t heldCount) {
   if (heldCount == 0 || unseen.empty()) return 0.0;
-  std::vector<std::int32_t> replies;
-  replies.reserve(unseen.size());
+  std::array<std::int32_t, REPLIES_INLINE> inlineReplies;
+  std::vector<std::int32_t> spilled;
+  if (unseen.size() > REPLIES_INLINE) spilled.resize(unseen.size());
+  const std::span<std::int32_t> replies = spilled.empty() ? std::span<std::int32_t>(inlineReplies.data(), unseen.size())
+                                                          : std::span<std::int32_t>(spilled);
   CardList next = pile;
-  for (const Card& card : unseen) {
+  for (std::size_t i = 0; i < unseen.size(); ++i) {
+    const Card& card = unseen[i];
     if (!fitsCount(card, count)) {
-      replies.push_back(0);
+      replies[i] = 0;
       continue;
     }
     next.push_back(&card);
-    replies.push_back(pointsOfLastCard(next));
+    replies[i] = pointsOfLastCard(next);
     next.pop_back();
   }
   std::sort(replies.begin(), replies.end(), std::greater<>());
