@@ -127,4 +127,57 @@ std::int32_t playPoints(const CardList& pile) {
   return points;
 }
 
+NextLayPoints::NextLayPoints(const CardList& pile) : mPile(pile) {
+  mRunOf.fill(UNKNOWN);
+  for (const Card* card : pile) {
+    if (!isDealtFace(*card)) mDealtFaces = false;
+    mCount += card->mValue;
+  }
+  if (!mDealtFaces || pile.empty()) return;
+  const std::int32_t lastFace = pile.back()->mFaceValue;
+  for (std::size_t i = pile.size(); i-- > 0 && pile[i]->mFaceValue == lastFace;)
+    mLastFaceSuits |= 1U << static_cast<unsigned>(pile[i]->mSymbol);
+}
+
+// The longest final stretch of the pile and a card of `face` with different faces spanning one
+// less than its length, or 0.
+std::int32_t NextLayPoints::runWith(std::int32_t face) const {
+  std::uint32_t faces = 1U << static_cast<unsigned>(face);
+  std::int32_t low = face;
+  std::int32_t high = face;
+  std::size_t run = 0;
+  for (std::size_t i = mPile.size(); i-- > 0;) {
+    const std::int32_t laid = mPile[i]->mFaceValue;
+    const std::uint32_t bit = 1U << static_cast<unsigned>(laid);
+    if (faces & bit) break;
+    faces |= bit;
+    low = std::min(low, laid);
+    high = std::max(high, laid);
+    const std::size_t length = mPile.size() - i + 1;
+    if (length >= SHORTEST_RUN && static_cast<std::size_t>(high - low) + 1 == length) run = length;
+  }
+  return static_cast<std::int32_t>(run);
+}
+
+std::int32_t NextLayPoints::of(const Card& card) {
+  if (!mDealtFaces || !isDealtFace(card)) {
+    CardList next = mPile;
+    next.push_back(&card);
+    return playPoints(next);
+  }
+  std::int32_t points = 0;
+  if (!mPile.empty() && mPile.back()->mFaceValue == card.mFaceValue) {
+    const std::uint32_t suits = mLastFaceSuits | (1U << static_cast<unsigned>(card.mSymbol));
+    std::int32_t kind = 0;
+    for (std::uint32_t rest = suits; rest != 0; rest &= rest - 1) ++kind;
+    points += kind * (kind - 1);
+  }
+  std::int8_t& run = mRunOf[static_cast<std::size_t>(card.mFaceValue)];
+  if (run == UNKNOWN) run = static_cast<std::int8_t>(runWith(card.mFaceValue));
+  points += run;
+  const std::int32_t count = mCount + card.mValue;
+  if (!mPile.empty() && (count == FIFTEEN || count == THIRTYONE)) points += COUNT_POINTS;
+  return points;
+}
+
 }  // namespace ft

@@ -13,8 +13,6 @@
 namespace ft {
 namespace {
 
-std::int32_t pointsOfLastCard(const CardList& pile) { return playPoints(pile); }
-
 // Replies of a pack's unseen cards fit on the stack; a longer list of unseen records spills.
 constexpr std::size_t REPLIES_INLINE = 64;
 
@@ -39,16 +37,10 @@ double expectedBestReply(const CardList& pile, std::int32_t count, std::span<con
   if (unseen.size() > REPLIES_INLINE) spilled.resize(unseen.size());
   const std::span<std::int32_t> replies = spilled.empty() ? std::span<std::int32_t>(inlineReplies.data(), unseen.size())
                                                           : std::span<std::int32_t>(spilled);
-  CardList next = pile;
+  NextLayPoints after(pile);
   for (std::size_t i = 0; i < unseen.size(); ++i) {
     const Card& card = unseen[i];
-    if (!fitsCount(card, count)) {
-      replies[i] = 0;
-      continue;
-    }
-    next.push_back(&card);
-    replies[i] = pointsOfLastCard(next);
-    next.pop_back();
+    replies[i] = fitsCount(card, count) ? after.of(card) : 0;
   }
   std::sort(replies.begin(), replies.end(), std::greater<>());
   // E[max] = sum over k of (v_k - v_{k+1}) * P(at least one of the k best is held).
@@ -64,13 +56,14 @@ double expectedBestReply(const CardList& pile, std::int32_t count, std::span<con
 std::optional<CautiousPeg> chooseCautiousPegCard(const CardList& hand, const CardList& pile, std::int32_t count,
                                                  std::span<const Card> unseen, std::size_t opponentHeld) {
   std::optional<CautiousPeg> best;
+  NextLayPoints after(pile);
   CardList next = pile;
   for (const Card* card : hand) {
     if (!fitsCount(*card, count)) continue;
     next.push_back(card);
     CautiousPeg option;
     option.mCard = card;
-    option.mPointsNow = pointsOfLastCard(next);
+    option.mPointsNow = after.of(*card);
     option.mExpectedReply = expectedBestReply(next, count + card->mValue, unseen, opponentHeld);
     next.pop_back();
     if (!best || option.value() > best->value()) best = option;

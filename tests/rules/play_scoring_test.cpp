@@ -119,6 +119,33 @@ TEST(PlayPoints, AgreesWithTheAwardsOverRandomPiles) {
   }
 }
 
+// Each card laid on a fixed pile scores what the pile with it scores, the odd records and a
+// card already on the pile included.
+TEST(NextLayPoints, IsThePlayPointsOfThePileWithTheCard) {
+  Random random(8);
+  const std::span<const Card> pack = everyCard();
+  Card joker = makeCard(CardSymbols::None, FaceCards::None);
+  Card oddRank = test::card("8S");
+  oddRank.mRank = 2;
+  for (int trial = 0; trial < 300; ++trial) {
+    CardList pile;
+    const int length = random.below(7);
+    const int low = random.below(8);
+    for (int i = 0; i < length; ++i) pile.push_back(&pack[static_cast<std::size_t>(random.below(4) * 13 + low + random.below(6))]);
+    if (trial % 25 == 0 && !pile.empty()) pile[static_cast<std::size_t>(random.below(static_cast<int>(pile.size())))] = &oddRank;
+    NextLayPoints after(pile);
+    std::vector<const Card*> laid;
+    for (const Card& card : pack) laid.push_back(&card);
+    laid.push_back(&joker);
+    laid.push_back(&oddRank);
+    for (const Card* card : laid) {
+      CardList next = pile;
+      next.push_back(card);
+      ASSERT_EQ(after.of(*card), playPoints(next)) << notationOf(next);
+    }
+  }
+}
+
 TEST(PlayScoring, SetReasonsBeginWithABlank) {
   EXPECT_EQ(playSetReason(2), " pair");
   EXPECT_EQ(playSetReason(3), " 3 of a kind");
