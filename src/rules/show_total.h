@@ -34,8 +34,8 @@ class KeptHandTotals {
   std::optional<std::int32_t> sumOver(const StarterTally& starters);
 
  private:
-  std::int32_t rankPart(std::int32_t rank, std::int32_t value) const;
-  std::int32_t runPointsWith(std::size_t slot) const;
+  std::int32_t rankPart(std::int32_t rank, std::int32_t value);
+  std::int32_t runPointsWith(std::size_t slot);
   std::int32_t suitPart(CardSymbols suit) const;
 
   static constexpr std::size_t RANK_SLOTS = 15;  // ranks 1 .. 13 by number, and a blank past the king
@@ -48,7 +48,7 @@ class KeptHandTotals {
   std::int32_t mPairPoints = 0;
   bool mFlush = false;
   std::uint32_t mNobsSuits = 0;  // one bit a suit: a held jack of it
-  std::int32_t mOwnRunPoints = 0;  // the four's runs, which a starter of a rank apart leaves alone
+  std::int32_t mOwnRunPoints = -1;  // the four's runs, worked out when first asked (-1: not yet)
   // What a starter of each rank adds, for the counting value it was worked out for (0: not yet).
   std::array<std::int32_t, RANK_SLOTS> mRankPoints{};
   std::array<std::int32_t, RANK_SLOTS> mRankPointsValue{};
@@ -60,10 +60,14 @@ class KeptHandTotals {
 class StarterTally {
  public:
   void add(const Card& starter);
+  // Takes back one starter that was added, a record of the dealt ranks and values.
+  void remove(const Card& starter);
   std::int32_t count() const { return mCount; }
 
  private:
   friend class KeptHandTotals;
+  friend std::optional<std::int32_t> sumOfShowTotals(const std::array<const Card*, SHOW_HAND_CARDS>& hand,
+                                                     bool cribCards, const StarterTally& starters);
   static constexpr std::size_t RANK_SLOTS = 15;
   static constexpr std::size_t SUITS = 4;
 
@@ -72,6 +76,12 @@ class StarterTally {
   std::array<std::int32_t, SUITS> mOfSuit{};
   std::vector<const Card*> mOdd;
   std::int32_t mCount = 0;
+  bool mCountedAsDealt = true;  // every tallied rank counts as the deck counts it
 };
+
+// KeptHandTotals(hand, cribCards).sumOver(starters), for a four and starters of the dealt ranks
+// and values read from a table of what each starter rank adds to each four of ranks.
+std::optional<std::int32_t> sumOfShowTotals(const std::array<const Card*, SHOW_HAND_CARDS>& hand, bool cribCards,
+                                            const StarterTally& starters);
 
 }  // namespace ft

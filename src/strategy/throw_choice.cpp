@@ -2,6 +2,7 @@
 #include "strategy/throw_choice.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "cards/full_pack.h"
 #include "rules/show_total.h"
@@ -9,7 +10,10 @@
 namespace ft {
 namespace {
 
-StarterTally startersOutside(const PackSet& out) {
+constexpr std::int32_t SUITS_IN_PACK = 4;
+constexpr std::int32_t RANKS_IN_SUIT = 13;
+
+StarterTally tallyOutside(const PackSet& out) {
   StarterTally starters;
   for (const Card& starter : everyCard()) {
     if (!out.has(starter)) starters.add(starter);
@@ -17,10 +21,32 @@ StarterTally startersOutside(const PackSet& out) {
   return starters;
 }
 
+// The same tally as tallyOutside, when `out` holds only `among`: the whole pack's tally less
+// the pack's card of each of them that `out` holds, each once.
+StarterTally startersOutside(const PackSet& out, std::initializer_list<std::span<const Card>> among) {
+  static const StarterTally wholePack = tallyOutside(PackSet());
+  const std::span<const Card> pack = everyCard();
+  StarterTally starters = wholePack;
+  std::uint64_t taken = 0;
+  for (std::span<const Card> cards : among) {
+    for (const Card& card : cards) {
+      const auto suit = static_cast<std::int32_t>(card.mSymbol);
+      if (suit < 0 || suit >= SUITS_IN_PACK || card.mFaceValue < 1 || card.mFaceValue > RANKS_IN_SUIT) continue;
+      const auto at = static_cast<std::size_t>(suit * RANKS_IN_SUIT + card.mFaceValue - 1);
+      const Card& packCard = pack[at];
+      if (packCard.mSymbol != card.mSymbol || packCard.mFaceValue != card.mFaceValue) return tallyOutside(out);
+      if (((taken >> at) & 1U) || !out.has(packCard)) continue;
+      taken |= std::uint64_t{1} << at;
+      starters.remove(packCard);
+    }
+  }
+  return starters;
+}
+
 double averageOver(const std::array<const Card*, KEPT_CARDS>& kept, const PackSet& out, const StarterTally& starters) {
-  KeptHandTotals hand(kept, false);
-  std::optional<std::int32_t> total = hand.sumOver(starters);
+  std::optional<std::int32_t> total = sumOfShowTotals(kept, false, starters);
   if (!total) {
+    KeptHandTotals hand(kept, false);
     total = 0;
     for (const Card& starter : everyCard()) {
       if (!out.has(starter)) *total += hand.with(starter);
@@ -35,7 +61,7 @@ template <class Visit>
 void forEachThrow(std::span<const Card> dealt, CribOwner owner, const CribValueTable& cribValues, Visit visit) {
   const double cribSign = owner == CribOwner::Mine ? 1.0 : -1.0;
   const PackSet out(dealt);
-  const StarterTally starters = startersOutside(out);
+  const StarterTally starters = startersOutside(out, {dealt});
   for (std::size_t a = 0; a < DEALT_CARDS; ++a) {
     for (std::size_t b = a + 1; b < DEALT_CARDS; ++b) {
       std::array<const Card*, KEPT_CARDS> kept;
@@ -58,7 +84,7 @@ double averageHandPoints(std::span<const Card> kept, std::span<const Card> seen)
   if (kept.size() != KEPT_CARDS) return 0.0;
   PackSet out(seen);
   out.add(kept);
-  return averageOver({&kept[0], &kept[1], &kept[2], &kept[3]}, out, startersOutside(out));
+  return averageOver({&kept[0], &kept[1], &kept[2], &kept[3]}, out, startersOutside(out, {seen, kept}));
 }
 
 std::vector<ThrowOption> rankThrows(std::span<const Card> dealt, CribOwner owner,

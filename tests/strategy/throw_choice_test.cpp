@@ -14,6 +14,11 @@ namespace {
 
 using test::Cards;
 
+std::vector<Card> recordsOf(const char* notations) {
+  const Cards cards(notations);
+  return {cards.records().begin(), cards.records().end()};
+}
+
 // 5C 5D 5H JS is 14 before the starter: each ten-card adds 6 (a jack also pairs), the last
 // five makes 29, a spade gives nobs, anything else adds nothing. Worked out by hand:
 // 5S 29 + fourteen ten-cards at 20 (three jacks +2, three spades +1) + the rest at 14
@@ -53,6 +58,37 @@ TEST(AverageHandPoints, AgreesWithTheAwardsOverRandomDeals) {
     for (const Card& starter : left) total += totalPoints(countShow(hand, starter, false));
     EXPECT_NEAR(averageHandPoints(kept, six), static_cast<double>(total) / static_cast<double>(left.size()), 1e-9)
         << "deal " << deal;
+  }
+}
+
+// The starters are the pack less the seen cards and the kept four, however they are given:
+// the four apart from the seen, a card seen twice, a joker, a record of an odd value.
+TEST(AverageHandPoints, LeavesOutTheSeenAndTheKeptAlike) {
+  Card oddValue = test::card("9H");
+  oddValue.mValue = 4;
+  struct Case {
+    const char* kept;
+    std::vector<Card> seen;
+  };
+  const Case cases[] = {
+      {"5C 5D JS KH", {}},
+      {"5C 5D JS KH", recordsOf("2D 3D 2D 5C")},
+      {"4H 6H 5H 9C", recordsOf("10S QS")},
+      {"4H 6H 5H 9C", {makeCard(CardSymbols::None, FaceCards::None), oddValue}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<Card> kept = recordsOf(c.kept);
+    PackSet out(c.seen);
+    out.add(kept);
+    const CardList hand{&kept[0], &kept[1], &kept[2], &kept[3]};
+    std::int32_t total = 0;
+    std::int32_t starters = 0;
+    for (const Card& starter : everyCard()) {
+      if (out.has(starter)) continue;
+      total += totalPoints(countShow(hand, starter, false));
+      ++starters;
+    }
+    EXPECT_EQ(averageHandPoints(kept, c.seen), static_cast<double>(total) / starters) << c.kept;
   }
 }
 
@@ -99,11 +135,6 @@ std::vector<Card> randomSix(Random& random) {
     left.erase(left.begin() + static_cast<std::ptrdiff_t>(k));
   }
   return six;
-}
-
-std::vector<Card> recordsOf(const char* notations) {
-  const Cards cards(notations);
-  return {cards.records().begin(), cards.records().end()};
 }
 
 // Every throw's hand points against the plain reading: the show's own awards over each
