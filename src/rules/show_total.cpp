@@ -73,7 +73,7 @@ std::int32_t dealtValueOf(std::int32_t rank) { return rank < HIGHEST_VALUE ? ran
 
 // What a starter's rank adds to a four of dealt ranks depends on the four ranks alone, so it is
 // looked up: one row of thirteen starter ranks for each of the C(16, 4) fours of ranks.
-constexpr std::size_t FOURS_OF_RANKS = 1820;
+constexpr std::size_t FOURS_OF_RANKS = 1820;  // C(16, 4)
 using RankRow = std::array<std::int8_t, HIGHEST_RANK + 1>;  // by starter rank; slot 0 unused
 
 constexpr std::size_t choose(std::size_t n, std::size_t k) {
@@ -82,11 +82,23 @@ constexpr std::size_t choose(std::size_t n, std::size_t k) {
   return result;
 }
 
+constexpr std::size_t SPREAD_NUMBERS = 16;
+
+// choose(n, k + 1) for n below SPREAD_NUMBERS, k 0 to 3.
+constexpr std::array<std::array<std::size_t, SPREAD_NUMBERS>, SHOW_HAND_CARDS> makeChooseTable() {
+  std::array<std::array<std::size_t, SPREAD_NUMBERS>, SHOW_HAND_CARDS> table{};
+  for (std::size_t k = 0; k < SHOW_HAND_CARDS; ++k)
+    for (std::size_t n = 0; n < SPREAD_NUMBERS; ++n) table[k][n] = n < k + 1 ? 0 : choose(n, k + 1);
+  return table;
+}
+constexpr auto CHOOSE = makeChooseTable();
+static_assert(CHOOSE[0][12] + CHOOSE[1][13] + CHOOSE[2][14] + CHOOSE[3][15] + 1 == FOURS_OF_RANKS, "four kings number last");
+
 // Four ranks ascending, a repeat allowed, to 0 .. FOURS_OF_RANKS - 1: spread apart to four
 // different numbers of 0 to 15 and numbered as a combination.
 std::size_t fourIndex(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
-  return choose(static_cast<std::size_t>(a - 1), 1) + choose(static_cast<std::size_t>(b), 2) +
-         choose(static_cast<std::size_t>(c + 1), 3) + choose(static_cast<std::size_t>(d + 2), 4);
+  return CHOOSE[0][static_cast<std::size_t>(a - 1)] + CHOOSE[1][static_cast<std::size_t>(b)] +
+         CHOOSE[2][static_cast<std::size_t>(c + 1)] + CHOOSE[3][static_cast<std::size_t>(d + 2)];
 }
 
 Card dealtRecord(std::int32_t rank, CardSymbols suit) {

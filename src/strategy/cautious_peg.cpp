@@ -13,8 +13,8 @@
 namespace ft {
 namespace {
 
-// Replies of a pack's unseen cards fit on the stack; a longer list of unseen records spills.
-constexpr std::size_t REPLIES_INLINE = 64;
+// More than any one card can score in the play (four of a kind and thirty-one make 14).
+constexpr std::size_t REPLY_POINTS_COUNTED = 32;
 
 // The chance that `held` cards drawn from `total` include none of `marked` of them.
 double chanceOfNone(std::size_t total, std::size_t marked, std::size_t held) {
@@ -27,28 +27,53 @@ double chanceOfNone(std::size_t total, std::size_t marked, std::size_t held) {
   return chance;
 }
 
-}  // namespace
-
-double expectedBestReply(const CardList& pile, std::int32_t count, std::span<const Card> unseen,
-                         std::size_t heldCount) {
-  if (heldCount == 0 || unseen.empty()) return 0.0;
-  std::array<std::int32_t, REPLIES_INLINE> inlineReplies;
-  std::vector<std::int32_t> spilled;
-  if (unseen.size() > REPLIES_INLINE) spilled.resize(unseen.size());
-  const std::span<std::int32_t> replies = spilled.empty() ? std::span<std::int32_t>(inlineReplies.data(), unseen.size())
-                                                          : std::span<std::int32_t>(spilled);
+// The plain reading of the sum, for replies the count above does not hold.
+double sortedReplyAverage(const CardList& pile, std::int32_t count, std::span<const Card> unseen,
+                          std::size_t heldCount) {
+  std::vector<std::int32_t> replies;
+  replies.reserve(unseen.size());
   NextLayPoints after(pile);
-  for (std::size_t i = 0; i < unseen.size(); ++i) {
-    const Card& card = unseen[i];
-    replies[i] = fitsCount(card, count) ? after.of(card) : 0;
-  }
+  for (const Card& card : unseen) replies.push_back(fitsCount(card, count) ? after.of(card) : 0);
   std::sort(replies.begin(), replies.end(), std::greater<>());
-  // E[max] = sum over k of (v_k - v_{k+1}) * P(at least one of the k best is held).
   double expected = 0.0;
   for (std::size_t k = 0; k < replies.size() && replies[k] > 0; ++k) {
     const std::int32_t below = k + 1 < replies.size() ? replies[k + 1] : 0;
     const double step = replies[k] - below;
     if (step > 0) expected += step * (1.0 - chanceOfNone(replies.size(), k + 1, heldCount));
+  }
+  return expected;
+}
+
+}  // namespace
+
+double expectedBestReply(const CardList& pile, std::int32_t count, std::span<const Card> unseen,
+                         std::size_t heldCount) {
+  if (heldCount == 0 || unseen.empty()) return 0.0;
+  // The replies sorted best first, as a count of each number of points: a card's reply is worth
+  // at most a few points, and the sum below only steps where the points drop.
+  std::array<std::size_t, REPLY_POINTS_COUNTED> ofPoints{};
+  NextLayPoints after(pile);
+  for (const Card& card : unseen) {
+    const std::int32_t points = fitsCount(card, count) ? after.of(card) : 0;
+    if (points < 0 || points >= static_cast<std::int32_t>(REPLY_POINTS_COUNTED))
+      return sortedReplyAverage(pile, count, unseen, heldCount);
+    ++ofPoints[static_cast<std::size_t>(points)];
+  }
+  // E[max] = sum over k of (v_k - v_{k+1}) * P(at least one of the k best is held).
+  double expected = 0.0;
+  std::size_t better = 0;  // replies worth more than the points in hand
+  for (std::size_t points = REPLY_POINTS_COUNTED; points-- > 1;) {
+    if (ofPoints[points] == 0) continue;
+    better += ofPoints[points];
+    std::int32_t below = 0;  // the next reply's points, 0 past the last
+    for (std::size_t lower = points; lower-- > 0;) {
+      if (ofPoints[lower] != 0) {
+        below = static_cast<std::int32_t>(lower);
+        break;
+      }
+    }
+    const double step = static_cast<std::int32_t>(points) - below;
+    expected += step * (1.0 - chanceOfNone(unseen.size(), better, heldCount));
   }
   return expected;
 }
