@@ -92,7 +92,8 @@ constexpr std::array<std::array<std::size_t, SPREAD_NUMBERS>, SHOW_HAND_CARDS> m
   return table;
 }
 constexpr auto CHOOSE = makeChooseTable();
-static_assert(CHOOSE[0][12] + CHOOSE[1][13] + CHOOSE[2][14] + CHOOSE[3][15] + 1 == FOURS_OF_RANKS, "four kings number last");
+static_assert(CHOOSE[0][12] + CHOOSE[1][13] + CHOOSE[2][14] + CHOOSE[3][15] + 1 == FOURS_OF_RANKS,
+              "four kings number last");
 
 // Four ranks ascending, a repeat allowed, to 0 .. FOURS_OF_RANKS - 1: spread apart to four
 // different numbers of 0 to 15 and numbered as a combination.
@@ -124,7 +125,8 @@ std::vector<RankRow> makeRankTable() {
           RankRow& row = table[fourIndex(a, b, c, d)];
           row[0] = 0;
           for (std::int32_t rank = LOWEST_RANK; rank <= HIGHEST_RANK; ++rank)
-            row[static_cast<std::size_t>(rank)] = static_cast<std::int8_t>(hand.with(dealtRecord(rank, CardSymbols::Spade)));
+            row[static_cast<std::size_t>(rank)] =
+                static_cast<std::int8_t>(hand.with(dealtRecord(rank, CardSymbols::Spade)));
         }
   return table;
 }
@@ -203,7 +205,8 @@ std::optional<std::int32_t> KeptHandTotals::sumOver(const StarterTally& starters
   if (!mDealt) return std::nullopt;
   std::int32_t total = 0;
   for (std::size_t slot = LOWEST_RANK; slot <= HIGHEST_RANK; ++slot) {
-    if (const std::int32_t n = starters.mOfRank[slot]) total += n * rankPart(static_cast<std::int32_t>(slot), starters.mValueOfRank[slot]);
+    if (const std::int32_t n = starters.mOfRank[slot])
+      total += n * rankPart(static_cast<std::int32_t>(slot), starters.mValueOfRank[slot]);
   }
   for (std::size_t suit = 0; suit < StarterTally::SUITS; ++suit) {
     if (const std::int32_t n = starters.mOfSuit[suit]) total += n * suitPart(static_cast<CardSymbols>(suit));
@@ -216,7 +219,8 @@ void StarterTally::add(const Card& starter) {
   ++mCount;
   const auto slot = static_cast<std::size_t>(starter.mRank);
   const auto suit = static_cast<std::size_t>(starter.mSymbol);
-  const bool tallied = isDealtCard(starter) && suit < SUITS && (mOfRank[slot] == 0 || mValueOfRank[slot] == starter.mValue);
+  const bool tallied =
+      isDealtCard(starter) && suit < SUITS && (mOfRank[slot] == 0 || mValueOfRank[slot] == starter.mValue);
   if (!tallied) {
     mOdd.push_back(&starter);
     return;

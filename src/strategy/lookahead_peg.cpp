@@ -38,8 +38,9 @@ std::optional<std::vector<Card>> drawOpponentHand(const PlayView& view, std::vec
   // holds, or more than two drawn cards fit its Go, no throw fits and none need be weighed.
   if (KEPT_CARDS - laid != view.mOpponentHeld) return std::nullopt;
   if (view.mOpponentGoAt) {
-    const std::size_t fitting = static_cast<std::size_t>(std::count_if(
-        six.begin() + static_cast<std::ptrdiff_t>(laid), six.end(), [&](const Card& c) { return fitsCount(c, *view.mOpponentGoAt); }));
+    const std::int32_t goAt = *view.mOpponentGoAt;
+    const auto fitting = static_cast<std::size_t>(std::count_if(six.begin() + static_cast<std::ptrdiff_t>(laid), six.end(),
+                                                                [&](const Card& c) { return fitsCount(c, goAt); }));
     if (fitting > DEALT_CARDS - KEPT_CARDS) return std::nullopt;
   }
   const CribOwner owner = view.mChooserDeals ? CribOwner::Theirs : CribOwner::Mine;
