@@ -18,7 +18,14 @@ void BM_RankThrows(benchmark::State& state) {
   const std::vector<Card> dealt = recordsOf({"5C", "6D", "JH", "QS", "2C", "9D"});
   for (auto _ : state) benchmark::DoNotOptimize(rankThrows(dealt, CribOwner::Theirs));
 }
-BENCHMARK(BM_RankThrows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RankThrows)->Unit(benchmark::kMicrosecond);
+
+// The look-ahead's question of every six it draws for the opponent.
+void BM_BestThrow(benchmark::State& state) {
+  const std::vector<Card> dealt = recordsOf({"5C", "6D", "JH", "QS", "2C", "9D"});
+  for (auto _ : state) benchmark::DoNotOptimize(bestThrow(dealt, CribOwner::Theirs));
+}
+BENCHMARK(BM_BestThrow)->Unit(benchmark::kMicrosecond);
 
 void BM_ChooseCautiousPegCard(benchmark::State& state) {
   const std::vector<Card> hand = recordsOf({"5H", "9C", "KD", "4S"});

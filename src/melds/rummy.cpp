@@ -7,12 +7,48 @@
 #include "cards/card_sorters.h"
 
 namespace ft {
+namespace {
+
+constexpr std::int32_t LOWEST_FACE = 1;
+constexpr std::int32_t HIGHEST_FACE = 13;
+
+bool isDealtFace(const Card& card) {
+  return card.mRank == card.mFaceValue && card.mFaceValue >= LOWEST_FACE && card.mFaceValue <= HIGHEST_FACE;
+}
+
+// The run test of a trial meld of `meld` and `card`, added as Meld::addCard adds it, for cards
+// whose rank is their face: sorted by rank they rise by one exactly when their faces differ
+// and span one less than their number.
+bool extendsToSequence(const CardList& meld, const Card& card) {
+  std::uint32_t faces = 0;
+  std::int32_t low = HIGHEST_FACE;
+  std::int32_t high = LOWEST_FACE;
+  bool held = false;
+  auto take = [&](const Card& c) {
+    const std::uint32_t bit = 1U << static_cast<unsigned>(c.mFaceValue);
+    if (faces & bit) return false;
+    faces |= bit;
+    low = std::min(low, c.mFaceValue);
+    high = std::max(high, c.mFaceValue);
+    return true;
+  };
+  for (const Card* member : meld) {
+    held = held || (member->mFaceValue == card.mFaceValue && member->mSymbol == card.mSymbol);
+    if (!take(*member)) return false;
+  }
+  if (!held && !take(card)) return false;
+  const std::size_t size = meld.size() + (held ? 0 : 1);
+  return size >= 2 && static_cast<std::size_t>(high - low) + 1 == size;
+}
+
+}  // namespace
 
 std::vector<Meld> Rummy::getPureSequences(CardList& cards) {
   std::vector<Meld> results;
   if (cards.empty()) return removeDupes(results);
   sortCards(cards, RankSorter{});
   const std::size_t n = cards.size();
+  const bool dealtFaces = std::all_of(cards.begin(), cards.end(), [](const Card* c) { return isDealtFace(*c); });
   Meld trial;  // a fresh trial meld each time; reusing one object only saves its construction
   for (std::size_t start = 0; start < n; ++start) {
     Meld growing;
@@ -28,10 +64,14 @@ std::vector<Meld> Rummy::getPureSequences(CardList& cards) {
     for (std::size_t pass = start; pass < n; ++pass) {
       for (std::size_t q = 0; q < n; ++q) {
         if (q == pass) continue;  // the pass number is skipped, not the start
-        trial.clear();
-        trial.addCardList(g->getAllCards());
-        trial.addCard(*cards[q]);
-        if (!isSequence(trial)) continue;
+        if (dealtFaces) {
+          if (!extendsToSequence(g->getAllCards(), *cards[q])) continue;
+        } else {
+          trial.clear();
+          trial.addCardList(g->getAllCards());
+          trial.addCard(*cards[q]);
+          if (!isSequence(trial)) continue;
+        }
         g->addCard(*cards[q]);
         if (g->getCardCount() >= 3 && !inResults) appendToResults();
       }

@@ -1,6 +1,8 @@
 // The computer's fixed list of scoring chances in the play, tried in order, then its lowest card.
 #include "rules/pegging_choice.h"
 
+#include <algorithm>
+
 #include "cards/card_sorters.h"
 #include "melds/rummy.h"
 #include "rules/award.h"
@@ -47,9 +49,36 @@ const Card* getTupleCard(const CardList& hand, const CardList& pile, std::int32_
   return nullptr;
 }
 
+namespace {
+
+constexpr std::int32_t LOWEST_FACE = 1;
+constexpr std::int32_t HIGHEST_FACE = 13;
+constexpr std::size_t SHORTEST_RUN = 3;
+
+// For cards whose rank is their face, as dealt, the run search finds one run of every card
+// exactly when their faces differ and span one less than their number. None for other records.
+std::optional<bool> isRunOfDealtFaces(const CardList& cards) {
+  std::uint32_t faces = 0;
+  std::int32_t low = HIGHEST_FACE;
+  std::int32_t high = LOWEST_FACE;
+  for (const Card* card : cards) {
+    const std::int32_t face = card->mFaceValue;
+    if (card->mRank != face || face < LOWEST_FACE || face > HIGHEST_FACE) return std::nullopt;
+    const std::uint32_t bit = 1U << static_cast<unsigned>(face);
+    if (faces & bit) return false;
+    faces |= bit;
+    low = std::min(low, face);
+    high = std::max(high, face);
+  }
+  return cards.size() >= SHORTEST_RUN && static_cast<std::size_t>(high - low) + 1 == cards.size();
+}
+
+}  // namespace
+
 // One run must hold every card: two runs that only together cover the stretch (A-2-3 and
 // 5-6-7) score nothing when the card is laid.
 bool isPureSequence(const Meld& meld) {
+  if (const std::optional<bool> run = isRunOfDealtFaces(meld.getAllCards())) return *run;
   CardList copy = meld.getAllCards();
   for (const Meld& run : Rummy().getPureSequences(copy))
     if (run.getCardCount() == meld.getCardCount()) return true;

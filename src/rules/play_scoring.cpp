@@ -1,9 +1,25 @@
 // Pairs and more, runs, fifteen and thirty-one of the card just laid.
 #include "rules/play_scoring.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace ft {
+namespace {
+
+constexpr std::int32_t LOWEST_FACE = 1;
+constexpr std::int32_t HIGHEST_FACE = 13;
+constexpr std::size_t SHORTEST_RUN = 3;
+constexpr std::int32_t COUNT_POINTS = 2;  // for fifteen and for thirty-one
+
+// A face whose rank is its face value, as the deck deals them: its stretches are runs exactly
+// when their faces differ and span one less than their length, however the sort orders them.
+bool isDealtFace(const Card& card) {
+  return card.mRank == card.mFaceValue && card.mFaceValue >= LOWEST_FACE && card.mFaceValue <= HIGHEST_FACE &&
+         card.mSymbol >= CardSymbols::Club && card.mSymbol <= CardSymbols::Spade;
+}
+
+}  // namespace
 
 std::int32_t pileCount(const CardList& pile) {
   std::int32_t count = 0;
@@ -70,6 +86,98 @@ std::vector<Award> scorePlay(const CardList& pile) {
   const CardList thirtyOne = isThirtyOnePossible(pile, count);
   if (thirtyOne.size() >= 2) awards.push_back(Award{PLAY_THIRTYONE_REASON, 2, thirtyOne});
   return awards;
+}
+
+std::int32_t playPoints(const CardList& pile) {
+  const std::size_t n = pile.size();
+  if (n == 0) return 0;
+  for (const Card* card : pile) {
+    if (!isDealtFace(*card)) return totalPoints(scorePlay(pile));
+  }
+  std::int32_t points = 0;
+  // Cards of the last card's face at the end of the pile, a repeated suit taken once.
+  const Card& last = *pile.back();
+  std::uint32_t suits = 1U << static_cast<unsigned>(last.mSymbol);
+  std::int32_t kind = 1;
+  for (std::size_t i = n - 1; i-- > 0 && pile[i]->mFaceValue == last.mFaceValue;) {
+    const std::uint32_t bit = 1U << static_cast<unsigned>(pile[i]->mSymbol);
+    if (suits & bit) continue;
+    suits |= bit;
+    ++kind;
+  }
+  if (kind >= 2) points += kind * (kind - 1);
+  // The longest final stretch of different faces spanning one less than its length.
+  std::uint32_t faces = 0;
+  std::int32_t low = HIGHEST_FACE + 1;
+  std::int32_t high = LOWEST_FACE - 1;
+  std::size_t run = 0;
+  for (std::size_t i = n; i-- > 0;) {
+    const std::int32_t face = pile[i]->mFaceValue;
+    const std::uint32_t bit = 1U << static_cast<unsigned>(face);
+    if (faces & bit) break;  // every longer stretch holds the same face twice
+    faces |= bit;
+    low = std::min(low, face);
+    high = std::max(high, face);
+    const std::size_t length = n - i;
+    if (length >= SHORTEST_RUN && static_cast<std::size_t>(high - low) + 1 == length) run = length;
+  }
+  points += static_cast<std::int32_t>(run);
+  const std::int32_t count = pileCount(pile);
+  if (n >= 2 && (count == FIFTEEN || count == THIRTYONE)) points += COUNT_POINTS;
+  return points;
+}
+
+NextLayPoints::NextLayPoints(const CardList& pile) : mPile(pile) {
+  mRunOf.fill(UNKNOWN);
+  for (const Card* card : pile) {
+    if (!isDealtFace(*card)) mDealtFaces = false;
+    mCount += card->mValue;
+  }
+  if (!mDealtFaces || pile.empty()) return;
+  const std::int32_t lastFace = pile.back()->mFaceValue;
+  for (std::size_t i = pile.size(); i-- > 0 && pile[i]->mFaceValue == lastFace;)
+    mLastFaceSuits |= 1U << static_cast<unsigned>(pile[i]->mSymbol);
+}
+
+// The longest final stretch of the pile and a card of `face` with different faces spanning one
+// less than its length, or 0.
+std::int32_t NextLayPoints::runWith(std::int32_t face) const {
+  std::uint32_t faces = 1U << static_cast<unsigned>(face);
+  std::int32_t low = face;
+  std::int32_t high = face;
+  std::size_t run = 0;
+  for (std::size_t i = mPile.size(); i-- > 0;) {
+    const std::int32_t laid = mPile[i]->mFaceValue;
+    const std::uint32_t bit = 1U << static_cast<unsigned>(laid);
+    if (faces & bit) break;
+    faces |= bit;
+    low = std::min(low, laid);
+    high = std::max(high, laid);
+    const std::size_t length = mPile.size() - i + 1;
+    if (length >= SHORTEST_RUN && static_cast<std::size_t>(high - low) + 1 == length) run = length;
+  }
+  return static_cast<std::int32_t>(run);
+}
+
+std::int32_t NextLayPoints::of(const Card& card) {
+  if (!mDealtFaces || !isDealtFace(card)) {
+    CardList next = mPile;
+    next.push_back(&card);
+    return playPoints(next);
+  }
+  std::int32_t points = 0;
+  if (!mPile.empty() && mPile.back()->mFaceValue == card.mFaceValue) {
+    const std::uint32_t suits = mLastFaceSuits | (1U << static_cast<unsigned>(card.mSymbol));
+    std::int32_t kind = 0;
+    for (std::uint32_t rest = suits; rest != 0; rest &= rest - 1) ++kind;
+    points += kind * (kind - 1);
+  }
+  std::int8_t& run = mRunOf[static_cast<std::size_t>(card.mFaceValue)];
+  if (run == UNKNOWN) run = static_cast<std::int8_t>(runWith(card.mFaceValue));
+  points += run;
+  const std::int32_t count = mCount + card.mValue;
+  if (!mPile.empty() && (count == FIFTEEN || count == THIRTYONE)) points += COUNT_POINTS;
+  return points;
 }
 
 }  // namespace ft

@@ -1,6 +1,7 @@
 // The play's scores of the card just laid on the pile, as pure rules over card records.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -37,5 +38,29 @@ std::string playSetReason(std::size_t cardCount);
 // The awards of the pile's last card, in the order they are scored: cards of a kind or a
 // run (never both), then fifteen or thirty-one (never both). At most two.
 std::vector<Award> scorePlay(const CardList& pile);
+
+// The points of scorePlay's awards, without building them: the look-ahead asks this of
+// thousands of trial piles a decision.
+std::int32_t playPoints(const CardList& pile);
+
+// playPoints of a fixed pile with one more card laid, card after card: the pile's count and its
+// last face are read once, and the run each face would make once.
+class NextLayPoints {
+ public:
+  explicit NextLayPoints(const CardList& pile);
+  std::int32_t of(const Card& card);
+
+ private:
+  static constexpr std::size_t FACE_SLOTS = 14;
+  static constexpr std::int8_t UNKNOWN = -1;
+
+  std::int32_t runWith(std::int32_t face) const;
+
+  const CardList& mPile;
+  bool mDealtFaces = true;  // false: a record of the pile goes the awards' way
+  std::int32_t mCount = 0;
+  std::uint32_t mLastFaceSuits = 0;  // the suits of the last face at the end of the pile
+  std::array<std::int8_t, FACE_SLOTS> mRunOf;
+};
 
 }  // namespace ft

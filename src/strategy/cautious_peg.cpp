@@ -3,6 +3,7 @@
 #include "strategy/cautious_peg.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -12,7 +13,8 @@
 namespace ft {
 namespace {
 
-std::int32_t pointsOfLastCard(const CardList& pile) { return totalPoints(scorePlay(pile)); }
+// More than any one card can score in the play (four of a kind and thirty-one make 14).
+constexpr std::size_t REPLY_POINTS_COUNTED = 32;
 
 // The chance that `held` cards drawn from `total` include none of `marked` of them.
 double chanceOfNone(std::size_t total, std::size_t marked, std::size_t held) {
@@ -25,25 +27,14 @@ double chanceOfNone(std::size_t total, std::size_t marked, std::size_t held) {
   return chance;
 }
 
-}  // namespace
-
-double expectedBestReply(const CardList& pile, std::int32_t count, std::span<const Card> unseen,
-                         std::size_t heldCount) {
-  if (heldCount == 0 || unseen.empty()) return 0.0;
+// The plain reading of the sum, for replies the count above does not hold.
+double sortedReplyAverage(const CardList& pile, std::int32_t count, std::span<const Card> unseen,
+                          std::size_t heldCount) {
   std::vector<std::int32_t> replies;
   replies.reserve(unseen.size());
-  CardList next = pile;
-  for (const Card& card : unseen) {
-    if (!fitsCount(card, count)) {
-      replies.push_back(0);
-      continue;
-    }
-    next.push_back(&card);
-    replies.push_back(pointsOfLastCard(next));
-    next.pop_back();
-  }
+  NextLayPoints after(pile);
+  for (const Card& card : unseen) replies.push_back(fitsCount(card, count) ? after.of(card) : 0);
   std::sort(replies.begin(), replies.end(), std::greater<>());
-  // E[max] = sum over k of (v_k - v_{k+1}) * P(at least one of the k best is held).
   double expected = 0.0;
   for (std::size_t k = 0; k < replies.size() && replies[k] > 0; ++k) {
     const std::int32_t below = k + 1 < replies.size() ? replies[k + 1] : 0;
@@ -53,16 +44,51 @@ double expectedBestReply(const CardList& pile, std::int32_t count, std::span<con
   return expected;
 }
 
+}  // namespace
+
+double expectedBestReply(const CardList& pile, std::int32_t count, std::span<const Card> unseen,
+                         std::size_t heldCount) {
+  if (heldCount == 0 || unseen.empty()) return 0.0;
+  // The replies sorted best first, as a count of each number of points: a card's reply is worth
+  // at most a few points, and the sum below only steps where the points drop.
+  std::array<std::size_t, REPLY_POINTS_COUNTED> ofPoints{};
+  NextLayPoints after(pile);
+  for (const Card& card : unseen) {
+    const std::int32_t points = fitsCount(card, count) ? after.of(card) : 0;
+    if (points < 0 || points >= static_cast<std::int32_t>(REPLY_POINTS_COUNTED))
+      return sortedReplyAverage(pile, count, unseen, heldCount);
+    ++ofPoints[static_cast<std::size_t>(points)];
+  }
+  // E[max] = sum over k of (v_k - v_{k+1}) * P(at least one of the k best is held).
+  double expected = 0.0;
+  std::size_t better = 0;  // replies worth more than the points in hand
+  for (std::size_t points = REPLY_POINTS_COUNTED; points-- > 1;) {
+    if (ofPoints[points] == 0) continue;
+    better += ofPoints[points];
+    std::int32_t below = 0;  // the next reply's points, 0 past the last
+    for (std::size_t lower = points; lower-- > 0;) {
+      if (ofPoints[lower] != 0) {
+        below = static_cast<std::int32_t>(lower);
+        break;
+      }
+    }
+    const double step = static_cast<std::int32_t>(points) - below;
+    expected += step * (1.0 - chanceOfNone(unseen.size(), better, heldCount));
+  }
+  return expected;
+}
+
 std::optional<CautiousPeg> chooseCautiousPegCard(const CardList& hand, const CardList& pile, std::int32_t count,
                                                  std::span<const Card> unseen, std::size_t opponentHeld) {
   std::optional<CautiousPeg> best;
+  NextLayPoints after(pile);
   CardList next = pile;
   for (const Card* card : hand) {
     if (!fitsCount(*card, count)) continue;
     next.push_back(card);
     CautiousPeg option;
     option.mCard = card;
-    option.mPointsNow = pointsOfLastCard(next);
+    option.mPointsNow = after.of(*card);
     option.mExpectedReply = expectedBestReply(next, count + card->mValue, unseen, opponentHeld);
     next.pop_back();
     if (!best || option.value() > best->value()) best = option;

@@ -24,25 +24,36 @@ constexpr std::int32_t LAST_CARD_POINT = 1;
 
 // The held part of one six drawn for the opponent, or none when its throw would not fit what it showed.
 std::optional<std::vector<Card>> drawOpponentHand(const PlayView& view, std::vector<Card>& unseen, Random& random) {
-  const std::size_t fill = DEALT_CARDS - view.mOpponentLaid.size();
-  if (view.mOpponentLaid.size() > KEPT_CARDS || fill > unseen.size()) return std::nullopt;
-  std::vector<Card> six = view.mOpponentLaid;
+  const std::size_t laid = view.mOpponentLaid.size();
+  const std::size_t fill = DEALT_CARDS - laid;
+  if (laid > KEPT_CARDS || fill > unseen.size()) return std::nullopt;
+  std::array<Card, DEALT_CARDS> six;
+  std::copy(view.mOpponentLaid.begin(), view.mOpponentLaid.end(), six.begin());
   for (std::size_t i = 0; i < fill; ++i) {
     const std::size_t pick = i + static_cast<std::size_t>(random.below(static_cast<int>(unseen.size() - i)));
     std::swap(unseen[i], unseen[pick]);
-    six.push_back(unseen[i]);
+    six[laid + i] = unseen[i];
+  }
+  // A throw that keeps what it laid holds the drawn cards less two: when that cannot be what it
+  // holds, or more than two drawn cards fit its Go, no throw fits and none need be weighed.
+  if (KEPT_CARDS - laid != view.mOpponentHeld) return std::nullopt;
+  if (view.mOpponentGoAt) {
+    const std::int32_t goAt = *view.mOpponentGoAt;
+    const auto fitting = static_cast<std::size_t>(std::count_if(six.begin() + static_cast<std::ptrdiff_t>(laid), six.end(),
+                                                                [&](const Card& c) { return fitsCount(c, goAt); }));
+    if (fitting > DEALT_CARDS - KEPT_CARDS) return std::nullopt;
   }
   const CribOwner owner = view.mChooserDeals ? CribOwner::Theirs : CribOwner::Mine;
-  const ThrowOption best = rankThrows(six, owner).front();
+  const ThrowOption best = *bestThrow(six, owner);
   std::vector<Card> held;
+  held.reserve(view.mOpponentHeld);
   for (std::size_t i = 0; i < DEALT_CARDS; ++i) {
     if (i == best.mThrown[0] || i == best.mThrown[1]) {
-      if (i < view.mOpponentLaid.size()) return std::nullopt;  // it would have thrown a card it laid
+      if (i < laid) return std::nullopt;  // it would have thrown a card it laid
       continue;
     }
-    if (i >= view.mOpponentLaid.size()) held.push_back(six[i]);
+    if (i >= laid) held.push_back(six[i]);
   }
-  if (held.size() != view.mOpponentHeld) return std::nullopt;
   if (view.mOpponentGoAt) {
     for (const Card& card : held) {
       if (fitsCount(card, *view.mOpponentGoAt)) return std::nullopt;
@@ -74,49 +85,70 @@ std::vector<std::vector<Card>> drawPlainHands(const PlayView& view, std::vector<
   return hands;
 }
 
-CardList refsOf(const std::vector<Card>& cards) {
-  CardList refs;
-  for (const Card& card : cards) refs.push_back(&card);
-  return refs;
-}
-
 bool canLay(const std::vector<Card>& hand, std::int32_t count) {
   return std::any_of(hand.begin(), hand.end(), [&](const Card& c) { return fitsCount(c, count); });
 }
 
-// The chooser's points less the opponent's from laying `first` to the end of the count.
-std::int32_t playOutCount(const PlayView& view, const Card& first, std::vector<Card> own, std::vector<Card> theirs,
-                          const std::vector<Card>& unseen) {
+// Plays counts out one opponent hand after another, keeping its lists between them so that a
+// decision weighs hundreds of counts without going to the heap for each.
+class Playout {
+ public:
+  Playout(const PlayView& view, const std::vector<Card>& unseen) : mView(view), mUnseen(unseen) {}
+
+  // The chooser's points less the opponent's from laying `first` to the end of the count.
+  std::int32_t margin(const Card& first, const std::vector<Card>& theirs);
+
+ private:
+  void lay(Side side, const Card& card);
+
+  const PlayView& mView;
+  const std::vector<Card>& mUnseen;
+  std::vector<Card> mOwn, mTheirs, mPile, mHidden;
+  CardList mPileRefs, mHandRefs;  // mPileRefs point into mPile, which never grows past its reserve
+  std::int32_t mCount = 0;
+  std::int32_t mMargin = 0;
+};
+
+void Playout::lay(Side side, const Card& card) {
+  std::vector<Card>& hand = side == mView.mChooser ? mOwn : mTheirs;
+  hand.erase(std::find_if(hand.begin(), hand.end(), [&](const Card& c) { return c.compare(&card); }));
+  mPile.push_back(card);
+  mPileRefs.push_back(&mPile.back());
+  mCount += card.mValue;
+  const std::int32_t points = playPoints(mPileRefs);
+  mMargin += side == mView.mChooser ? points : -points;
+}
+
+std::int32_t Playout::margin(const Card& first, const std::vector<Card>& theirs) {
+  const PlayView& view = mView;
   const Side chooser = view.mChooser;
-  std::vector<Card> pile = view.mPile;
-  std::int32_t count = 0;
-  for (const Card& card : pile) count += card.mValue;
-  std::int32_t margin = 0;
+  mOwn.assign(view.mHeld.begin(), view.mHeld.end());
+  mTheirs.assign(theirs.begin(), theirs.end());
+  mPile.clear();
+  mPile.reserve(view.mPile.size() + mOwn.size() + mTheirs.size());
+  mPile.assign(view.mPile.begin(), view.mPile.end());
+  mPileRefs.clear();
+  for (const Card& card : mPile) mPileRefs.push_back(&card);
+  mCount = 0;
+  for (const Card& card : mPile) mCount += card.mValue;
+  mMargin = 0;
   std::optional<Side> firstGo;
   if (view.mOpponentGoAt) firstGo = otherSide(chooser);
   bool youSaidGo = firstGo == Side::You;
   bool computerSaidGo = firstGo == Side::Computer;
 
-  auto lay = [&](Side side, const Card& card) {
-    std::vector<Card>& hand = side == chooser ? own : theirs;
-    hand.erase(std::find_if(hand.begin(), hand.end(), [&](const Card& c) { return c.compare(&card); }));
-    pile.push_back(card);
-    count += card.mValue;
-    const std::int32_t points = totalPoints(scorePlay(refsOf(pile)));
-    margin += side == chooser ? points : -points;
-  };
   lay(chooser, first);
   Side last = chooser;
   for (;;) {
-    const std::vector<Card>& you = chooser == Side::You ? own : theirs;
-    const std::vector<Card>& computer = chooser == Side::Computer ? own : theirs;
+    const std::vector<Card>& you = chooser == Side::You ? mOwn : mTheirs;
+    const std::vector<Card>& computer = chooser == Side::Computer ? mOwn : mTheirs;
     PlaySituation situation;
     situation.mJustLaid = last;
     situation.mYouHold = !you.empty();
-    situation.mYouCanLay = canLay(you, count);
+    situation.mYouCanLay = canLay(you, mCount);
     situation.mComputerHolds = !computer.empty();
-    situation.mComputerCanLay = canLay(computer, count);
-    situation.mCountIsThirtyOne = count == THIRTYONE;
+    situation.mComputerCanLay = canLay(computer, mCount);
+    situation.mCountIsThirtyOne = mCount == THIRTYONE;
     situation.mBothSaidGo = youSaidGo && computerSaidGo;
     situation.mFirstGo = firstGo;
     const PlayDecision decision = decideAfterLay(situation);
@@ -129,19 +161,23 @@ std::int32_t playOutCount(const PlayView& view, const Card& first, std::vector<C
       case PlayNext::ComputerLays:
       case PlayNext::YouLay: {
         const Side side = decision.mNext == PlayNext::YouLay ? Side::You : Side::Computer;
-        const std::vector<Card>& hand = side == chooser ? own : theirs;
-        const std::vector<Card>& other = side == chooser ? theirs : own;
+        const std::vector<Card>& hand = side == chooser ? mOwn : mTheirs;
+        const std::vector<Card>& other = side == chooser ? mTheirs : mOwn;
         // Each side weighs the other's reply over the cards it cannot see: the chooser over the
         // unseen cards, the opponent over those and the chooser's own.
-        std::vector<Card> hidden = unseen;
+        std::span<const Card> hidden = mUnseen;
         if (side != chooser) {
-          hidden.erase(std::remove_if(hidden.begin(), hidden.end(), [&](const Card& c) { return isAmong(c, hand); }),
-                       hidden.end());
-          hidden.insert(hidden.end(), own.begin(), own.end());
+          mHidden.clear();
+          for (const Card& card : mUnseen) {
+            if (!isAmong(card, hand)) mHidden.push_back(card);
+          }
+          mHidden.insert(mHidden.end(), mOwn.begin(), mOwn.end());
+          hidden = mHidden;
         }
-        const CardList handRefs = refsOf(hand);
-        const auto choice = chooseCautiousPegCard(handRefs, refsOf(pile), count, hidden, other.size());
-        if (!choice) return margin;
+        mHandRefs.clear();
+        for (const Card& card : hand) mHandRefs.push_back(&card);
+        const auto choice = chooseCautiousPegCard(mHandRefs, mPileRefs, mCount, hidden, other.size());
+        if (!choice) return mMargin;
         const Card laid = *choice->mCard;
         lay(side, laid);
         last = side;
@@ -149,10 +185,10 @@ std::int32_t playOutCount(const PlayView& view, const Card& first, std::vector<C
       }
       case PlayNext::CountOverWithGoPoint:
       case PlayNext::PlayOver:
-        if (count != THIRTYONE) margin += last == chooser ? LAST_CARD_POINT : -LAST_CARD_POINT;
-        return margin;
+        if (mCount != THIRTYONE) mMargin += last == chooser ? LAST_CARD_POINT : -LAST_CARD_POINT;
+        return mMargin;
       case PlayNext::CountOver:
-        return margin;
+        return mMargin;
     }
   }
 }
@@ -200,10 +236,11 @@ std::optional<LookaheadPeg> chooseLookaheadPegCard(const PlayView& view, Random&
   const std::vector<Card> unseen = cardsUnseenIn(view);
   std::vector<Card> pool = unseen;
   const std::vector<std::vector<Card>> opponents = sampleFrom(view, pool, samples, random);
+  Playout playout(view, unseen);
   for (const Card& card : view.mHeld) {
     if (!fitsCount(card, count)) continue;
     double total = 0.0;
-    for (const std::vector<Card>& theirs : opponents) total += playOutCount(view, card, view.mHeld, theirs, unseen);
+    for (const std::vector<Card>& theirs : opponents) total += playout.margin(card, theirs);
     LookaheadPeg option{&card, opponents.empty() ? 0.0 : total / static_cast<double>(opponents.size())};
     if (!best || option.mAverageMargin > best->mAverageMargin) best = option;
   }

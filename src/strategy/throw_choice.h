@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -29,5 +30,9 @@ double averageHandPoints(std::span<const Card> kept, std::span<const Card> seen)
 // so the same six always give the same answer. Empty unless six cards are given.
 std::vector<ThrowOption> rankThrows(std::span<const Card> dealt, CribOwner owner,
                                    const CribValueTable& cribValues = cribValueTable());
+
+// rankThrows' first, without ranking the rest: the first of the throws worth most.
+std::optional<ThrowOption> bestThrow(std::span<const Card> dealt, CribOwner owner,
+                                     const CribValueTable& cribValues = cribValueTable());
 
 }  // namespace ft

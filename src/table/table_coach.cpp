@@ -198,9 +198,25 @@ void TableCoach::showPrompt(const GamePlayScript& t) {
   if (mDiscardPrompt && mDiscardPrompt->activeSelf() != due) setShown(mDiscardPrompt, due);
 }
 
+// The cards to dim are those dimmed the frame before, in the same order, alive and still
+// dimmed: the walk below would set nothing.
+bool TableCoach::dimmedAsBefore(const GamePlayScript& t) const {
+  std::size_t k = 0;
+  for (SceneObject* card : t.mPlayerCards) {
+    const Card* record = cardRecord(card);
+    if (!record || fitsCount(*record, t.mPegCount)) continue;
+    if (k == mDimmed.size() || mDimmed[k].first != card || mDimmed[k].second.expired()) return false;
+    const Opacity* opacity = card->get<Opacity>();
+    if (!opacity || opacity->alpha != DIMMED_OPACITY) return false;
+    ++k;
+  }
+  return k == mDimmed.size();
+}
+
 // Only in the play, and only the person's held cards; a card back in the show is drawn whole.
 void TableCoach::dimCards(const GamePlayScript& t) {
   if (t.mGameState != GameState::PEGMODE && mDimmed.empty()) return;
+  if (t.mGameState == GameState::PEGMODE && dimmedAsBefore(t)) return;
   std::vector<std::pair<SceneObject*, std::weak_ptr<const void>>>& dimmed = mDimming;
   dimmed.clear();
   if (t.mGameState == GameState::PEGMODE) {

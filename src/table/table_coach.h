@@ -71,6 +71,7 @@ class TableCoach : public Behaviour {
   void clearHint();
   void showPrompt(const GamePlayScript& table);
   void dimCards(const GamePlayScript& table);
+  bool dimmedAsBefore(const GamePlayScript& table) const;
 
   struct Marked {
     SceneObject* mCard = nullptr;

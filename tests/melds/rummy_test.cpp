@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "cards/full_pack.h"
 #include "melds/rummy.h"
+#include "platform/random.h"
 #include "support/card_literals.h"
 
 namespace ft {
@@ -60,6 +62,30 @@ TEST(RummyRuns, TheReversedListMeetsTheOtherCopies) {
   std::reverse(reversed.begin(), reversed.end());
   const Texts fromReversed = textsOf(Rummy().getPureSequences(reversed));
   EXPECT_NE(std::find(fromReversed.begin(), fromReversed.end(), "3D 4D 5H"), fromReversed.end());
+}
+
+// Dealt faces take a shorter run test than other records; records ranked the same way but
+// outside the dealt ranks take the long one, and both must find the same runs in the same order.
+TEST(RummyRuns, DealtFacesFindWhatTheFullTestFinds) {
+  Random random(44);
+  const std::span<const Card> pack = everyCard();
+  for (int trial = 0; trial < 1500; ++trial) {
+    std::vector<Card> dealt;
+    const int length = 1 + random.below(7);
+    const int low = random.below(8);
+    for (int i = 0; i < length; ++i) dealt.push_back(pack[static_cast<std::size_t>(random.below(4) * 13 + low + random.below(6))]);
+    std::vector<Card> shifted = dealt;
+    for (Card& card : shifted) card.mRank += 20;
+    CardList plain, odd;
+    for (std::size_t i = 0; i < dealt.size(); ++i) {
+      plain.push_back(&dealt[i]);
+      odd.push_back(&shifted[i]);
+    }
+    const Texts fast = textsOf(Rummy().getPureSequences(plain));
+    const Texts full = textsOf(Rummy().getPureSequences(odd));
+    ASSERT_EQ(fast, full) << notationOf(plain);
+    ASSERT_EQ(notationOf(plain), notationOf(odd));
+  }
 }
 
 TEST(RummyDupes, ShorterLaterMeldsAreDuplicatesLongerOnesAreNot) {

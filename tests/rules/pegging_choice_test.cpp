@@ -6,6 +6,9 @@
 #include <ostream>
 #include <string>
 
+#include "cards/full_pack.h"
+#include "melds/rummy.h"
+#include "platform/random.h"
 #include "support/card_literals.h"
 #include "rules/play_scoring.h"
 
@@ -102,6 +105,31 @@ TEST(PegChoice, PureSequenceNeedsThreeDistinctConsecutiveFaces) {
   EXPECT_FALSE(isPureSequence(Meld(Cards("QC KD AH").list())));
   EXPECT_FALSE(isPureSequence(Meld(Cards("AD 5H 2C 6S 3D 7C").list()))) << "two runs are not one";
   EXPECT_TRUE(isPureSequence(Meld(Cards("6C 2D 4H 3S 5D").list())));
+}
+
+// The plain test of dealt faces against the run search it stands in for, over random lists
+// of near faces (repeats, a card twice) and records whose rank is not their face.
+TEST(PegChoice, PureSequenceAgreesWithTheRunSearch) {
+  auto bySearch = [](const Meld& meld) {
+    CardList copy = meld.getAllCards();
+    for (const Meld& run : Rummy().getPureSequences(copy))
+      if (run.getCardCount() == meld.getCardCount()) return true;
+    return false;
+  };
+  Random random(5);
+  const std::span<const Card> pack = everyCard();
+  Card oddRank = test::card("7D");
+  oddRank.mRank = 5;
+  for (int trial = 0; trial < 3000; ++trial) {
+    CardList cards;
+    const int length = 1 + random.below(7);
+    const int low = random.below(8);
+    for (int i = 0; i < length; ++i)
+      cards.push_back(&pack[static_cast<std::size_t>(random.below(4) * 13 + low + random.below(6))]);
+    if (trial % 10 == 0) cards.insert(cards.begin() + random.below(static_cast<int>(cards.size()) + 1), &oddRank);
+    const Meld meld(cards);
+    ASSERT_EQ(isPureSequence(meld), bySearch(meld)) << notationOf(cards);
+  }
 }
 
 }  // namespace

@@ -137,6 +137,37 @@ TEST(ShowScoring, TotalsPathTakesOddRecordsThroughTheSearches) {
   }
 }
 
+// Summed over a tally, each four of ranks and each starter reads its own row of the table:
+// every four of ranks (repeats allowed) with every starter alone, one suit throughout or
+// mixed, for the hand and for the crib.
+TEST(ShowScoring, TotalsOverATallyMatchStarterByStarter) {
+  auto record = [](std::int32_t rank, CardSymbols suit) {
+    Card card = makeCard(suit, rank == 1 ? FaceCards::Ace : static_cast<FaceCards>(rank));
+    return card;
+  };
+  for (std::int32_t a = 1; a <= 13; ++a)
+    for (std::int32_t b = a; b <= 13; ++b)
+      for (std::int32_t c = b; c <= 13; ++c)
+        for (std::int32_t d = c; d <= 13; ++d) {
+          const bool oneSuit = (a + b + c + d) % 3 == 0;
+          const CardSymbols other = oneSuit ? CardSymbols::Heart : CardSymbols::Spade;
+          // Shuffled out of rank order, as a kept four comes.
+          const std::array<Card, 4> four = {record(c, CardSymbols::Heart), record(a, CardSymbols::Heart),
+                                            record(d, other), record(b, CardSymbols::Heart)};
+          const std::array<const Card*, 4> hand = {&four[0], &four[1], &four[2], &four[3]};
+          for (std::int32_t rank = 1; rank <= 13; ++rank) {
+            const Card starter = record(rank, rank % 2 ? CardSymbols::Heart : CardSymbols::Club);
+            StarterTally tally;
+            tally.add(starter);
+            for (bool crib : {false, true}) {
+              const std::optional<std::int32_t> sum = sumOfShowTotals(hand, crib, tally);
+              ASSERT_TRUE(sum.has_value());
+              ASSERT_EQ(*sum, KeptHandTotals(hand, crib).with(starter)) << a << b << c << d << " with " << rank;
+            }
+          }
+        }
+}
+
 TEST(ShowScoring, FlushAwardsNameTheirCards) {
   EXPECT_EQ(linesOf(count(Cards("2H 4H 6H 8H KC"), false)), (Lines{"4 flush 2H 4H 6H 8H"}));
   EXPECT_EQ(linesOf(count(Cards("2H 4H 6H 8H KH"), true)), (Lines{"5 flush 2H 4H 6H 8H KH"}));

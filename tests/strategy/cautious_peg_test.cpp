@@ -3,6 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
+#include "cards/full_pack.h"
+#include "platform/random.h"
+#include "rules/award.h"
+#include "rules/pegging_choice.h"
+#include "rules/play_scoring.h"
 #include "support/card_literals.h"
 
 namespace ft {
@@ -32,6 +40,61 @@ TEST(ExpectedBestReply, IsTheChanceOfHoldingEachReplyTimesItsPoints) {
     std::int32_t count = 0;
     for (const Card& card : pile.records()) count += card.mValue;
     EXPECT_NEAR(expectedBestReply(pile.list(), count, unseen.records(), c.held), c.expected, 1e-9) << c.pile;
+  }
+}
+
+// The reply's average is weighed to the last bit as the plain reading weighs it: the replies
+// sorted best first, a step wherever the points drop. The look-ahead's choices hang on ties.
+TEST(ExpectedBestReply, WeighsExactlyAsTheSortedReplies) {
+  auto plain = [](const CardList& pile, std::int32_t count, std::span<const Card> unseen, std::size_t held) {
+    std::vector<std::int32_t> replies;
+    for (const Card& card : unseen) {
+      CardList next = pile;
+      next.push_back(&card);
+      replies.push_back(fitsCount(card, count) ? totalPoints(scorePlay(next)) : 0);
+    }
+    std::sort(replies.begin(), replies.end(), std::greater<>());
+    double expected = 0.0;
+    for (std::size_t k = 0; k < replies.size() && replies[k] > 0; ++k) {
+      const std::int32_t below = k + 1 < replies.size() ? replies[k + 1] : 0;
+      const double step = replies[k] - below;
+      if (step <= 0) continue;
+      double none = 1.0;
+      for (std::size_t i = 0; i < held; ++i) {
+        if (replies.size() - i < k + 1 || held > replies.size()) {
+          none = 0.0;
+          break;
+        }
+        none *= static_cast<double>(replies.size() - (k + 1) - i) / static_cast<double>(replies.size() - i);
+      }
+      expected += step * (1.0 - none);
+    }
+    return expected;
+  };
+  Random random(90);
+  const std::span<const Card> pack = everyCard();
+  for (int trial = 0; trial < 400; ++trial) {
+    std::vector<Card> left(pack.begin(), pack.end());
+    auto draw = [&] {
+      const auto k = static_cast<std::size_t>(random.below(static_cast<int>(left.size())));
+      const Card card = left[k];
+      left.erase(left.begin() + static_cast<std::ptrdiff_t>(k));
+      return card;
+    };
+    std::vector<Card> pileCards;
+    std::int32_t count = 0;
+    for (int i = random.below(5); i > 0; --i) {
+      const Card card = draw();
+      if (count + card.mValue > 31) break;
+      count += card.mValue;
+      pileCards.push_back(card);
+    }
+    std::vector<Card> unseen;
+    for (int i = 1 + random.below(40); i > 0; --i) unseen.push_back(draw());
+    CardList pile;
+    for (const Card& card : pileCards) pile.push_back(&card);
+    const auto held = static_cast<std::size_t>(1 + random.below(4));
+    ASSERT_EQ(expectedBestReply(pile, count, unseen, held), plain(pile, count, unseen, held)) << "trial " << trial;
   }
 }
 

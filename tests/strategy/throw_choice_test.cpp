@@ -14,6 +14,11 @@ namespace {
 
 using test::Cards;
 
+std::vector<Card> recordsOf(const char* notations) {
+  const Cards cards(notations);
+  return {cards.records().begin(), cards.records().end()};
+}
+
 // 5C 5D 5H JS is 14 before the starter: each ten-card adds 6 (a jack also pairs), the last
 // five makes 29, a spade gives nobs, anything else adds nothing. Worked out by hand:
 // 5S 29 + fourteen ten-cards at 20 (three jacks +2, three spades +1) + the rest at 14
@@ -56,6 +61,37 @@ TEST(AverageHandPoints, AgreesWithTheAwardsOverRandomDeals) {
   }
 }
 
+// The starters are the pack less the seen cards and the kept four, however they are given:
+// the four apart from the seen, a card seen twice, a joker, a record of an odd value.
+TEST(AverageHandPoints, LeavesOutTheSeenAndTheKeptAlike) {
+  Card oddValue = test::card("9H");
+  oddValue.mValue = 4;
+  struct Case {
+    const char* kept;
+    std::vector<Card> seen;
+  };
+  const Case cases[] = {
+      {"5C 5D JS KH", {}},
+      {"5C 5D JS KH", recordsOf("2D 3D 2D 5C")},
+      {"4H 6H 5H 9C", recordsOf("10S QS")},
+      {"4H 6H 5H 9C", {makeCard(CardSymbols::None, FaceCards::None), oddValue}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<Card> kept = recordsOf(c.kept);
+    PackSet out(c.seen);
+    out.add(kept);
+    const CardList hand{&kept[0], &kept[1], &kept[2], &kept[3]};
+    std::int32_t total = 0;
+    std::int32_t starters = 0;
+    for (const Card& starter : everyCard()) {
+      if (out.has(starter)) continue;
+      total += totalPoints(countShow(hand, starter, false));
+      ++starters;
+    }
+    EXPECT_EQ(averageHandPoints(kept, c.seen), static_cast<double>(total) / starters) << c.kept;
+  }
+}
+
 TEST(AverageHandPoints, AnythingButFourCardsIsWorthNothing) {
   const Cards three("5C 5D 5H");
   EXPECT_EQ(averageHandPoints(three.records(), three.records()), 0.0);
@@ -88,6 +124,66 @@ TEST(RankThrows, ThrowsWhatASensiblePlayerThrows) {
     CardList thrown{&dealt[best.mThrown[0]], &dealt[best.mThrown[1]]};
     EXPECT_EQ(test::notationOf(thrown), c.thrown) << c.dealt;
   }
+}
+
+std::vector<Card> randomSix(Random& random) {
+  std::vector<Card> left(everyCard().begin(), everyCard().end());
+  std::vector<Card> six;
+  for (int i = 0; i < 6; ++i) {
+    const auto k = static_cast<std::size_t>(random.below(static_cast<int>(left.size())));
+    six.push_back(left[k]);
+    left.erase(left.begin() + static_cast<std::ptrdiff_t>(k));
+  }
+  return six;
+}
+
+// Every throw's hand points against the plain reading: the show's own awards over each
+// starter outside the six, a six with a joker among them.
+TEST(RankThrows, HandPointsAgreeWithTheAwards) {
+  Random random(612);
+  std::vector<std::vector<Card>> sixes;
+  for (int deal = 0; deal < 30; ++deal) sixes.push_back(randomSix(random));
+  sixes.push_back(recordsOf("5C 5D 5H JS 5S 10D"));
+  sixes.push_back(recordsOf("JH 2H 3H 4H 9C 8C"));
+  std::vector<Card> withJoker = recordsOf("4S 5S 6S 10D JD QD");
+  withJoker[1] = makeCard(CardSymbols::None, FaceCards::None);
+  sixes.push_back(withJoker);
+  for (const std::vector<Card>& six : sixes) {
+    const PackSet out(six);
+    for (const ThrowOption& option : rankThrows(six, CribOwner::Theirs)) {
+      std::vector<Card> kept;
+      for (std::size_t i = 0; i < six.size(); ++i)
+        if (i != option.mThrown[0] && i != option.mThrown[1]) kept.push_back(six[i]);
+      const CardList hand{&kept[0], &kept[1], &kept[2], &kept[3]};
+      std::int32_t total = 0;
+      std::int32_t starters = 0;
+      for (const Card& starter : everyCard()) {
+        if (out.has(starter)) continue;
+        total += totalPoints(countShow(hand, starter, false));
+        ++starters;
+      }
+      ASSERT_EQ(option.mHandPoints, static_cast<double>(total) / starters) << test::notationOf(hand);
+    }
+  }
+}
+
+// The first of the ranking, found without ranking: ties go to the earlier positions.
+TEST(BestThrow, IsTheRankingsFirst) {
+  Random random(77);
+  std::vector<std::vector<Card>> sixes;
+  for (int deal = 0; deal < 300; ++deal) sixes.push_back(randomSix(random));
+  sixes.push_back(recordsOf("2C 2D 2H 2S AC AD"));  // throws of equal worth
+  sixes.push_back(recordsOf("KC KD KH KS QC QD"));
+  for (const std::vector<Card>& six : sixes) {
+    for (CribOwner owner : {CribOwner::Mine, CribOwner::Theirs}) {
+      const auto best = bestThrow(six, owner);
+      ASSERT_TRUE(best.has_value());
+      const ThrowOption first = rankThrows(six, owner).front();
+      ASSERT_EQ(best->mThrown, first.mThrown);
+      ASSERT_EQ(best->value(), first.value());
+    }
+  }
+  EXPECT_FALSE(bestThrow(recordsOf("2C 4D 7H 9S JC"), CribOwner::Mine).has_value());
 }
 
 // Into the other side's crib a pair of fives is a gift; into one's own it is points.

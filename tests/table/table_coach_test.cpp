@@ -328,6 +328,12 @@ TEST_F(Coach, CardsThatWouldPassThirtyOneAreDimmedAndATapSaysWhy) {
   EXPECT_LT(opacityOf(handCard("KH")), 1.0f);
   EXPECT_EQ(opacityOf(handCard("2S")), 1.0f);
   EXPECT_FALSE(coach().mReason->isActiveInHierarchy());
+  // Whatever else sets its opacity meanwhile, a card that cannot be laid is dimmed again the
+  // next frame, and one that can stays whole.
+  handCard("KH")->get<Opacity>()->alpha = 1.0f;
+  h().advanceFrames(1);
+  EXPECT_LT(opacityOf(handCard("KH")), 1.0f);
+  EXPECT_EQ(opacityOf(handCard("2S")), 1.0f);
 
   SceneObject* king = handCard("KH");
   tapCard(king);
