@@ -49,8 +49,8 @@ bool isSelfOrInside(const SceneObject* hit, const SceneObject& obj) {
 
 const HitArea* hitAreaOf(const SceneObject& obj) {
   if (const HitArea* area = obj.get<HitArea>()) return area;
-  for (SceneObject* child : obj.children())
-    if (const HitArea* area = hitAreaOf(*child)) return area;
+  for (std::size_t i = 0; i < obj.childCount(); ++i)
+    if (const HitArea* area = hitAreaOf(*obj.childAt(i))) return area;
   return nullptr;
 }
 
@@ -264,10 +264,11 @@ std::optional<Vec2> AutoPlayer::visiblePoint(const SceneObject& obj) const {
   const Box box = area->worldBounds();
   Screen* screen = mApp.currentScreen();
   if (!screen) return std::nullopt;
-  Scene::HitTester scene = screen->scene().hitTester();
   // Centre first, then a grid: the part of a fanned card left uncovered is often a strip.
+  // The centre mostly answers, so the grid's tester is made only when it does not.
   const Vec3 c = box.center();
-  if (isSelfOrInside(scene.at({c.x, c.y}), obj)) return Vec2{c.x, c.y};
+  if (isSelfOrInside(screen->scene().hitTest({c.x, c.y}), obj)) return Vec2{c.x, c.y};
+  Scene::HitTester scene = screen->scene().hitTester();
   for (int iy = 0; iy < SAMPLES_Y; ++iy) {
     for (int ix = 0; ix < SAMPLES_X; ++ix) {
       const float fx = (static_cast<float>(ix) + 0.5f) / SAMPLES_X;
