@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cards/card_code.h"
+#include "cards/card_component.h"
 #include "cards/deck.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
@@ -71,6 +72,12 @@ bool sameCode(const std::string& a, const std::string& b) {
   std::memcpy(&a1, a.data() + n - 4, 4);
   std::memcpy(&b1, b.data() + n - 4, 4);
   return a0 == b0 && a1 == b1;
+}
+
+// cardRecord, without the call: the quick test asks it of every card on the table.
+const Card* recordOf(const SceneObject* object) {
+  const CardComponent* view = object->get<CardComponent>();
+  return view ? &view->mCard : nullptr;
 }
 
 bool isOnePlace(unsigned places) { return places != 0 && (places & (places - 1)) == 0; }
@@ -136,17 +143,19 @@ struct CompareReading {
   }
   // Gathered, then compared at once.
   void number(std::int64_t n) { mNumbers[mNumber++] = n; }
-  bool isSame() const { return mSame && mPointer == mKept.mPointers.size() && mNumbers == mKept.mNumbers; }
+  bool samePointers() const { return mSame && mPointer == mKept.mPointers.size(); }
+  bool isSame() const { return samePointers() && mNumbers == mKept.mNumbers; }
   decltype(Reading::mNumbers) mNumbers{};
 };
 
 template <class Reading>
 struct KeepReading {
   Reading& mKept;
+  bool mKeepsPointers = true;  // false: the kept pointers are the table's already
   std::size_t mNumber = 0;
   template <class It>
   void pointers(It first, It last) {
-    mKept.mPointers.insert(mKept.mPointers.end(), first, last);
+    if (mKeepsPointers) mKept.mPointers.insert(mKept.mPointers.end(), first, last);
   }
   void number(std::int64_t n) { mKept.mNumbers[mNumber++] = n; }
 };
@@ -234,17 +243,19 @@ void TableInvariants::readTable(const GamePlayScript& table, Visit& visit) {
   for (const std::int64_t number : numbers) visit.number(number);
 }
 
-bool TableInvariants::readsAsBefore(const GamePlayScript& table) const {
+bool TableInvariants::readsAsBefore(const GamePlayScript& table) {
+  mPointersAsKept = false;
   if (!mHasPassed) return false;
   // Compared where they lie, against the kept reading: nothing is copied on the way.
   CompareReading<Reading> compare{mPassed};
   readTable(table, compare);
+  mPointersAsKept = compare.samePointers();
   return compare.isSame() && mCodesVersion == mPassedCodesVersion;
 }
 
 void TableInvariants::rememberReading(const GamePlayScript& table) {
-  KeepReading<Reading> keep{mPassed};
-  mPassed.mPointers.clear();
+  KeepReading<Reading> keep{mPassed, !mPointersAsKept};
+  if (!mPointersAsKept) mPassed.mPointers.clear();
   readTable(table, keep);
   mPassedCodesVersion = mCodesVersion;
   mHasPassed = true;
@@ -407,7 +418,7 @@ bool TableInvariants::placesHold(const GamePlayScript& table) {
   for (SceneObject* anchor : anchorsOf(table))
     for (std::size_t i = 0; i < anchor->childCount(); ++i) {
       const SceneObject* child = anchor->childAt(i);
-      const Card* record = cardRecord(child);
+      const Card* record = recordOf(child);
       if (!record || child->isDestroyed() || isStale(child)) continue;
       Slot* slot = slotFor(child, true);
       if (!slot) return false;
@@ -425,7 +436,7 @@ bool TableInvariants::placesHold(const GamePlayScript& table) {
   auto isKnown = [&known](unsigned key) { return (known[key / 64] >> (key % 64)) & 1u; };
   for (std::size_t k = 0; k < mUsedCount; ++k) {
     const Slot& slot = mSlots[mUsedSlots[k]];
-    const Card* record = slot.mRecord ? slot.mRecord : cardRecord(slot.mObject);
+    const Card* record = slot.mRecord ? slot.mRecord : recordOf(slot.mObject);
     if (!record) return false;
     const unsigned where = slot.mPlaces;
     const bool dealtBack = where == 0 && show && slot.mObject->parent() == table.mDeckPosition;

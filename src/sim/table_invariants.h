@@ -68,7 +68,7 @@ class TableInvariants {
   std::array<std::uint64_t, STALE_BITS / 64> mStaleFilter{};
   // True when the table reads as at the last passed check; compared in place, as this runs
   // after every step.
-  bool readsAsBefore(const GamePlayScript& table) const;
+  bool readsAsBefore(const GamePlayScript& table);
   // Keeps the table's reading as that of a passed check.
   void rememberReading(const GamePlayScript& table);
   static std::size_t codesUsed(const GamePlayScript& table);
@@ -128,6 +128,7 @@ class TableInvariants {
   static Identity identityOf(const Card& card);
 
   Reading mPassed;
+  bool mPointersAsKept = false;  // found by readsAsBefore: only the numbers need keeping
   std::uint64_t mPassedCodesVersion = 0;
   bool mHasPassed = false;
 
