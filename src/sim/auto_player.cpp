@@ -264,20 +264,10 @@ std::optional<Vec2> AutoPlayer::visiblePoint(const SceneObject& obj) const {
   const Box box = area->worldBounds();
   Screen* screen = mApp.currentScreen();
   if (!screen) return std::nullopt;
-  // Centre first, then a grid: the part of a fanned card left uncovered is often a strip.
-  // A centre left clear last time is tried alone, without a tester's copy of the hit order;
-  // after a covered one the tester comes first, as the grid will need its boxes. Either way
-  // the answers are hitTest's.
-  const Vec3 c = box.center();
-  if (!mCentreWasCovered) {
-    if (isSelfOrInside(screen->scene().hitTest({c.x, c.y}), obj)) return Vec2{c.x, c.y};
-    mCentreWasCovered = true;
-  }
   Scene::HitTester scene = screen->scene().hitTester();
-  if (isSelfOrInside(scene.at({c.x, c.y}), obj)) {
-    mCentreWasCovered = false;
-    return Vec2{c.x, c.y};
-  }
+  // Centre first, then a grid: the part of a fanned card left uncovered is often a strip.
+  const Vec3 c = box.center();
+  if (isSelfOrInside(scene.at({c.x, c.y}), obj)) return Vec2{c.x, c.y};
   for (int iy = 0; iy < SAMPLES_Y; ++iy) {
     for (int ix = 0; ix < SAMPLES_X; ++ix) {
       const float fx = (static_cast<float>(ix) + 0.5f) / SAMPLES_X;

@@ -83,8 +83,6 @@ class AutoPlayer {
   std::optional<Level> mLevel;
   Move mPending = Move::None;
   std::optional<GameTime> mReadyAt;
-  // Whether the last card looked at had its centre covered: only which hit test comes first.
-  mutable bool mCentreWasCovered = false;
 };
 
 }  // namespace ft
