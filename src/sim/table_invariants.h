@@ -112,8 +112,8 @@ class TableInvariants {
   std::array<std::uint16_t, MOST_OBJECTS> mUsedSlots{};
   std::size_t mUsedCount = 0;
   std::uint32_t mStamp = 0;
-  // The side each of the first hands' codes was dealt to, by identity key (the first code of
-  // an identity wins, as in the deal's order).
+  // The side each of the first hands' codes was dealt to, plus one (0: none), by identity key;
+  // the first code of an identity wins, as in the deal's order.
   std::array<std::int8_t, IDENTITY_KEYS> mDealtSide{};
   std::vector<std::pair<const SceneObject*, unsigned>> mPlaces;
   std::vector<Identity> mIdentities;
