@@ -49,8 +49,8 @@ bool isSelfOrInside(const SceneObject* hit, const SceneObject& obj) {
 
 const HitArea* hitAreaOf(const SceneObject& obj) {
   if (const HitArea* area = obj.get<HitArea>()) return area;
-  for (SceneObject* child : obj.children())
-    if (const HitArea* area = hitAreaOf(*child)) return area;
+  for (std::size_t i = 0; i < obj.childCount(); ++i)
+    if (const HitArea* area = hitAreaOf(*obj.childAt(i))) return area;
   return nullptr;
 }
 

@@ -2,6 +2,7 @@
 #include "sim/fuzz_player.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "input/ui_drag_drop_item_ex.h"
@@ -12,6 +13,7 @@
 #include "platform/scene_object.h"
 #include "platform/screen.h"
 #include "platform/tweens.h"
+#include "cards/card_component.h"
 #include "presentation/card_object.h"
 #include "screens/quit_dialog.h"
 #include "screens/title_scene_script.h"
@@ -40,6 +42,7 @@ constexpr double CHECK_EVERY_SECONDS = 0.25;
 constexpr double LEAVE_STEP_SECONDS = 1.0;
 constexpr int FIRST_TOUCH = 1;  // the automatic player taps with touch 0
 constexpr int LAST_TOUCH = 6;
+static_assert(LAST_TOUCH < 64, "the touch sets hold 64 touches");
 // A little past the design space's edges (1920 x 1080 about the centre): off-screen drops too.
 constexpr int REACH_X = 1100;
 constexpr int REACH_Y = 650;
@@ -56,17 +59,26 @@ constexpr Weighted GESTURES[] = {
     {Gesture::Back, 6},       {Gesture::Burst, 8},     {Gesture::Quiet, 8},
 };
 
-// The shown objects of the scene: those with a hit area, and the cards, in tree order.
+// The shown objects below obj (active and not destroyed, as every object above them): those
+// with a hit area, and the cards, in tree order. One walk, without a list of every object.
+void collectBelow(const SceneObject& obj, std::vector<SceneObject*>& withArea, std::vector<SceneObject*>& cards) {
+  for (std::size_t i = 0; i < obj.childCount(); ++i) {
+    SceneObject* child = obj.childAt(i);
+    if (!child->activeSelf() || child->isDestroyed()) continue;
+    if (child->componentCount() != 0) {  // most parts of a card have none: spares two lookups
+      if (child->get<HitArea>()) withArea.push_back(child);
+      if (child->get<CardComponent>()) cards.push_back(child);
+    }
+    collectBelow(*child, withArea, cards);
+  }
+}
+
 void collect(Scene& scene, std::vector<SceneObject*>& withArea, std::vector<SceneObject*>& cards) {
-  auto look = [&](SceneObject& obj) {
-    if (obj.componentCount() == 0) return;  // most parts of a card: spares two lookups
-    if (obj.get<HitArea>()) withArea.push_back(&obj);
-    if (cardRecord(&obj)) cards.push_back(&obj);
-  };
   SceneObject& root = scene.root();
   if (!root.activeSelf() || root.isDestroyed()) return;
-  look(root);
-  for (SceneObject* obj : scene.activeObjects()) look(*obj);
+  if (root.get<HitArea>()) withArea.push_back(&root);
+  if (cardRecord(&root)) cards.push_back(&root);
+  collectBelow(root, withArea, cards);
 }
 
 // A card's hit area may sit on one of its parts.
@@ -176,9 +188,9 @@ bool FuzzPlayer::act() {
   }
   std::size_t due = 0;
   while (due < mPlanned.size() && mPlanned[due].mAt <= now) ++due;
-  std::vector<Event> ready(mPlanned.begin(), mPlanned.begin() + static_cast<std::ptrdiff_t>(due));
+  mReady.assign(mPlanned.begin(), mPlanned.begin() + static_cast<std::ptrdiff_t>(due));
   mPlanned.erase(mPlanned.begin(), mPlanned.begin() + static_cast<std::ptrdiff_t>(due));
-  for (const Event& e : ready) queued = deliver(e) || queued;
+  for (const Event& e : mReady) queued = deliver(e) || queued;
   return queued;
 }
 
@@ -370,8 +382,11 @@ bool FuzzPlayer::wouldAnswerYes(Vec2 ui) const {
           : nullptr};
   for (const SceneObject* yes : leaving) {
     // Most presses are nowhere near it: look closer only inside its box.
+    // The cheap square about its centre first: it surely holds the box.
     const HitArea* area = yes ? yes->get<HitArea>() : nullptr;
-    if (!yes || !yes->isActiveInHierarchy() || (area && !area->worldBounds().containsXY(ui))) continue;
+    if (!yes || !yes->isActiveInHierarchy() ||
+        (area && (!HitArea::mayContainXY(area->reachXY(), ui) || !area->worldBounds().containsXY(ui))))
+      continue;
     // The menu lying over it may close earlier in the same burst and leave the press to it.
     const TableMenu* menu = table->mMenu;
     for (const SceneObject* o = screen->scene().hitTest(ui); o; o = o->parent())
@@ -387,7 +402,7 @@ std::optional<std::string> FuzzPlayer::check() {
   mNextCheck = mApp.now() + seconds(CHECK_EVERY_SECONDS);
   Screen* screen = mApp.currentScreen();
   if (!screen || !GamePlayScript::mInstance) return std::nullopt;
-  for (SceneObject* card : shown().mCards) {
+  for (SceneObject* card : cardObjects()) {
     // A dragged card is where the finger is, and the storm's fingers reach past the edges; with
     // no finger down a card that still thinks it is dragged is stuck, and is looked at too.
     if (screen->tweens().isMoving(*card) || (isDragged(*card) && !mDown.empty())) continue;
@@ -406,19 +421,22 @@ bool FuzzPlayer::wouldQuitTheGame() const {
 }
 
 int FuzzPlayer::freeTouch() {
-  std::vector<int> free;
+  std::array<int, LAST_TOUCH - FIRST_TOUCH + 1> free{};
+  int count = 0;
   for (int t = FIRST_TOUCH; t <= LAST_TOUCH; ++t)
-    if (!mPlannedTouches.count(t) && !mDown.count(t)) free.push_back(t);
-  if (free.empty()) return -1;
-  const int touch = free[static_cast<std::size_t>(mRandom.below(static_cast<int>(free.size())))];
-  return touch;
+    if (!mPlannedTouches.count(t) && !mDown.count(t)) free[static_cast<std::size_t>(count++)] = t;
+  if (count == 0) return -1;
+  return free[static_cast<std::size_t>(mRandom.below(count))];
 }
 
 const FuzzPlayer::Shown& FuzzPlayer::shown() const {
   Screen* s = mApp.currentScreen();
   const std::uint64_t version = s ? s->scene().version() : 0;
   if (version != mShown.mVersion || !s) {
-    mShown = Shown{version, {}, {}};
+    // Kept lists, refilled: no allocation once they have grown.
+    mShown.mVersion = version;
+    mShown.mWithArea.clear();
+    mShown.mCards.clear();
     if (s) collect(s->scene(), mShown.mWithArea, mShown.mCards);
   }
   return mShown;

@@ -14,7 +14,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -111,9 +110,28 @@ class FuzzPlayer {
   AutoPlayer mNeeded;
   std::vector<Event> mPlanned;  // kept sorted by (mAt, mOrder)
   long mNextOrder = 0;
-  std::set<int> mDown;         // touches pressed and not yet released
-  std::set<int> mPlannedTouches;  // touches some planned gesture still uses
-  std::set<int> mSpared;       // touches whose press was left out: their moves and release go too
+  // A set of the storm's few touch numbers, as bits.
+  class Touches {
+   public:
+    static constexpr int MOST = 64;
+    void insert(int t) { mBits |= bit(t); }
+    // How many were erased, as a set's erase says.
+    int erase(int t) {
+      const bool had = count(t);
+      mBits &= ~bit(t);
+      return had ? 1 : 0;
+    }
+    bool count(int t) const { return (mBits & bit(t)) != 0; }
+    bool empty() const { return mBits == 0; }
+
+   private:
+    static std::uint64_t bit(int t) { return t >= 0 && t < MOST ? std::uint64_t{1} << t : 0; }
+    std::uint64_t mBits = 0;
+  };
+  Touches mDown;            // touches pressed and not yet released
+  Touches mPlannedTouches;  // touches some planned gesture still uses
+  Touches mSpared;          // touches whose press was left out: their moves and release go too
+  std::vector<Event> mReady;  // scratch of act(): the events due now
   GameTime mNextGesture{0};
   std::optional<GameTime> mLeaveAt;
   GameTime mNextCheck{0};  // when the next step of the way back is taken

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <tuple>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "cards/card_code.h"
+#include "cards/card_component.h"
 #include "cards/deck.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
@@ -58,9 +60,24 @@ bool isTableClear(const Table& table) {
          table.mPlayerPegCards.empty() && table.mAIPegCards.empty() && !table.mOpenCard;
 }
 
-template <class It>
-bool sameCodes(It a, It aEnd, It b) {
-  return std::equal(a, aEnd, b);
+
+// Codes are a few characters ("10,d, 0"), compared after every step: two words apiece.
+bool sameCode(const std::string& a, const std::string& b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n < 4 || n > 8) return a == b;
+  std::uint32_t a0 = 0, b0 = 0, a1 = 0, b1 = 0;
+  std::memcpy(&a0, a.data(), 4);
+  std::memcpy(&b0, b.data(), 4);
+  std::memcpy(&a1, a.data() + n - 4, 4);
+  std::memcpy(&b1, b.data() + n - 4, 4);
+  return a0 == b0 && a1 == b1;
+}
+
+// cardRecord, without the call: the quick test asks it of every card on the table.
+const Card* recordOf(const SceneObject* object) {
+  const CardComponent* view = object->get<CardComponent>();
+  return view ? &view->mCard : nullptr;
 }
 
 bool isOnePlace(unsigned places) { return places != 0 && (places & (places - 1)) == 0; }
@@ -101,10 +118,84 @@ Anchors anchorsOf(const Table& table) {
   return anchors;
 }
 
+// The visitors of TableInvariants::readTable: one compares the table with a kept reading,
+// the other keeps it.
+template <class Reading>
+struct CompareReading {
+  const Reading& mKept;
+  std::size_t mPointer = 0;
+  std::size_t mNumber = 0;
+  bool mSame = true;
+  template <class It>
+  void pointers(It first, It last) {
+    if (!mSame) return;
+    const auto count = static_cast<std::size_t>(last - first);
+    if (mKept.mPointers.size() - mPointer < count) {
+      mSame = false;
+      return;
+    }
+    for (const void* const* kept = mKept.mPointers.data() + mPointer; first != last; ++first, ++kept)
+      if (*first != *kept) {
+        mSame = false;
+        return;
+      }
+    mPointer += count;
+  }
+  // Gathered, then compared at once.
+  void number(std::int64_t n) { mNumbers[mNumber++] = n; }
+  bool samePointers() const { return mSame && mPointer == mKept.mPointers.size(); }
+  bool isSame() const { return samePointers() && mNumbers == mKept.mNumbers; }
+  decltype(Reading::mNumbers) mNumbers{};
+};
+
+template <class Reading>
+struct KeepReading {
+  Reading& mKept;
+  bool mKeepsPointers = true;  // false: the kept pointers are the table's already
+  std::size_t mNumber = 0;
+  template <class It>
+  void pointers(It first, It last) {
+    if (mKeepsPointers) mKept.mPointers.insert(mKept.mPointers.end(), first, last);
+  }
+  void number(std::int64_t n) { mKept.mNumbers[mNumber++] = n; }
+};
+
 }  // namespace
+
+inline std::optional<unsigned> TableInvariants::identityKey(const Card& card) {
+  const auto suit = static_cast<std::int32_t>(card.mSymbol);
+  if (suit < 0 || suit >= 8 || card.mFaceValue < 0 || card.mFaceValue >= 16 || card.mDeck < 0 || card.mDeck >= 4)
+    return std::nullopt;
+  return (static_cast<unsigned>(card.mDeck) * 8 + static_cast<unsigned>(suit)) * 16 + static_cast<unsigned>(card.mFaceValue);
+}
 
 TableInvariants::Identity TableInvariants::identityOf(const Card& card) {
   return {card.mSymbol, card.mFaceValue, card.mDeck};
+}
+
+inline std::size_t TableInvariants::staleBit(const SceneObject* card) {
+  const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(card));
+  return static_cast<std::size_t>(((bits >> 4) * 0x9E3779B97F4A7C15ull) >> 56) % STALE_BITS;
+}
+
+void TableInvariants::markStale(const SceneObject* card) {
+  const std::size_t bit = staleBit(card);
+  mStaleFilter[bit / 64] |= std::uint64_t{1} << (bit % 64);
+}
+
+inline bool TableInvariants::isStale(const SceneObject* card) const {
+  if (mStale.empty()) return false;
+  // Most objects asked about are of the hand: the filter rules them out before the map's search.
+  const std::size_t bit = staleBit(card);
+  return ((mStaleFilter[bit / 64] >> (bit % 64)) & 1u) && isMarkedStale(card);
+}
+
+bool TableInvariants::isMarkedStale(const SceneObject* card) const {
+  const auto it = mStale.find(card);
+  if (it == mStale.end()) return false;
+  const std::weak_ptr<const void> guard = card->lifeGuard();
+  // Same address, same life: the very object marked. Otherwise a new object took its place.
+  return !it->second.expired() && !it->second.owner_before(guard) && !guard.owner_before(it->second);
 }
 
 std::optional<std::string> TableInvariants::check(const GamePlayScript& table) {
@@ -112,43 +203,33 @@ std::optional<std::string> TableInvariants::check(const GamePlayScript& table) {
     *this = TableInvariants();
     mTable = table.owner().lifeGuard();
   }
+  noteCodes(table);
   if (readsAsBefore(table)) return std::nullopt;
   if (auto broken = checkPile(table)) return broken;
   if (auto broken = checkScores(table)) return broken;
   if (auto broken = checkPlaces(table)) return broken;
   if (auto broken = checkSizes(table)) return broken;
-  std::swap(mPassed, mReading);
-  mPassedCodes.clear();
-  if (table.mDeck)
-    mPassedCodes.assign(table.mDeck->mDeck.begin(),
-                        table.mDeck->mDeck.begin() + static_cast<std::ptrdiff_t>(codesRead(table)));
-  mHasPassed = true;
+  rememberReading(table);
   return std::nullopt;
 }
 
-bool TableInvariants::readsAsBefore(const GamePlayScript& table) {
-  // Everything the checks below read: a field they come to read belongs here too.
+template <class Visit>
+void TableInvariants::readTable(const GamePlayScript& table, Visit& visit) {
+  // Everything the checks read: a field they come to read belongs here too.
   const CardObjects* const lists[] = {&table.mPlayerCards, &table.mAICards,    &table.mCribCards,
                                       &table.mPlayerPegCards, &table.mAIPegCards, &table.mPegObjects,
                                       &table.mCutToDealCards};
+  for (const CardObjects* list : lists) {
+    visit.number(static_cast<std::int64_t>(list->size()));
+    visit.pointers(list->begin(), list->end());
+  }
+  visit.number(static_cast<std::int64_t>(table.mPegCards.size()));
+  visit.pointers(table.mPegCards.begin(), table.mPegCards.end());
   const void* const singles[] = {table.mOpenCard,          table.mDeck,         table.mPlayerPickedCard,
                                  table.mDealerPickedCard,  table.mPlayArea,     table.mDealerArea,
                                  table.mCribPanel,         table.mPegPanel,     table.mDeckPosition,
                                  table.mDeckTarget,        table.mDeck ? table.mDeck->mDeckParent : nullptr};
-  // Written in place into a buffer sized once: this runs after every step.
-  std::size_t pointers = std::size(singles) + table.mPegCards.size();
-  for (const CardObjects* list : lists) pointers += list->size();
-  std::vector<const void*>& p = mReading.mPointers;
-  p.resize(pointers);
-  const void** at = p.data();
-  auto* n = mReading.mNumbers.data();
-  for (const CardObjects* list : lists) {
-    *n++ = static_cast<std::int64_t>(list->size());
-    at = std::copy(list->begin(), list->end(), at);
-  }
-  *n++ = static_cast<std::int64_t>(table.mPegCards.size());
-  at = std::copy(table.mPegCards.begin(), table.mPegCards.end(), at);
-  std::copy(std::begin(singles), std::end(singles), at);
+  visit.pointers(std::begin(singles), std::end(singles));
   const std::int64_t numbers[] = {static_cast<std::int64_t>(table.owner().scene().shapeVersion()),
                                   table.mPegCount,
                                   table.mPlayerScore,
@@ -159,18 +240,43 @@ bool TableInvariants::readsAsBefore(const GamePlayScript& table) {
                                   table.mDeck ? table.mDeck->mDeckTopPtr : -1,
                                   table.mDeck ? static_cast<std::int64_t>(table.mDeck->mDeck.size()) : -1};
   static_assert(std::size(lists) + 1 + std::size(numbers) == std::tuple_size_v<decltype(Reading::mNumbers)>);
-  std::copy(std::begin(numbers), std::end(numbers), n);
-  if (!mHasPassed || !(mReading == mPassed)) return false;
-  const std::size_t read = codesRead(table);
-  return read == mPassedCodes.size() &&
-         (!table.mDeck || sameCodes(mPassedCodes.cbegin(), mPassedCodes.cend(), table.mDeck->mDeck.cbegin()));
+  for (const std::int64_t number : numbers) visit.number(number);
 }
 
-// The checks read the codes dealt so far, and the first (which tells a new pack).
-std::size_t TableInvariants::codesRead(const GamePlayScript& table) {
+bool TableInvariants::readsAsBefore(const GamePlayScript& table) {
+  mPointersAsKept = false;
+  if (!mHasPassed) return false;
+  // Compared where they lie, against the kept reading: nothing is copied on the way.
+  CompareReading<Reading> compare{mPassed};
+  readTable(table, compare);
+  mPointersAsKept = compare.samePointers();
+  return compare.isSame() && mCodesVersion == mPassedCodesVersion;
+}
+
+void TableInvariants::rememberReading(const GamePlayScript& table) {
+  KeepReading<Reading> keep{mPassed, !mPointersAsKept};
+  if (!mPointersAsKept) mPassed.mPointers.clear();
+  readTable(table, keep);
+  mPassedCodesVersion = mCodesVersion;
+  mHasPassed = true;
+}
+
+// The checks read the codes dealt so far, the first hands' (who was dealt what), and the first
+// (which tells a new pack).
+std::size_t TableInvariants::codesUsed(const GamePlayScript& table) {
   if (!table.mDeck) return 0;
-  const auto dealt = static_cast<std::size_t>(std::max(table.mDeck->mDeckTopPtr, 1));
-  return std::min(dealt, table.mDeck->mDeck.size());
+  const auto dealt = static_cast<std::size_t>(table.mDeck->mDeckTopPtr);
+  return std::min(table.mDeck->mDeck.size(), std::max(dealt, DEALT_CARDS));
+}
+
+void TableInvariants::noteCodes(const GamePlayScript& table) {
+  const std::size_t used = codesUsed(table);
+  if (used == mCodes.size() &&
+      (used == 0 || std::equal(mCodes.begin(), mCodes.end(), table.mDeck->mDeck.begin(), sameCode)))
+    return;
+  mCodes.clear();
+  if (table.mDeck) mCodes.assign(table.mDeck->mDeck.begin(), table.mDeck->mDeck.begin() + static_cast<std::ptrdiff_t>(used));
+  ++mCodesVersion;
 }
 
 std::optional<std::string> TableInvariants::checkPile(const GamePlayScript& table) const {
@@ -213,15 +319,6 @@ std::optional<std::string> TableInvariants::checkScores(const GamePlayScript& ta
   return std::nullopt;
 }
 
-bool TableInvariants::isStale(const SceneObject* card) const {
-  if (mStale.empty()) return false;
-  const auto it = mStale.find(card);
-  if (it == mStale.end()) return false;
-  const std::weak_ptr<const void> guard = card->lifeGuard();
-  // Same address, same life: the very object marked. Otherwise a new object took its place.
-  return !it->second.expired() && !it->second.owner_before(guard) && !guard.owner_before(it->second);
-}
-
 // A new pack starts a new hand: every card object still lying about that no list of the hand
 // holds belongs to an earlier one (the hand's first cards may already be dealt when this runs).
 // Only the cut may outlive its hand; any other such object was never destroyed.
@@ -234,6 +331,8 @@ std::optional<std::string> TableInvariants::notePack(const GamePlayScript& table
   mFirstCode = first;
   if (!newPack) return std::nullopt;
   for (auto it = mStale.begin(); it != mStale.end();) it = it->second.expired() ? mStale.erase(it) : std::next(it);
+  mStaleFilter.fill(0);
+  for (const auto& kept : mStale) markStale(kept.first);
   auto isIn = [](const CardObjects& list, const SceneObject* card) {
     return std::find(list.begin(), list.end(), card) != list.end();
   };
@@ -251,6 +350,7 @@ std::optional<std::string> TableInvariants::notePack(const GamePlayScript& table
       if (!cardRecord(child) || child->isDestroyed() || listed(child) || isStale(child)) continue;
       if (!isOfTheCut(child)) return cardText(cardRecord(child)) + " of an earlier hand was never destroyed";
       mStale[child] = child->lifeGuard();
+      markStale(child);
     }
   return std::nullopt;
 }
@@ -260,7 +360,105 @@ std::optional<std::string> TableInvariants::checkPlaces(const GamePlayScript& ta
   if (!table.mDeck || table.mGameState == GameState::PICKMODE) return std::nullopt;
   // Between the end of a hand and the next deal the table is clear and the pack is the old one.
   if (isTableClear(table)) return std::nullopt;
+  parseDealtCodes();
+  if (placesHold(table)) return std::nullopt;
+  return placesBroken(table);
+}
 
+void TableInvariants::parseDealtCodes() {
+  // Parsed once per pack.
+  if (mParsedVersion == mCodesVersion) return;
+  mParsedVersion = mCodesVersion;
+  mParsedCards.clear();
+  for (const std::string& code : mCodes) mParsedCards.push_back(parsedCode(code));
+  mDealtSide.fill(0);
+  for (std::size_t i = 0; i < std::min(mParsedCards.size(), DEALT_CARDS); ++i) {
+    const std::optional<unsigned> key = mParsedCards[i] ? identityKey(*mParsedCards[i]) : std::nullopt;
+    if (key && mDealtSide[*key] == 0) mDealtSide[*key] = static_cast<std::int8_t>(1 + (i % 2 == 0 ? Table::YOU : Table::AI));
+  }
+}
+
+TableInvariants::Slot* TableInvariants::slotFor(const SceneObject* object, bool add) {
+  const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object));
+  std::size_t i = static_cast<std::size_t>(((bits >> 4) * 0x9E3779B97F4A7C15ull) >> 57) % SLOTS;
+  for (;; i = (i + 1) % SLOTS) {
+    Slot& slot = mSlots[i];
+    if (slot.mStamp != mStamp) {
+      if (!add || mUsedCount == MOST_OBJECTS) return nullptr;
+      slot = Slot{object, nullptr, 0u, mStamp};
+      mUsedSlots[mUsedCount++] = static_cast<std::uint16_t>(i);
+      return &slot;
+    }
+    if (slot.mObject == object) return &slot;
+  }
+}
+
+// The rules of placesBroken, asked only whether they all hold.
+bool TableInvariants::placesHold(const GamePlayScript& table) {
+  if (++mStamp == 0) {
+    for (Slot& slot : mSlots) slot.mStamp = 0;
+    mStamp = 1;
+  }
+  mUsedCount = 0;
+  const std::pair<const CardObjects*, Place> lists[] = {
+      {&table.mPlayerCards, YOUR_HAND}, {&table.mAICards, AI_HAND},        {&table.mCribCards, CRIB},
+      {&table.mPlayerPegCards, YOUR_LAID}, {&table.mAIPegCards, AI_LAID}};
+  for (const auto& [list, place] : lists)
+    for (const SceneObject* card : *list) {
+      if (!card || card->isDestroyed() || isStale(card)) return false;
+      Slot* slot = slotFor(card, true);
+      if (!slot || (slot->mPlaces & place)) return false;
+      slot->mPlaces |= place;
+    }
+  if (table.mOpenCard) {
+    Slot* slot = slotFor(table.mOpenCard, true);
+    if (!slot) return false;
+    slot->mPlaces |= STARTER;
+  }
+  for (SceneObject* anchor : anchorsOf(table))
+    for (std::size_t i = 0; i < anchor->childCount(); ++i) {
+      const SceneObject* child = anchor->childAt(i);
+      const Card* record = recordOf(child);
+      if (!record || child->isDestroyed() || isStale(child)) continue;
+      Slot* slot = slotFor(child, true);
+      if (!slot) return false;
+      slot->mRecord = record;
+    }
+
+  const bool show = table.mGameState == GameState::SHOWMODE;
+  if (!show)
+    for (const SceneObject* card : table.mPegObjects) {
+      const Slot* slot = slotFor(card, false);
+      if (!slot || !(slot->mPlaces & (YOUR_LAID | AI_LAID))) return false;
+    }
+
+  IdentitySet known{};
+  auto isKnown = [&known](unsigned key) { return (known[key / 64] >> (key % 64)) & 1u; };
+  for (std::size_t k = 0; k < mUsedCount; ++k) {
+    const Slot& slot = mSlots[mUsedSlots[k]];
+    const Card* record = slot.mRecord ? slot.mRecord : recordOf(slot.mObject);
+    if (!record) return false;
+    const unsigned where = slot.mPlaces;
+    const bool dealtBack = where == 0 && show && slot.mObject->parent() == table.mDeckPosition;
+    if (!dealtBack && !(show ? isShowPlace(where) : isOnePlace(where))) return false;
+    const std::optional<unsigned> key = identityKey(*record);
+    if (!key || isKnown(*key)) return false;
+    known[*key / 64] |= std::uint64_t{1} << (*key % 64);
+  }
+
+  const std::vector<std::string>& codes = table.mDeck->mDeck;
+  const auto dealt = static_cast<std::size_t>(table.mDeck->mDeckTopPtr);
+  if (dealt != mUsedCount) return false;
+  for (std::size_t i = 0; i < dealt && i < codes.size(); ++i) {
+    const std::optional<Card>& card = mParsedCards[i];
+    if (!card) continue;
+    const std::optional<unsigned> key = identityKey(*card);
+    if (!key || !isKnown(*key)) return false;
+  }
+  return true;
+}
+
+std::optional<std::string> TableInvariants::placesBroken(const GamePlayScript& table) {
   // A flat table in place of a map (this runs after most steps), walked in the map's order.
   std::vector<std::pair<const SceneObject*, unsigned>>& places = mPlaces;
   places.clear();
@@ -317,15 +515,6 @@ std::optional<std::string> TableInvariants::checkPlaces(const GamePlayScript& ta
   if (dealt != identities.size())
     return std::to_string(dealt) + " cards are dealt from the pack but " + std::to_string(identities.size()) +
            " lie on the table";
-  // Only the codes dealt so far are read, and the first hands' for who was dealt what.
-  const std::size_t used = std::min(codes.size(), std::max(dealt, DEALT_CARDS));
-  if (used != mParsedCodes.size() || !sameCodes(codes.cbegin(), codes.cbegin() + static_cast<std::ptrdiff_t>(used),
-                                                  mParsedCodes.cbegin())) {
-    // Parsed once per pack.
-    mParsedCodes.assign(codes.begin(), codes.begin() + static_cast<std::ptrdiff_t>(used));
-    mParsedCards.clear();
-    for (const std::string& code : mParsedCodes) mParsedCards.push_back(parsedCode(code));
-  }
   for (std::size_t i = 0; i < dealt && i < codes.size(); ++i) {
     const std::optional<Card>& card = mParsedCards[i];
     if (card && !isKnown(identityOf(*card))) return "the dealt card " + cardText(&*card) + " is nowhere";
@@ -343,6 +532,8 @@ const std::optional<Card>& TableInvariants::parsedCode(const std::string& code) 
 std::int32_t TableInvariants::dealtTo(const SceneObject* card) const {
   const Card* record = cardRecord(card);
   if (!record) return Table::NONE;
+  if (const std::optional<unsigned> key = identityKey(*record)) return mDealtSide[*key] - 1;
+  // Outside the usual ranges no key was kept: the deal is searched in its order.
   const std::size_t dealt = std::min(mParsedCards.size(), DEALT_CARDS);
   for (std::size_t i = 0; i < dealt; ++i)
     if (mParsedCards[i] && identityOf(*mParsedCards[i]) == identityOf(*record)) return i % 2 == 0 ? Table::YOU : Table::AI;

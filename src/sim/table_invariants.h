@@ -20,6 +20,8 @@
 // A table that reads as at the last check that passed (the same lists, pile, scores, phase and
 // dealt codes, and a scene whose tree has not changed shape) passes again without the walk.
 // Card records are taken as set with their objects.
+// The places are first tried by a quick test that can only say they hold; when it cannot, the
+// plain walk in the lists' order looks again and names the first broken rule.
 #pragma once
 
 #include <array>
@@ -58,22 +60,66 @@ class TableInvariants {
   // At a new pack: the broken rule when a card object of an earlier hand outlived its hand.
   std::optional<std::string> notePack(const GamePlayScript& table);
   bool isStale(const SceneObject* card) const;
-  // Fills mReading from the table; true when it equals the reading of the last passed check.
+  bool isMarkedStale(const SceneObject* card) const;
+  // A filter of the stale objects' addresses: every one kept in mStale has its bit set.
+  static constexpr std::size_t STALE_BITS = 256;
+  static std::size_t staleBit(const SceneObject* card);
+  void markStale(const SceneObject* card);
+  std::array<std::uint64_t, STALE_BITS / 64> mStaleFilter{};
+  // True when the table reads as at the last passed check; compared in place, as this runs
+  // after every step.
   bool readsAsBefore(const GamePlayScript& table);
-  static std::size_t codesRead(const GamePlayScript& table);
+  // Keeps the table's reading as that of a passed check.
+  void rememberReading(const GamePlayScript& table);
+  static std::size_t codesUsed(const GamePlayScript& table);
+  // Keeps the codes the checks read, once a step: a new version when they changed.
+  void noteCodes(const GamePlayScript& table);
+  // The kept codes, parsed once per version.
+  void parseDealtCodes();
+  // True only when every card is in its place: a pointer table and a set of identities in
+  // place of the walk's searches. False says only that the walk must look.
+  bool placesHold(const GamePlayScript& table);
+  // The walk in the lists' order, which names the first broken rule.
+  std::optional<std::string> placesBroken(const GamePlayScript& table);
 
   // What the checks read, flattened: pointers of the lists, the pile and the anchors, then the
   // numbers; the pack's codes apart.
   struct Reading {
     std::vector<const void*> mPointers;
     std::array<std::int64_t, 17> mNumbers{};  // the sizes of eight lists, then nine numbers
-    bool operator==(const Reading&) const = default;
   };
+  // Visits the reading in one order for both the comparison and the keeping.
+  template <class Visit>
+  static void readTable(const GamePlayScript& table, Visit& visit);
   // Scratch of checkPlaces, kept so that a check allocates nothing.
   using Identity = std::tuple<CardSymbols, std::int32_t, std::int32_t>;
+  // Suit, face value and deck number packed into a small number; none outside the usual ranges.
+  static std::optional<unsigned> identityKey(const Card& card);
+  static constexpr unsigned IDENTITY_KEYS = 8 * 16 * 4;
+  using IdentitySet = std::array<std::uint64_t, IDENTITY_KEYS / 64>;
+  // The quick test's table of card objects: open addressing, a slot used in this test when
+  // its stamp is the test's.
+  struct Slot {
+    const SceneObject* mObject = nullptr;
+    const Card* mRecord = nullptr;  // when already looked up
+    unsigned mPlaces = 0;
+    std::uint32_t mStamp = 0;
+  };
+  static constexpr std::size_t SLOTS = 128;
+  static constexpr std::size_t MOST_OBJECTS = SLOTS / 2;  // more: the walk looks instead
+  Slot* slotFor(const SceneObject* object, bool add);
+  std::array<Slot, SLOTS> mSlots{};
+  std::array<std::uint16_t, MOST_OBJECTS> mUsedSlots{};
+  std::size_t mUsedCount = 0;
+  std::uint32_t mStamp = 0;
+  // The side each of the first hands' codes was dealt to, plus one (0: none), by identity key;
+  // the first code of an identity wins, as in the deal's order.
+  std::array<std::int8_t, IDENTITY_KEYS> mDealtSide{};
   std::vector<std::pair<const SceneObject*, unsigned>> mPlaces;
   std::vector<Identity> mIdentities;
-  std::vector<std::string> mParsedCodes;
+  std::vector<std::string> mCodes;
+  std::uint64_t mCodesVersion = 0;
+  std::uint64_t mParsedVersion = ~std::uint64_t{0};
   std::vector<std::optional<Card>> mParsedCards;
   // Each code's card, parsed once: a new pack holds the same codes in a new order.
   std::unordered_map<std::string, std::optional<Card>> mCodeCards;
@@ -81,9 +127,9 @@ class TableInvariants {
   const std::optional<Card>& parsedCode(const std::string& code);
   static Identity identityOf(const Card& card);
 
-  Reading mReading;
   Reading mPassed;
-  std::vector<std::string> mPassedCodes;
+  bool mPointersAsKept = false;  // found by readsAsBefore: only the numbers need keeping
+  std::uint64_t mPassedCodesVersion = 0;
   bool mHasPassed = false;
 
   // The table checked so far; a reloaded table may take the old one's address.

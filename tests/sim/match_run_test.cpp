@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "cards/deck.h"
 #include "platform/headless/harness.h"
 #include "platform/random.h"
 #include "platform/trace.h"
@@ -236,6 +238,72 @@ TEST_F(BrokenTable, FaultsOfTheSceneAloneAreSeen) {
     bool matched = false;
     for (const char* want : c.mBroken) matched = matched || found.find(want) != std::string::npos;
     EXPECT_TRUE(matched) << found;
+  }
+}
+
+// Faults of the places, each right after a check that passed: the quick test of the places
+// must leave every one to the walk that names it.
+TEST_F(BrokenTable, PlaceFaultsAreNamed) {
+  using Step = std::function<void(GamePlayScript&)>;
+  struct Case {
+    const char* mWhat;
+    Step mBreak;
+    const char* mBroken;
+  };
+  auto laidOfThePile = [](GamePlayScript& t) -> CardObjects& {
+    SceneObject* first = t.mPegObjects.front();
+    const bool yours = std::find(t.mPlayerPegCards.begin(), t.mPlayerPegCards.end(), first) != t.mPlayerPegCards.end();
+    return yours ? t.mPlayerPegCards : t.mAIPegCards;
+  };
+  const Case cases[] = {
+      {"a card listed twice in one hand", [](GamePlayScript& t) { t.mPlayerCards.push_back(t.mPlayerCards.front()); },
+       "your hand holds "},
+      {"the starter listed in the hand too", [](GamePlayScript& t) { t.mPlayerCards.push_back(t.mOpenCard); },
+       "is in your hand and the starter"},
+      {"a card of the pile taken back from the laid cards",
+       [&](GamePlayScript& t) {
+         CardObjects& laid = laidOfThePile(t);
+         laid.erase(std::find(laid.begin(), laid.end(), t.mPegObjects.front()));
+         (&laid == &t.mPlayerPegCards ? t.mPlayerCards : t.mAICards).push_back(t.mPegObjects.front());
+       },
+       "is not among the laid cards"},
+      {"one code more handed out than lies on the table", [](GamePlayScript& t) { t.mDeck->mDeckTopPtr += 1; },
+       "cards are dealt from the pack but"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mWhat);
+    mHarness.reset();
+    SetUp();
+    ASSERT_NE(table().mOpenCard, nullptr);
+    ASSERT_EQ(broken(), "nothing");
+    c.mBreak(table());
+    EXPECT_NE(broken().find(c.mBroken), std::string::npos) << broken();
+  }
+}
+
+// The pack's codes rewritten where they lie, every list, count and size as it was: a check
+// right after a passing one must still read them.
+TEST_F(BrokenTable, CodesRewrittenInPlaceAreSeen) {
+  struct Case {
+    const char* mWhat;
+    std::size_t mOne, mOther;  // the codes swapped
+    const char* mBroken;
+  };
+  const Case cases[] = {
+      // The deal alternates from the player: the third code is the player's, the fourth the AI's.
+      {"two dealt codes of the two sides swapped", 2, 3, "dealt to"},
+      {"a dealt code swapped with one still in the deck", 5, 40, "is nowhere"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mWhat);
+    mHarness.reset();
+    SetUp();
+    ASSERT_EQ(broken(), "nothing");
+    ASSERT_EQ(broken(), "nothing");
+    std::vector<std::string>& codes = table().mDeck->mDeck;
+    ASSERT_GT(codes.size(), c.mOther);
+    std::swap(codes[c.mOne], codes[c.mOther]);
+    EXPECT_NE(broken().find(c.mBroken), std::string::npos) << broken();
   }
 }
 
