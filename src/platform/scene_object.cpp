@@ -11,6 +11,8 @@
 
 namespace ft {
 
+std::atomic<std::uint64_t> SceneObject::sTransformCount{0};
+
 SceneObject::SceneObject(Scene& scene, std::string name) : mScene(&scene), mName(std::move(name)) {}
 
 // Components go before children, so that a component's destructor still sees its parts.
@@ -120,7 +122,10 @@ Vec3 SceneObject::toLocal(Vec3 world) const {
   return s != 0 ? rel * (1.0f / s) : rel;
 }
 
-void SceneObject::setWorldPosition(Vec3 world) { mPosition = mParent ? mParent->toLocal(world) : world; }
+void SceneObject::setWorldPosition(Vec3 world) {
+  mPosition = mParent ? mParent->toLocal(world) : world;
+  touchTransform();
+}
 
 void SceneObject::setParent(SceneObject& p, bool keepWorldPosition) {
   if (&p == mParent || mDestroyed || !mParent) return;
@@ -138,7 +143,7 @@ void SceneObject::setParent(SceneObject& p, bool keepWorldPosition) {
   if (!(oldFrameUnrotated && parentRot.isIdentity())) mEuler = (parentRot.inverse() * worldRot).toEuler();
   float ps = p.worldScale();
   mScale = ps != 0 ? worldS / ps : worldS;
-  setWorldPosition(worldPos);
+  setWorldPosition(worldPos);  // touches the transform
 }
 
 std::vector<Component*> SceneObject::components() const {
@@ -169,6 +174,7 @@ std::unique_ptr<SceneObject> SceneObject::detachChild(SceneObject& c) {
   std::unique_ptr<SceneObject> out = std::move(*it);
   mChildren.erase(it);
   out->mParent = nullptr;
+  out->touchTransform();
   addToSubtreeCounts(-static_cast<std::ptrdiff_t>(out->mSubtreeFrames), -static_cast<std::ptrdiff_t>(out->mSubtreeHits));
   mScene->noteShapeChange(out->walkedParts());
   return out;
@@ -177,6 +183,7 @@ std::unique_ptr<SceneObject> SceneObject::detachChild(SceneObject& c) {
 void SceneObject::adopt(std::unique_ptr<SceneObject> c) {
   mScene->willChange();
   c->mParent = this;
+  c->touchTransform();
   if (c->mScene != mScene) c->setSceneRecursive(*mScene);
   addToSubtreeCounts(static_cast<std::ptrdiff_t>(c->mSubtreeFrames), static_cast<std::ptrdiff_t>(c->mSubtreeHits));
   const unsigned walked = c->walkedParts();

@@ -183,6 +183,61 @@ TEST(SceneCache, HitAreaBoundsEqualTheCornerByCornerSums) {
   }
 }
 
+// Bounds and reach asked again answer for the scene as it is now: every change above the area
+// (moves, turns, scales and reparenting at any level, the box itself) is seen.
+TEST(SceneCache, KeptHitBoundsFollowEveryChangeAbove) {
+  Scene scene;
+  SceneObject& top = scene.create("top", scene.root());
+  SceneObject& middle = scene.create("middle", top);
+  SceneObject& card = scene.create("card", middle);
+  SceneObject& elsewhere = scene.create("elsewhere", scene.root());
+  elsewhere.setLocalPosition({300, -40, 0});
+  elsewhere.setEulerAngles({0, 0, 30});
+  HitArea& area = card.addComponent<HitArea>(Vec3{4, 2, 0}, Vec3{100, 140, 1});
+  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+      {"card moved", [&] { card.setLocalPosition({10, 20, 0}); }},
+      {"middle moved", [&] { middle.setLocalPosition({-35, 5, 0}); }},
+      {"top turned", [&] { top.setEulerAngles({0, 0, 45}); }},
+      {"middle scaled", [&] { middle.setScale(0.5f); }},
+      {"card placed in the world", [&] { card.setWorldPosition({50, 60, 0}); }},
+      {"card reparented, kept in place", [&] { card.setParent(elsewhere, true); }},
+      {"the new parent moved", [&] { elsewhere.setLocalPosition({-200, 100, 0}); }},
+      {"card reparented, local values kept", [&] { card.setParent(middle, false); }},
+      {"box moved", [&] { area.center = {-30, 0, 0}; }},
+      {"box grown", [&] { area.size = {200, 50, 1}; }},
+      {"top turned back", [&] { top.setEulerAngles({0, 0, 0}); }},
+  };
+  const Vec2 probe{0, 0};
+  for (const auto& [what, change] : changes) {
+    // Asked before the change: the kept answers are the old scene's.
+    (void)area.worldBounds();
+    (void)area.reachXY();
+    change();
+    const Box kept = area.worldBounds(), fresh = cornerByCorner(area);
+    EXPECT_EQ(kept.mMin, fresh.mMin) << what;
+    EXPECT_EQ(kept.mMax, fresh.mMax) << what;
+    const Box reach = area.reachXY();
+    EXPECT_TRUE(HitArea::mayContainXY(reach, {fresh.mMin.x, fresh.mMin.y})) << what;
+    EXPECT_TRUE(HitArea::mayContainXY(reach, {fresh.mMax.x, fresh.mMax.y})) << what;
+    EXPECT_EQ(scene.hitTest(probe), freshHit(scene, probe)) << what;
+  }
+}
+
+// A copy of an object with a hit area works out its own bounds, not the original's.
+TEST(SceneCache, ACopiedHitAreaHasBoundsOfItsOwn) {
+  Scene scene;
+  SceneObject& templ = scene.create("card", scene.templates());
+  const HitArea& original = templ.addComponent<HitArea>(Vec3{}, Vec3{100, 140, 1});
+  (void)original.worldBounds();
+  SceneObject& holder = scene.create("holder", scene.root());
+  holder.setLocalPosition({500, 0, 0});
+  SceneObject& copy = scene.instantiate(templ, holder);
+  const Box box = copy.get<HitArea>()->worldBounds();
+  EXPECT_EQ(box.mMin, cornerByCorner(*copy.get<HitArea>()).mMin);
+  EXPECT_EQ(scene.hitTest({500, 0}), &copy);
+  EXPECT_EQ(scene.hitTest({0, 0}), nullptr);
+}
+
 // The cheap test never turns away a point that the bounds hold, whatever the transform.
 TEST(SceneCache, TheCheapHitTestNeverRejectsAPointInTheBounds) {
   Scene scene;
