@@ -41,6 +41,8 @@ void Scene::collectLive(const SceneObject& obj, std::vector<LiveEntry>& out) {
     for (const auto& c : obj.mComponents)
       if (c->mUsesFrames && !(c->mStarted && c->mIdleFrames))
         out.push_back(LiveEntry{const_cast<SceneObject*>(&obj), c.get()});
+  // A card's frame component sits on its top object: its many parts hold none.
+  if (obj.mSubtreeFrames == obj.mFrameComponents) return;
   for (const auto& c : obj.mChildren)
     if (c->mSubtreeFrames != 0 && c->mActive && !c->mDestroyed) collectLive(*c, out);
 }
@@ -48,6 +50,7 @@ void Scene::collectLive(const SceneObject& obj, std::vector<LiveEntry>& out) {
 void Scene::collectHits(const SceneObject& obj, std::vector<HitEntry>& out) {
   if (!obj.mActive || obj.mDestroyed || obj.mSubtreeHits == 0) return;
   if (const HitArea* area = obj.get<HitArea>()) out.push_back(HitEntry{const_cast<SceneObject*>(&obj), area});
+  if (obj.mSubtreeHits == obj.mHitAreas) return;
   for (const auto& c : obj.mChildren)
     if (c->mSubtreeHits != 0 && c->mActive && !c->mDestroyed) collectHits(*c, out);
 }
@@ -156,6 +159,7 @@ std::unique_ptr<SceneObject> Scene::copyTree(const SceneObject& from, std::vecto
     to->mComponents.push_back(std::move(copy));
   }
   to->mFrameComponents = frames;
+  to->mHitAreas = hits;
   for (const auto& c : from.mChildren) {
     if (c->mDestroyed) continue;
     std::unique_ptr<SceneObject> child = copyTree(*c, made);

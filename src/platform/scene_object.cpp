@@ -159,6 +159,7 @@ void SceneObject::attach(std::unique_ptr<Component> c, bool awake) {
   ref.mUsesFrames = ref.usesFrames();
   if (ref.mUsesFrames) ++mFrameComponents;
   const bool isHitArea = typeid(ref) == typeid(HitArea);  // final: no kind of it but itself
+  if (isHitArea) ++mHitAreas;
   addToSubtreeCounts(ref.mUsesFrames ? 1 : 0, isHitArea ? 1 : 0);
   mComponents.push_back(std::move(c));
   mFound.fill(Found{});

@@ -169,6 +169,7 @@ class SceneObject {
   bool mDestroyed = false;
   mutable std::shared_ptr<const int> mLife;
   std::size_t mFrameComponents = 0;  // components that use frames
+  std::size_t mHitAreas = 0;
   // Frame components and hit areas in this object and below: walks pass by subtrees without.
   std::size_t mSubtreeFrames = 0;
   std::size_t mSubtreeHits = 0;
