@@ -71,10 +71,45 @@ void Scene::refreshLive() {
   mLiveVersion = mFrameWalkVersion;
 }
 
+void Scene::snapshotOf(SceneObject& obj, std::vector<WalkEntry>& out, std::size_t& folded) {
+  if (!obj.mActive || obj.mDestroyed) return;
+  const bool fold = obj.mSubtreeFrames == obj.mFrameComponents && !obj.mChildren.empty();
+  out.push_back(WalkEntry{&obj, fold});
+  if (fold) {
+    obj.mFoldedInWalk = true;
+    ++folded;
+    return;
+  }
+  for (const auto& c : obj.mChildren)
+    if (c->mActive && !c->mDestroyed) snapshotOf(*c, out, folded);
+}
+
 void Scene::takeWalkSnapshot() {
   mWalkSnapshot.clear();
-  for (const auto& c : mRoot->mChildren) collectActive(*c, mWalkSnapshot);
+  mFoldedCount = 0;
+  mWalkAt = 0;
+  for (const auto& c : mRoot->mChildren) snapshotOf(*c, mWalkSnapshot, mFoldedCount);
   mHasWalkSnapshot = true;
+}
+
+void Scene::unfoldAbove(const SceneObject* obj) {
+  const SceneObject* fold = obj;
+  while (fold && !fold->mFoldedInWalk) fold = fold->mParent;
+  if (!fold) return;
+  const auto at = std::find_if(mWalkSnapshot.begin(), mWalkSnapshot.end(),
+                               [&](const WalkEntry& e) { return e.mObject == fold && e.mFolded; });
+  if (at == mWalkSnapshot.end()) return;  // folded in another scene's walk: nothing of this one
+  std::vector<SceneObject*> below;
+  for (const auto& c : fold->mChildren) collectActive(*c, below);
+  at->mFolded = false;
+  at->mObject->mFoldedInWalk = false;
+  --mFoldedCount;
+  const std::size_t from = static_cast<std::size_t>(at - mWalkSnapshot.begin()) + 1;
+  std::vector<WalkEntry> entries;
+  entries.reserve(below.size());
+  for (SceneObject* o : below) entries.push_back(WalkEntry{o, false});
+  mWalkSnapshot.insert(mWalkSnapshot.begin() + static_cast<std::ptrdiff_t>(from), entries.begin(), entries.end());
+  if (from <= mWalkAt) mWalkAt += entries.size();
 }
 
 namespace {
@@ -185,7 +220,7 @@ SceneObject& Scene::instantiate(const SceneObject& templ, SceneObject& parent) {
 
 void Scene::destroy(SceneObject& obj) {
   if (obj.isDestroyed() || &obj == mRoot.get() || &obj == mTemplates.get()) return;
-  willChange();
+  willChange(obj.parent());
   markDestroyedTree(obj);
   mDoomed.push_back(&obj);
   noteShapeChange(obj.walkedParts());
@@ -303,9 +338,19 @@ void Scene::runFrames() {
       if (changed.isDestroyed() || !changed.isActiveInHierarchy()) break;
       runFrameOf(changed, *mLive[next].mComponent);
     }
-    const auto from = std::find(mWalkSnapshot.begin(), mWalkSnapshot.end(), &changed);
-    for (auto it = from == mWalkSnapshot.end() ? from : from + 1; it != mWalkSnapshot.end(); ++it)
-      if ((*it)->hasFrameComponents()) runFramesOf(**it);
+    const auto from = std::find_if(mWalkSnapshot.begin(), mWalkSnapshot.end(),
+                                   [&](const WalkEntry& e) { return e.mObject == &changed; });
+    // By index: an unfolding may lengthen the list as the walk goes.
+    mWalkAt = static_cast<std::size_t>(from - mWalkSnapshot.begin()) + (from == mWalkSnapshot.end() ? 0 : 1);
+    for (; mWalkAt < mWalkSnapshot.size(); ++mWalkAt) {
+      SceneObject& o = *mWalkSnapshot[mWalkAt].mObject;
+      if (o.hasFrameComponents()) runFramesOf(o);
+    }
+  }
+  if (mHasWalkSnapshot) {
+    for (const WalkEntry& e : mWalkSnapshot)
+      if (e.mFolded) e.mObject->mFoldedInWalk = false;
+    mFoldedCount = 0;
   }
   mWalking = false;
 }

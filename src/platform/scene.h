@@ -89,8 +89,12 @@ class Scene {
   };
   static std::uint64_t nextVersion();
   // Called before every change of the tree: a frame walk in progress keeps the tree as it was.
-  void willChange() {
-    if (mWalking && !mHasWalkSnapshot) takeWalkSnapshot();
+  // below: the change may alter which objects below it are active (the parent of an object
+  // shown, hidden, given a component or destroyed; the parent a child leaves or joins).
+  void willChange(const SceneObject* below) {
+    if (!mWalking) return;
+    if (!mHasWalkSnapshot) takeWalkSnapshot();
+    if (mFoldedCount != 0) unfoldAbove(below);
   }
   // What a change may move, of the walks kept between steps.
   enum Walks : unsigned { NO_WALKS = 0, FRAME_WALK = 1, HIT_WALK = 2 };
@@ -105,6 +109,10 @@ class Scene {
     mShapeVersion = mVersion;
   }
   void takeWalkSnapshot();
+  struct WalkEntry;
+  static void snapshotOf(SceneObject& obj, std::vector<WalkEntry>& out, std::size_t& folded);
+  // Lists what a fold at or above obj left out, as it still is: nothing in it has changed yet.
+  void unfoldAbove(const SceneObject* obj);
   // The walks, made again when the version moved since they were made.
   void refreshDrawOrder() const;
   void refreshHitOrder() const;
@@ -146,9 +154,18 @@ class Scene {
   // The frame components of active objects, in tree order and each object's component order.
   std::vector<LiveEntry> mLive;
   // The frame walk: the active objects as they were when it began, taken at its first change.
+  // Below an object whose subtree held no frame components but its own, the active objects are
+  // folded into its entry; they are listed (unfolded) before the first change among them, since
+  // only a component added there can give them anything to run.
+  struct WalkEntry {
+    SceneObject* mObject;
+    bool mFolded;
+  };
   bool mWalking = false;
   bool mHasWalkSnapshot = false;
-  std::vector<SceneObject*> mWalkSnapshot;
+  std::vector<WalkEntry> mWalkSnapshot;
+  std::size_t mFoldedCount = 0;
+  std::size_t mWalkAt = 0;  // the entry the walk is at, once it goes over the snapshot
 };
 
 }  // namespace ft

@@ -55,14 +55,14 @@ SceneObject* SceneObject::findInTree(std::string_view name) {
 
 void SceneObject::setActive(bool on) {
   if (mActive == on) return;
-  mScene->willChange();
+  mScene->willChange(mParent);
   mActive = on;
   mScene->noteChange(walkedParts());
 }
 
 void SceneObject::setDepth(int d) {
   if (mDepth == d) return;
-  mScene->willChange();
+  mScene->willChange(nullptr);
   mDepth = d;
   mScene->noteChange(mSubtreeHits != 0 ? Scene::HIT_WALK : Scene::NO_WALKS);
 }
@@ -154,7 +154,7 @@ std::vector<Component*> SceneObject::components() const {
 
 void SceneObject::attach(std::unique_ptr<Component> c, bool awake) {
   Component& ref = *c;
-  mScene->willChange();
+  mScene->willChange(mParent);
   ref.mOwner = this;
   ref.mUsesFrames = ref.usesFrames();
   if (ref.mUsesFrames) ++mFrameComponents;
@@ -171,7 +171,7 @@ void SceneObject::attach(std::unique_ptr<Component> c, bool awake) {
 std::unique_ptr<SceneObject> SceneObject::detachChild(SceneObject& c) {
   auto it = std::find_if(mChildren.begin(), mChildren.end(),
                          [&](const std::unique_ptr<SceneObject>& p) { return p.get() == &c; });
-  mScene->willChange();
+  mScene->willChange(this);
   std::unique_ptr<SceneObject> out = std::move(*it);
   mChildren.erase(it);
   out->mParent = nullptr;
@@ -182,7 +182,7 @@ std::unique_ptr<SceneObject> SceneObject::detachChild(SceneObject& c) {
 }
 
 void SceneObject::adopt(std::unique_ptr<SceneObject> c) {
-  mScene->willChange();
+  mScene->willChange(this);
   c->mParent = this;
   c->touchTransform();
   if (c->mScene != mScene) c->setSceneRecursive(*mScene);

@@ -167,6 +167,7 @@ class SceneObject {
   std::optional<int> mDepth;
   bool mActive = true;
   bool mDestroyed = false;
+  bool mFoldedInWalk = false;  // its descendants are folded into its entry of the walk's snapshot
   mutable std::shared_ptr<const int> mLife;
   std::size_t mFrameComponents = 0;  // components that use frames
   std::size_t mHitAreas = 0;

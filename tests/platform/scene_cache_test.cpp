@@ -324,6 +324,93 @@ struct StartOnly : Copyable<StartOnly> {
 
 // Components with only a start are started once, however often the walk's list is made
 // again; copies of them start on their own; their neighbours' frames go on.
+// A table with a card whose parts hold no frame components, between objects that have some.
+struct WalkTable {
+  Scene scene;
+  std::vector<std::string> log;
+  SceneObject& first = scene.create("first", scene.root());
+  SceneObject& firstKid = scene.create("firstKid", first);
+  SceneObject& mid = scene.create("mid", scene.root());
+  SceneObject& card = scene.create("card", scene.root());
+  SceneObject& face = scene.create("face", card);
+  SceneObject& pip = scene.create("pip", face);
+  SceneObject& back = scene.create("back", card);
+  SceneObject& last = scene.create("last", scene.root());
+  SceneObject& tail = scene.create("tail", scene.root());
+
+  using Hook = std::function<void(WalkTable&)>;
+  WalkTable(const Hook& atFirst, const Hook& atMid, const Hook& atLast) {
+    back.setActive(false);
+    card.addComponent<Sprite>("card", 10, 10);
+    auto hooked = [this](const Hook& h) { return h ? std::function<void()>([this, h] { h(*this); }) : std::function<void()>(); };
+    first.addComponent<Recorder>(&log, "first", hooked(atFirst));
+    mid.addComponent<Recorder>(&log, "mid", hooked(atMid));
+    last.addComponent<Recorder>(&log, "last", hooked(atLast));
+    tail.addComponent<Recorder>(&log, "tail");
+  }
+  void add(SceneObject& o, const std::string& name) { o.addComponent<Recorder>(&log, name); }
+  std::vector<std::string> walk() {
+    log.clear();
+    scene.runFrames();
+    std::erase_if(log, [](const std::string& line) { return line.ends_with(" start"); });
+    return log;
+  }
+};
+
+// Once something changes in a walk, it goes on over the objects that were active when it began,
+// each as it is at its turn: parts of a card given a component then run in their old place.
+TEST(SceneCache, TheFrameWalkReachesPartsGivenComponentsDuringIt) {
+  using V = std::vector<std::string>;
+  struct Case {
+    const char* mWhat;
+    WalkTable::Hook mAtFirst, mAtMid, mAtLast;
+    V mThisWalk, mNextWalk;
+  };
+  const auto change = [](WalkTable& t) { t.scene.create("made", t.scene.root()); };
+  const Case cases[] = {
+      {"a deep part given a component after a change",
+       [&](WalkTable& t) { change(t); t.add(t.pip, "pip"); }, {}, {},
+       V{"first frame", "mid frame", "pip frame", "last frame", "tail frame"},
+       V{"first frame", "mid frame", "pip frame", "last frame", "tail frame"}},
+      {"the changing object's own part",
+       [&](WalkTable& t) { change(t); t.add(t.firstKid, "kid"); }, {}, {},
+       V{"first frame", "kid frame", "mid frame", "last frame", "tail frame"}, {}},
+      {"a part hidden when the walk began, shown and given a component",
+       [](WalkTable& t) { t.back.setActive(true); t.add(t.back, "back"); }, {}, {},
+       V{"first frame", "mid frame", "last frame", "tail frame"},
+       V{"first frame", "mid frame", "back frame", "last frame", "tail frame"}},
+      {"a part moved away, then given a component, runs where it was",
+       [&](WalkTable& t) { change(t); t.pip.setParent(t.scene.root(), false); t.add(t.pip, "pip"); }, {}, {},
+       V{"first frame", "mid frame", "pip frame", "last frame", "tail frame"},
+       V{"first frame", "mid frame", "last frame", "tail frame", "pip frame"}},
+      {"a part whose parent was hidden first",
+       [](WalkTable& t) { t.face.setActive(false); t.add(t.pip, "pip"); }, {}, {},
+       V{"first frame", "mid frame", "last frame", "tail frame"}, {}},
+      {"a part made during the walk waits for the next",
+       [](WalkTable& t) { t.add(t.scene.create("new", t.face), "new"); }, {}, {},
+       V{"first frame", "mid frame", "last frame", "tail frame"},
+       V{"first frame", "mid frame", "new frame", "last frame", "tail frame"}},
+      {"a part destroyed, then given a component",
+       [](WalkTable& t) { t.scene.destroy(t.face); t.add(t.pip, "pip"); }, {}, {},
+       V{"first frame", "mid frame", "last frame", "tail frame"}, {}},
+      {"a part given a component by an object later in the walk",
+       change, [](WalkTable& t) { t.add(t.pip, "pip"); }, {},
+       V{"first frame", "mid frame", "pip frame", "last frame", "tail frame"}, {}},
+      {"a part the walk has passed, given a component after the card",
+       change, {}, [](WalkTable& t) { t.add(t.pip, "pip"); },
+       V{"first frame", "mid frame", "last frame", "tail frame"},
+       V{"first frame", "mid frame", "pip frame", "last frame", "tail frame"}},
+  };
+  for (const Case& c : cases) {
+    WalkTable table(c.mAtFirst, c.mAtMid, c.mAtLast);
+    EXPECT_EQ(table.walk(), c.mThisWalk) << c.mWhat;
+    if (!c.mNextWalk.empty()) {
+      EXPECT_EQ(table.walk(), c.mNextWalk) << c.mWhat << ", the next walk";
+    }
+    table.scene.collectDestroyed();
+  }
+}
+
 TEST(SceneCache, ComponentsWithOnlyAStartAreStartedOnce) {
   Scene scene;
   std::vector<std::string> log;
