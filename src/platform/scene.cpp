@@ -119,7 +119,19 @@ template <class T, class ObjectOf>
 void sortByDepth(std::vector<T>& items, std::vector<std::pair<int, T>>& keyed, ObjectOf objectOf) {
   keyed.clear();
   for (const T& item : items) keyed.emplace_back(objectOf(item)->worldDepth(), item);
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // The hit list is short and mostly in order already: insertion (stable too) spares the
+  // merge sort's buffer.
+  constexpr std::size_t SHORT_LIST = 64;
+  if (keyed.size() <= SHORT_LIST) {
+    for (std::size_t i = 1; i < keyed.size(); ++i) {
+      std::pair<int, T> item = keyed[i];
+      std::size_t j = i;
+      for (; j > 0 && item.first < keyed[j - 1].first; --j) keyed[j] = keyed[j - 1];
+      keyed[j] = item;
+    }
+  } else {
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  }
   for (std::size_t i = 0; i < items.size(); ++i) items[i] = keyed[i].second;
 }
 
@@ -128,8 +140,7 @@ void sortByDepth(std::vector<T>& items, std::vector<std::pair<int, T>>& keyed, O
 void Scene::refreshDrawOrder() const {
   if (mDrawVersion == mVersion) return;
   mDrawOrder = activeObjects();
-  std::vector<std::pair<int, SceneObject*>> keyed;
-  sortByDepth(mDrawOrder, keyed, [](SceneObject* o) { return o; });
+  sortByDepth(mDrawOrder, mDrawKeyed, [](SceneObject* o) { return o; });
   mDrawVersion = mVersion;
 }
 
@@ -139,8 +150,7 @@ void Scene::refreshHitOrder() const {
   // whole draw order, which a stable sort keeps.
   mHitOrder.clear();
   for (const auto& c : mRoot->mChildren) collectHits(*c, mHitOrder);
-  std::vector<std::pair<int, HitEntry>> keyed;
-  sortByDepth(mHitOrder, keyed, [](const HitEntry& e) { return e.mObject; });
+  sortByDepth(mHitOrder, mHitKeyed, [](const HitEntry& e) { return e.mObject; });
   std::reverse(mHitOrder.begin(), mHitOrder.end());
   mHitVersion = mHitWalkVersion;
 }

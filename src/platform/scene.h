@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/scene_object.h"
@@ -150,6 +151,9 @@ class Scene {
   mutable std::vector<SceneObject*> mDrawOrder;
   mutable std::uint64_t mHitVersion = 0;
   mutable std::vector<HitEntry> mHitOrder;  // topmost first
+  // The sorts' working lists, kept to spare an allocation each time.
+  mutable std::vector<std::pair<int, SceneObject*>> mDrawKeyed;
+  mutable std::vector<std::pair<int, HitEntry>> mHitKeyed;
   std::uint64_t mLiveVersion = 0;
   // The frame components of active objects, in tree order and each object's component order.
   std::vector<LiveEntry> mLive;
