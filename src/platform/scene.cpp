@@ -56,10 +56,11 @@ void Scene::collectHits(const SceneObject& obj, std::vector<HitEntry>& out) {
 }
 
 const std::vector<SceneObject*>& Scene::activeObjects() const {
-  if (mActiveVersion != mVersion) {
+  // Depths and components leave the list as it was.
+  if (mActiveVersion != mActiveSetVersion) {
     mActive.clear();
     for (const auto& c : mRoot->mChildren) collectActive(*c, mActive);
-    mActiveVersion = mVersion;
+    mActiveVersion = mActiveSetVersion;
   }
   return mActive;
 }
@@ -234,6 +235,7 @@ void Scene::destroy(SceneObject& obj) {
   markDestroyedTree(obj);
   mDoomed.push_back(&obj);
   noteShapeChange(obj.walkedParts());
+  noteActiveSetChange();
 }
 
 void Scene::markDestroyedTree(SceneObject& obj) {

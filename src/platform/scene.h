@@ -109,6 +109,8 @@ class Scene {
     noteChange(walks);
     mShapeVersion = mVersion;
   }
+  // After a change of which objects are active: shown, hidden, moved, made or destroyed.
+  void noteActiveSetChange() { mActiveSetVersion = mVersion; }
   void takeWalkSnapshot();
   struct WalkEntry;
   static void snapshotOf(SceneObject& obj, std::vector<WalkEntry>& out, std::size_t& folded);
@@ -145,6 +147,7 @@ class Scene {
   // off leaves the frame walk's list as it was.
   std::uint64_t mFrameWalkVersion = mVersion;
   std::uint64_t mHitWalkVersion = mVersion;
+  std::uint64_t mActiveSetVersion = mVersion;  // the last change of which objects are active
   mutable std::uint64_t mActiveVersion = 0;
   mutable std::vector<SceneObject*> mActive;  // tree order
   mutable std::uint64_t mDrawVersion = 0;

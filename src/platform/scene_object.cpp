@@ -58,6 +58,7 @@ void SceneObject::setActive(bool on) {
   mScene->willChange(mParent);
   mActive = on;
   mScene->noteChange(walkedParts());
+  mScene->noteActiveSetChange();
 }
 
 void SceneObject::setDepth(int d) {
@@ -178,6 +179,7 @@ std::unique_ptr<SceneObject> SceneObject::detachChild(SceneObject& c) {
   out->touchTransform();
   addToSubtreeCounts(-static_cast<std::ptrdiff_t>(out->mSubtreeFrames), -static_cast<std::ptrdiff_t>(out->mSubtreeHits));
   mScene->noteShapeChange(out->walkedParts());
+  mScene->noteActiveSetChange();
   return out;
 }
 
@@ -190,6 +192,7 @@ void SceneObject::adopt(std::unique_ptr<SceneObject> c) {
   const unsigned walked = c->walkedParts();
   mChildren.push_back(std::move(c));
   mScene->noteShapeChange(walked);
+  mScene->noteActiveSetChange();
 }
 
 void SceneObject::setSceneRecursive(Scene& s) {

@@ -158,6 +158,9 @@ TEST(SceneCache, DrawOrderAndHitsFollowEveryChange) {
     std::erase_if(framed, [](const std::string& line) { return line.ends_with(" start"); });
     ASSERT_EQ(framed, expectedFrames(scene)) << "after " << kinds[kind] << " in round " << round;
     ASSERT_EQ(scene.drawOrder(), freshDrawOrder(scene)) << "after " << kinds[kind] << " in round " << round;
+    std::vector<SceneObject*> active;
+    for (SceneObject* c : scene.root().children()) collect(*c, active);
+    ASSERT_EQ(scene.activeObjects(), active) << "after " << kinds[kind] << " in round " << round;
     Scene::HitTester tester = scene.hitTester();
     for (Vec2 p : probes) {
       ASSERT_EQ(scene.hitTest(p), freshHit(scene, p)) << "after " << kinds[kind] << " in round " << round;
