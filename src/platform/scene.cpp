@@ -192,7 +192,7 @@ std::unique_ptr<SceneObject> Scene::copyTree(const SceneObject& from, std::vecto
   to->mDepth = from.mDepth;
   to->mComponents.reserve(from.mComponents.size());
   to->mChildren.reserve(from.mChildren.size());
-  std::size_t frames = 0, hits = 0;
+  std::size_t frames = 0;
   for (const auto& c : from.mComponents) {
     std::unique_ptr<Component> copy = c->clone();
     if (!copy) continue;
@@ -201,9 +201,10 @@ std::unique_ptr<SceneObject> Scene::copyTree(const SceneObject& from, std::vecto
     part.mOwner = to.get();
     part.mUsesFrames = part.usesFrames();
     if (part.mUsesFrames) ++frames;
-    if (typeid(part) == typeid(HitArea)) ++hits;  // final: no kind of it but itself
     to->mComponents.push_back(std::move(copy));
   }
+  // Hit areas are plain data, always cloned: the copy has the template's.
+  std::size_t hits = from.mHitAreas;
   to->mFrameComponents = frames;
   to->mHitAreas = hits;
   for (const auto& c : from.mChildren) {
@@ -221,6 +222,7 @@ std::unique_ptr<SceneObject> Scene::copyTree(const SceneObject& from, std::vecto
 
 SceneObject& Scene::instantiate(const SceneObject& templ, SceneObject& parent) {
   std::vector<Component*> made;
+  made.reserve(32);  // a card's parts: one allocation, not one per doubling
   std::unique_ptr<SceneObject> copy = copyTree(templ, made);
   SceneObject& ref = *copy;
   parent.adopt(std::move(copy));
@@ -249,9 +251,10 @@ void Scene::collectDestroyed() {
   doomed.swap(mDoomed);
   std::vector<SceneObject*> tops;
   for (SceneObject* o : doomed) {
+    // An ancestor marked destroyed is doomed or lies below one (the destroyed are freed at each
+    // safe point, and nothing moves out from under a destroyed object).
     bool underDoomed = false;
-    for (SceneObject* p = o->parent(); p; p = p->parent())
-      if (std::find(doomed.begin(), doomed.end(), p) != doomed.end()) underDoomed = true;
+    for (SceneObject* p = o->parent(); p && !underDoomed; p = p->parent()) underDoomed = p->mDestroyed;
     if (!underDoomed) tops.push_back(o);
   }
   for (SceneObject* o : tops) {
