@@ -59,7 +59,20 @@ float worldOpacity(const SceneObject& obj) {
   return a;
 }
 
+bool HitArea::holds(const Kept& k) const {
+  return k.mAt != 0 && std::memcmp(&k.mCenter, &center, sizeof center) == 0 &&
+         std::memcmp(&k.mSize, &size, sizeof size) == 0 && !owner().transformSince(k.mAt);
+}
+
+void HitArea::keep(Kept& k, const Box& box) const {
+  k.mAt = SceneObject::transformCount();
+  k.mCenter = center;
+  k.mSize = size;
+  k.mBox = box;
+}
+
 Box HitArea::worldBounds() const {
+  if (holds(mKeptBounds)) return mKeptBounds.mBox;
   // The chain once, not once per corner: the same sums as toWorld, in its order.
   constexpr std::size_t MAX_CHAIN = 24;
   struct Frame {
@@ -90,10 +103,12 @@ Box HitArea::worldBounds() const {
       box.mMax = Vec3{std::max(box.mMax.x, w.x), std::max(box.mMax.y, w.y), std::max(box.mMax.z, w.z)};
     }
   }
+  keep(mKeptBounds, box);
   return box;
 }
 
 Box HitArea::reachXY() const {
+  if (holds(mKeptReach)) return mKeptReach.mBox;
   // Every corner lies within |half size| x world scale of the centre's world place; the margin
   // covers the rounding of both computations many times over.
   Vec3 c = center;
@@ -104,7 +119,9 @@ Box HitArea::reachXY() const {
   }
   const float r = length(size * 0.5f) * scale;
   const float reach = r + 0.5f + 1e-3f * (std::fabs(c.x) + std::fabs(c.y) + r);
-  return Box{{c.x - reach, c.y - reach, 0}, {c.x + reach, c.y + reach, 0}};
+  const Box box{{c.x - reach, c.y - reach, 0}, {c.x + reach, c.y + reach, 0}};
+  keep(mKeptReach, box);
+  return box;
 }
 
 }  // namespace ft

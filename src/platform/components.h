@@ -84,11 +84,27 @@ struct HitArea final : Copyable<HitArea> {
   Box worldBounds() const;
   // A square about the centre's world place that surely holds worldBounds(): a cheap first test.
   Box reachXY() const;
+
   // False only when p lies surely outside worldBounds(); NaN never rules a point out.
   static bool mayContainXY(const Box& reach, Vec2 p) {
     return !(p.x < reach.mMin.x || p.x > reach.mMax.x || p.y < reach.mMin.y || p.y > reach.mMax.y);
   }
   bool mayContainXY(Vec2 p) const { return mayContainXY(reachXY(), p); }
+
+ private:
+  // The last answer of each, kept while the box and every transform above it stay as they
+  // were: taps and hit tests ask again and again of cards that have not moved.
+  struct Kept {
+    std::uint64_t mAt = 0;  // SceneObject::transformCount() when worked out; 0: none
+    Vec3 mCenter{}, mSize{};
+    Box mBox{};
+    Kept() = default;
+    Kept(const Kept&) {}  // a copy hangs elsewhere: it works its own out
+    Kept& operator=(const Kept&) = delete;
+  };
+  bool holds(const Kept& k) const;
+  void keep(Kept& k, const Box& box) const;
+  mutable Kept mKeptBounds, mKeptReach;
 };
 
 // A tap on the object runs the action.

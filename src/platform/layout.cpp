@@ -7,6 +7,7 @@
 #include "platform/components.h"
 #include "platform/json_file_cache.h"
 #include "platform/layout_builder.h"
+#include "platform/layout_reading.h"
 
 namespace ft {
 
@@ -14,13 +15,6 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using namespace layout_detail;
 
-namespace {
-
-const char* const NODE_KEYS[] = {"name",    "active",  "position", "rotation", "scale",
-                                 "depth",   "sprite",  "label",    "opacity",  "hitArea",
-                                 "button",  "tapNotifier", "components", "children", "keepsToEdge"};
-
-}  // namespace
 
 SceneObject* LayoutBuilder::resolve(std::string_view path, SceneObject* base) const {
   if (path.empty()) return nullptr;
@@ -60,16 +54,16 @@ void LayoutBuilder::build(const json& doc) {
           continue;
         }
         mTemplateFiles.push_back(file);
-        node(*file, mScene.templates(), "@", nullptr);
+        node(*file, mScene.templates(), "@", file);
       } else {
-        node(t, mScene.templates(), "@", nullptr);
+        node(t, mScene.templates(), "@", mDocOwner);
       }
     }
   }
   if (doc.contains("objects")) {
     const json& os = doc["objects"];
     if (os.is_array())
-      for (const json& o : os) node(o, mScene.root(), "", nullptr);
+      for (const json& o : os) node(o, mScene.root(), "", mDocOwner);
     else
       error("objects", "must be a list");
   }
@@ -79,100 +73,62 @@ void LayoutBuilder::build(const json& doc) {
 }
 
 void LayoutBuilder::node(const json& n, SceneObject& parent, const std::string& parentWhere,
-                         SceneObject* pathBase) {
-  if (!n.is_object() || !n.contains("name") || !n["name"].is_string()) {
-    error(parentWhere.empty() ? "objects" : parentWhere, "an object needs a \"name\"");
-    return;
-  }
-  std::string name = n["name"].get<std::string>();
-  std::string where = parentWhere.empty() ? name
-                      : parentWhere == "@" ? "@" + name
-                                           : parentWhere + "/" + name;
-  SceneObject& obj = mScene.create(name, parent);
-  // In a template, paths start at the template's top object.
-  SceneObject* base = pathBase ? pathBase : (&parent == &mScene.templates() ? &obj : nullptr);
-  for (auto it = n.begin(); it != n.end(); ++it) {
-    bool known = false;
-    for (const char* k : NODE_KEYS) known = known || it.key() == k;
-    if (!known) error(where, "unknown key \"" + it.key() + "\"");
-  }
-  builtIns(n, obj, where);
-  mPending.push_back(Pending{&obj, &n, where, base});
-  if (n.contains("children")) {
-    if (!n["children"].is_array()) error(where, "\"children\" must be a list");
-    else
-      for (const json& c : n["children"]) node(c, obj, where, base);
+                         const std::shared_ptr<const json>& owner) {
+  if (owner) {
+    apply(*keptReading(owner, n, parentWhere), parent, nullptr);
+  } else {
+    apply(readNode(n, parentWhere), parent, nullptr);
   }
 }
 
-void LayoutBuilder::builtIns(const json& n, SceneObject& obj, const std::string& where) {
-  Vec3 v;
-  if (n.contains("active")) {
-    if (n["active"].is_boolean()) obj.setActive(n["active"].get<bool>());
-    else error(where, "\"active\" must be true or false");
+void LayoutBuilder::apply(const NodeReading& r, SceneObject& parent, SceneObject* pathBase) {
+  using Kind = NodeReading::Step::Kind;
+  if (!r.mNamed) {
+    for (const NodeReading::Step& s : r.mSteps) error(s.mText, s.mWhat);
+    return;
   }
-  if (n.contains("position")) {
-    if (readVec3(n["position"], v)) obj.setLocalPosition(v);
-    else error(where, "\"position\" must be [x, y] or [x, y, z]");
-  }
-  if (n.contains("rotation")) {
-    if (readVec3(n["rotation"], v)) obj.setEulerAngles(v);
-    else error(where, "\"rotation\" must be [x, y, z]");
-  }
-  if (n.contains("scale")) {
-    if (n["scale"].is_number()) obj.setScale(n["scale"].get<float>());
-    else error(where, "\"scale\" must be a number");
-  }
-  if (n.contains("depth")) {
-    if (n["depth"].is_number_integer()) obj.setDepth(n["depth"].get<int>());
-    else error(where, "\"depth\" must be an integer");
-  }
-  if (n.contains("sprite")) {
-    const json& s = n["sprite"];
-    Vec3 size;
-    const bool fills = s.is_object() && s.contains("fillsScreen");
-    if (s.is_object() && s.contains("name") && s["name"].is_string() && s.contains("size") &&
-        readVec3(s["size"], size) && s.size() == (fills ? 3u : 2u) && (!fills || s["fillsScreen"].is_boolean()))
-      obj.addComponent<Sprite>(s["name"].get<std::string>(), size.x, size.y).fillsScreen =
-          fills && s["fillsScreen"].get<bool>();
-    else
-      error(where, "\"sprite\" must be {\"name\": ..., \"size\": [w, h]} and may add \"fillsScreen\": true");
-  }
-  if (n.contains("label")) {
-    const json& l = n["label"];
-    Label label;
-    bool ok = l.is_object();
-    for (auto it = ok ? l.begin() : json::const_iterator{}; ok && it != l.end(); ++it) {
-      if (it.key() == "text" && it->is_string()) label.text = it->get<std::string>();
-      else if (it.key() == "color" && readColor(*it, label.color)) {
-      } else if (it.key() == "fontSize" && it->is_number_integer() && it->get<int>() > 0)
-        label.fontSize = it->get<int>();
-      else
-        ok = false;
+  SceneObject& obj = mScene.create(r.mName, parent);
+  // In a template, paths start at the template's top object.
+  SceneObject* base = pathBase ? pathBase : (&parent == &mScene.templates() ? &obj : nullptr);
+  for (const NodeReading::Step& s : r.mSteps) {
+    switch (s.mKind) {
+      case Kind::Active:
+        obj.setActive(s.mFlag);
+        break;
+      case Kind::Position:
+        obj.setLocalPosition(s.mA);
+        break;
+      case Kind::Rotation:
+        obj.setEulerAngles(s.mA);
+        break;
+      case Kind::Scale:
+        obj.setScale(s.mNumber);
+        break;
+      case Kind::Depth:
+        obj.setDepth(s.mInteger);
+        break;
+      case Kind::Sprite:
+        obj.addComponent<Sprite>(s.mText, s.mA.x, s.mA.y).fillsScreen = s.mFlag;
+        break;
+      case Kind::Label:
+        obj.addComponent<Label>(s.mText, s.mColor, s.mInteger);
+        break;
+      case Kind::Edge:
+        obj.addComponent<EdgeAnchor>(Vec2{s.mA.x, s.mA.y});
+        break;
+      case Kind::Opacity:
+        obj.addComponent<Opacity>(s.mNumber);
+        break;
+      case Kind::HitArea:
+        obj.addComponent<HitArea>(s.mA, s.mB);
+        break;
+      case Kind::Mistake:
+        error(s.mText, s.mWhat);
+        break;
     }
-    if (ok) obj.addComponent<Label>(label.text, label.color, label.fontSize);
-    else error(where, "\"label\" takes \"text\", \"color\" [r, g, b, a] and \"fontSize\"");
   }
-  if (n.contains("keepsToEdge")) {
-    Vec3 e;
-    const json& k = n["keepsToEdge"];
-    if (readVec3(k, e) && k.size() == 2 && std::abs(e.x) <= 1 && std::abs(e.y) <= 1)
-      obj.addComponent<EdgeAnchor>(Vec2{e.x, e.y});
-    else
-      error(where, "\"keepsToEdge\" must be [x, y], each -1, 0 or 1");
-  }
-  if (n.contains("opacity")) {
-    if (n["opacity"].is_number()) obj.addComponent<Opacity>(n["opacity"].get<float>());
-    else error(where, "\"opacity\" must be a number");
-  }
-  if (n.contains("hitArea")) {
-    const json& h = n["hitArea"];
-    Vec3 c, s;
-    bool ok = h.is_object() && h.contains("size") && readVec3(h["size"], s) &&
-              (!h.contains("center") || readVec3(h["center"], c));
-    if (ok) obj.addComponent<HitArea>(c, s);
-    else error(where, "\"hitArea\" must be {\"center\": [x, y, z], \"size\": [w, h, d]}");
-  }
+  mPending.push_back(Pending{&obj, r.mNode, r.mWhere, base});
+  for (const NodeReading& c : r.mChildren) apply(c, obj, base);
 }
 
 void LayoutBuilder::components(const Pending& p) {
@@ -274,6 +230,14 @@ LayoutReport buildLayoutText(Scene& scene, std::string_view text, const LayoutTy
   return buildLayout(scene, doc, types, baseDir, label);
 }
 
+LayoutReport buildHeldLayout(Scene& scene, const std::shared_ptr<const json>& doc, const LayoutTypes& types,
+                             const fs::path& baseDir, std::string_view label) {
+  LayoutBuilder b(scene, types, baseDir, std::string(label));
+  b.mDocOwner = doc;
+  b.build(*doc);
+  return std::move(b.mReport);
+}
+
 LayoutReport loadLayout(Scene& scene, std::string_view name, const LayoutTypes& types) {
   fs::path path = layoutsDir() / (std::string(name) + ".json");
   const std::shared_ptr<const json> doc = parsedJsonFile(path);
@@ -282,7 +246,7 @@ LayoutReport loadLayout(Scene& scene, std::string_view name, const LayoutTypes& 
     r.mErrors.push_back(std::string(name) + ": cannot read " + path.string());
     return r;
   }
-  return buildLayout(scene, *doc, types, layoutsDir(), name);
+  return buildHeldLayout(scene, doc, types, layoutsDir(), name);
 }
 
 }  // namespace ft

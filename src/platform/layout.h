@@ -119,6 +119,11 @@ LayoutReport buildLayout(Scene& scene, const nlohmann::json& doc, const LayoutTy
                          const std::filesystem::path& baseDir = {}, std::string_view label = "layout");
 LayoutReport buildLayoutText(Scene& scene, std::string_view json, const LayoutTypes& types,
                              const std::filesystem::path& baseDir = {}, std::string_view label = "layout");
+// Like buildLayout, for a document held by the caller (as parsed files are): what its nodes say
+// is read once and kept while the document lives (it must not change meanwhile), so a screen
+// built again skips the reading.
+LayoutReport buildHeldLayout(Scene& scene, const std::shared_ptr<const nlohmann::json>& doc, const LayoutTypes& types,
+                             const std::filesystem::path& baseDir = {}, std::string_view label = "layout");
 // Reads <assets>/layouts/<name>.json.
 LayoutReport loadLayout(Scene& scene, std::string_view name, const LayoutTypes& types);
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/layout.h"
+#include "platform/layout_reading.h"
 
 namespace ft {
 
@@ -51,6 +52,8 @@ class LayoutBuilder {
   SceneObject* resolve(std::string_view path, SceneObject* base) const;
 
   LayoutReport mReport;
+  // The document being built, when it is held: its nodes' readings are kept for the next build.
+  std::shared_ptr<const nlohmann::json> mDocOwner;
 
  private:
   struct Pending {
@@ -65,8 +68,10 @@ class LayoutBuilder {
     std::map<std::string, std::function<void()>, std::less<>> mActions;
   };
 
-  void node(const nlohmann::json& n, SceneObject& parent, const std::string& parentWhere, SceneObject* pathBase);
-  void builtIns(const nlohmann::json& n, SceneObject& obj, const std::string& where);
+  // A node below parent, read afresh or (owner given) as read before.
+  void node(const nlohmann::json& n, SceneObject& parent, const std::string& parentWhere,
+            const std::shared_ptr<const nlohmann::json>& owner);
+  void apply(const layout_detail::NodeReading& r, SceneObject& parent, SceneObject* pathBase);
   void components(const Pending& p);
   void links(const Pending& p);
 

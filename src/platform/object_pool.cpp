@@ -1,94 +1,55 @@
-// Per-thread lists of freed blocks by size; a block is taken from its list before the allocator.
+// The pool's slow paths: a thread's lists made at its first allocation and emptied at its end.
 #include "platform/object_pool.h"
 
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define FT_POOL_OFF 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define FT_POOL_OFF 1
-#endif
-#endif
-
-namespace ft::object_pool {
+namespace ft::object_pool::detail {
 
 #ifndef FT_POOL_OFF
 namespace {
 
-constexpr std::size_t STEP = 16;
-constexpr std::size_t CLASSES = LARGEST / STEP;
-
-struct Free {
-  Free* mNext;
-};
-
-// Whether this thread's lists are not made yet, live, or gone (its last frees and allocations
-// may come after them); plain, so it can be read at any time.
-enum class State : unsigned char { NotMade, Live, Gone };
-thread_local State tState = State::NotMade;
-
-struct Lists {
-  Free* mHeads[CLASSES] = {};
-  std::size_t mKept = 0;
-  Lists() { tState = State::Live; }
-  ~Lists() {
-    tState = State::Gone;
-    for (Free*& head : mHeads)
+// Made with the thread's first pooled allocation: at the thread's end it marks the lists gone
+// (later frees go straight back) and hands their blocks to the allocator.
+struct Ender {
+  Ender() { tLists.mState = State::Live; }
+  ~Ender() {
+    tLists.mState = State::Gone;
+    for (Free*& head : tLists.mHeads)
       while (head) {
         Free* next = head->mNext;
         ::operator delete(head);
         head = next;
       }
+    tLists.mKept = 0;
   }
 };
 
-Lists& lists() {
-  thread_local Lists l;
-  return l;
+void makeLists() {
+  thread_local Ender ender;
+  (void)ender;
 }
-
-std::size_t classOf(std::size_t size) { return (size + STEP - 1) / STEP - 1; }
 
 }  // namespace
 #endif
 
-void* allocate(std::size_t size) {
+void* allocateSlow(std::size_t size) {
 #ifndef FT_POOL_OFF
-  if (size != 0 && size <= LARGEST && tState != State::Gone) {
-    Lists& l = lists();
-    const std::size_t c = classOf(size);
-    if (Free* block = l.mHeads[c]) {
-      l.mHeads[c] = block->mNext;
-      l.mKept -= (c + 1) * STEP;
-      return block;
+  if (size != 0 && size <= LARGEST && tLists.mState != State::Gone) {
+    if (tLists.mState == State::NotMade) {
+      makeLists();
+      return allocate(size);
     }
-    return ::operator new((c + 1) * STEP);
+    return ::operator new((classOf(size) + 1) * STEP);  // its class's size, to serve it again
   }
 #endif
   return ::operator new(size);
 }
 
-void release(void* block, std::size_t size) noexcept {
-  if (!block) return;
-  (void)size;  // unread where nothing is pooled
-#ifndef FT_POOL_OFF
-  if (size != 0 && size <= LARGEST) {
-    const std::size_t c = classOf(size);
-    // Blocks freed before this thread made its lists, or after they are gone, go back at once.
-    if (tState == State::Live) {
-      Lists& l = lists();
-      if (l.mKept + (c + 1) * STEP <= KEPT_BYTES) {
-        l.mHeads[c] = new (block) Free{l.mHeads[c]};
-        l.mKept += (c + 1) * STEP;
-        return;
-      }
-    }
-    ::operator delete(block);
-    return;
-  }
-#endif
+void releaseSlow(void* block, std::size_t size) noexcept {
+  // Blocks freed before this thread made its lists, or after they are gone, or past the kept
+  // bytes, go back at once.
+  (void)size;
   ::operator delete(block);  // unsized: clang leaves sized deletes out by default
 }
 
-}  // namespace ft::object_pool
+}  // namespace ft::object_pool::detail

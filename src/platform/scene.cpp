@@ -44,6 +44,8 @@ void Scene::collectLive(const SceneObject& obj, std::vector<LiveEntry>& out) {
     for (const auto& c : obj.mComponents)
       if (c->mUsesFrames && !(c->mStarted && c->mIdleFrames))
         out.push_back(LiveEntry{const_cast<SceneObject*>(&obj), c.get()});
+  // A card's frame component sits on its top object: its many parts hold none.
+  if (obj.mSubtreeFrames == obj.mFrameComponents) return;
   for (const auto& c : obj.mChildren)
     if (c->mSubtreeFrames != 0 && c->mActive && !c->mDestroyed) collectLive(*c, out);
 }
@@ -51,15 +53,17 @@ void Scene::collectLive(const SceneObject& obj, std::vector<LiveEntry>& out) {
 void Scene::collectHits(const SceneObject& obj, std::vector<HitEntry>& out) {
   if (!obj.mActive || obj.mDestroyed || obj.mSubtreeHits == 0) return;
   if (const HitArea* area = obj.get<HitArea>()) out.push_back(HitEntry{const_cast<SceneObject*>(&obj), area});
+  if (obj.mSubtreeHits == obj.mHitAreas) return;
   for (const auto& c : obj.mChildren)
     if (c->mSubtreeHits != 0 && c->mActive && !c->mDestroyed) collectHits(*c, out);
 }
 
 const std::vector<SceneObject*>& Scene::activeObjects() const {
-  if (mActiveVersion != mVersion) {
+  // Depths and components leave the list as it was.
+  if (mActiveVersion != mActiveSetVersion) {
     mActive.clear();
     for (const auto& c : mRoot->mChildren) collectActive(*c, mActive);
-    mActiveVersion = mVersion;
+    mActiveVersion = mActiveSetVersion;
   }
   return mActive;
 }
@@ -71,10 +75,45 @@ void Scene::refreshLive() {
   mLiveVersion = mFrameWalkVersion;
 }
 
+void Scene::snapshotOf(SceneObject& obj, std::vector<WalkEntry>& out, std::size_t& folded) {
+  if (!obj.mActive || obj.mDestroyed) return;
+  const bool fold = obj.mSubtreeFrames == obj.mFrameComponents && !obj.mChildren.empty();
+  out.push_back(WalkEntry{&obj, fold});
+  if (fold) {
+    obj.mFoldedInWalk = true;
+    ++folded;
+    return;
+  }
+  for (const auto& c : obj.mChildren)
+    if (c->mActive && !c->mDestroyed) snapshotOf(*c, out, folded);
+}
+
 void Scene::takeWalkSnapshot() {
   mWalkSnapshot.clear();
-  for (const auto& c : mRoot->mChildren) collectActive(*c, mWalkSnapshot);
+  mFoldedCount = 0;
+  mWalkAt = 0;
+  for (const auto& c : mRoot->mChildren) snapshotOf(*c, mWalkSnapshot, mFoldedCount);
   mHasWalkSnapshot = true;
+}
+
+void Scene::unfoldAbove(const SceneObject* obj) {
+  const SceneObject* fold = obj;
+  while (fold && !fold->mFoldedInWalk) fold = fold->mParent;
+  if (!fold) return;
+  const auto at = std::find_if(mWalkSnapshot.begin(), mWalkSnapshot.end(),
+                               [&](const WalkEntry& e) { return e.mObject == fold && e.mFolded; });
+  if (at == mWalkSnapshot.end()) return;  // folded in another scene's walk: nothing of this one
+  std::vector<SceneObject*> below;
+  for (const auto& c : fold->mChildren) collectActive(*c, below);
+  at->mFolded = false;
+  at->mObject->mFoldedInWalk = false;
+  --mFoldedCount;
+  const std::size_t from = static_cast<std::size_t>(at - mWalkSnapshot.begin()) + 1;
+  std::vector<WalkEntry> entries;
+  entries.reserve(below.size());
+  for (SceneObject* o : below) entries.push_back(WalkEntry{o, false});
+  mWalkSnapshot.insert(mWalkSnapshot.begin() + static_cast<std::ptrdiff_t>(from), entries.begin(), entries.end());
+  if (from <= mWalkAt) mWalkAt += entries.size();
 }
 
 namespace {
@@ -84,7 +123,19 @@ template <class T, class ObjectOf>
 void sortByDepth(std::vector<T>& items, std::vector<std::pair<int, T>>& keyed, ObjectOf objectOf) {
   keyed.clear();
   for (const T& item : items) keyed.emplace_back(objectOf(item)->worldDepth(), item);
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // The hit list is short and mostly in order already: insertion (stable too) spares the
+  // merge sort's buffer.
+  constexpr std::size_t SHORT_LIST = 64;
+  if (keyed.size() <= SHORT_LIST) {
+    for (std::size_t i = 1; i < keyed.size(); ++i) {
+      std::pair<int, T> item = keyed[i];
+      std::size_t j = i;
+      for (; j > 0 && item.first < keyed[j - 1].first; --j) keyed[j] = keyed[j - 1];
+      keyed[j] = item;
+    }
+  } else {
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  }
   for (std::size_t i = 0; i < items.size(); ++i) items[i] = keyed[i].second;
 }
 
@@ -93,8 +144,7 @@ void sortByDepth(std::vector<T>& items, std::vector<std::pair<int, T>>& keyed, O
 void Scene::refreshDrawOrder() const {
   if (mDrawVersion == mVersion) return;
   mDrawOrder = activeObjects();
-  std::vector<std::pair<int, SceneObject*>> keyed;
-  sortByDepth(mDrawOrder, keyed, [](SceneObject* o) { return o; });
+  sortByDepth(mDrawOrder, mDrawKeyed, [](SceneObject* o) { return o; });
   mDrawVersion = mVersion;
 }
 
@@ -104,8 +154,7 @@ void Scene::refreshHitOrder() const {
   // whole draw order, which a stable sort keeps.
   mHitOrder.clear();
   for (const auto& c : mRoot->mChildren) collectHits(*c, mHitOrder);
-  std::vector<std::pair<int, HitEntry>> keyed;
-  sortByDepth(mHitOrder, keyed, [](const HitEntry& e) { return e.mObject; });
+  sortByDepth(mHitOrder, mHitKeyed, [](const HitEntry& e) { return e.mObject; });
   std::reverse(mHitOrder.begin(), mHitOrder.end());
   mHitVersion = mHitWalkVersion;
 }
@@ -146,7 +195,7 @@ std::unique_ptr<SceneObject> Scene::copyTree(const SceneObject& from, std::vecto
   to->mDepth = from.mDepth;
   to->mComponents.reserve(from.mComponents.size());
   to->mChildren.reserve(from.mChildren.size());
-  std::size_t frames = 0, hits = 0;
+  std::size_t frames = 0;
   for (const auto& c : from.mComponents) {
     std::unique_ptr<Component> copy = c->clone();
     if (!copy) continue;
@@ -155,10 +204,12 @@ std::unique_ptr<SceneObject> Scene::copyTree(const SceneObject& from, std::vecto
     part.mOwner = to.get();
     part.mUsesFrames = part.usesFrames();
     if (part.mUsesFrames) ++frames;
-    if (typeid(part) == typeid(HitArea)) ++hits;  // final: no kind of it but itself
     to->mComponents.push_back(std::move(copy));
   }
+  // Hit areas are plain data, always cloned: the copy has the template's.
+  std::size_t hits = from.mHitAreas;
   to->mFrameComponents = frames;
+  to->mHitAreas = hits;
   for (const auto& c : from.mChildren) {
     if (c->mDestroyed) continue;
     std::unique_ptr<SceneObject> child = copyTree(*c, made);
@@ -174,6 +225,7 @@ std::unique_ptr<SceneObject> Scene::copyTree(const SceneObject& from, std::vecto
 
 SceneObject& Scene::instantiate(const SceneObject& templ, SceneObject& parent) {
   std::vector<Component*> made;
+  made.reserve(32);  // a card's parts: one allocation, not one per doubling
   std::unique_ptr<SceneObject> copy = copyTree(templ, made);
   SceneObject& ref = *copy;
   parent.adopt(std::move(copy));
@@ -184,10 +236,11 @@ SceneObject& Scene::instantiate(const SceneObject& templ, SceneObject& parent) {
 
 void Scene::destroy(SceneObject& obj) {
   if (obj.isDestroyed() || &obj == mRoot.get() || &obj == mTemplates.get()) return;
-  willChange();
+  willChange(obj.parent());
   markDestroyedTree(obj);
   mDoomed.push_back(&obj);
   noteShapeChange(obj.walkedParts());
+  noteActiveSetChange();
 }
 
 void Scene::markDestroyedTree(SceneObject& obj) {
@@ -201,9 +254,10 @@ void Scene::collectDestroyed() {
   doomed.swap(mDoomed);
   std::vector<SceneObject*> tops;
   for (SceneObject* o : doomed) {
+    // An ancestor marked destroyed is doomed or lies below one (the destroyed are freed at each
+    // safe point, and nothing moves out from under a destroyed object).
     bool underDoomed = false;
-    for (SceneObject* p = o->parent(); p; p = p->parent())
-      if (std::find(doomed.begin(), doomed.end(), p) != doomed.end()) underDoomed = true;
+    for (SceneObject* p = o->parent(); p && !underDoomed; p = p->parent()) underDoomed = p->mDestroyed;
     if (!underDoomed) tops.push_back(o);
   }
   std::vector<std::pair<SceneObject*, const SceneObject*>> toKeep;
@@ -390,9 +444,19 @@ void Scene::runFrames() {
       if (changed.isDestroyed() || !changed.isActiveInHierarchy()) break;
       runFrameOf(changed, *mLive[next].mComponent);
     }
-    const auto from = std::find(mWalkSnapshot.begin(), mWalkSnapshot.end(), &changed);
-    for (auto it = from == mWalkSnapshot.end() ? from : from + 1; it != mWalkSnapshot.end(); ++it)
-      if ((*it)->hasFrameComponents()) runFramesOf(**it);
+    const auto from = std::find_if(mWalkSnapshot.begin(), mWalkSnapshot.end(),
+                                   [&](const WalkEntry& e) { return e.mObject == &changed; });
+    // By index: an unfolding may lengthen the list as the walk goes.
+    mWalkAt = static_cast<std::size_t>(from - mWalkSnapshot.begin()) + (from == mWalkSnapshot.end() ? 0 : 1);
+    for (; mWalkAt < mWalkSnapshot.size(); ++mWalkAt) {
+      SceneObject& o = *mWalkSnapshot[mWalkAt].mObject;
+      if (o.hasFrameComponents()) runFramesOf(o);
+    }
+  }
+  if (mHasWalkSnapshot) {
+    for (const WalkEntry& e : mWalkSnapshot)
+      if (e.mFolded) e.mObject->mFoldedInWalk = false;
+    mFoldedCount = 0;
   }
   mWalking = false;
 }

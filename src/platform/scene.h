@@ -98,8 +98,12 @@ class Scene {
   };
   static std::uint64_t nextVersion();
   // Called before every change of the tree: a frame walk in progress keeps the tree as it was.
-  void willChange() {
-    if (mWalking && !mHasWalkSnapshot) takeWalkSnapshot();
+  // below: the change may alter which objects below it are active (the parent of an object
+  // shown, hidden, given a component or destroyed; the parent a child leaves or joins).
+  void willChange(const SceneObject* below) {
+    if (!mWalking) return;
+    if (!mHasWalkSnapshot) takeWalkSnapshot();
+    if (mFoldedCount != 0) unfoldAbove(below);
   }
   // What a change may move, of the walks kept between steps.
   enum Walks : unsigned { NO_WALKS = 0, FRAME_WALK = 1, HIT_WALK = 2 };
@@ -113,7 +117,13 @@ class Scene {
     noteChange(walks);
     mShapeVersion = mVersion;
   }
+  // After a change of which objects are active: shown, hidden, moved, made or destroyed.
+  void noteActiveSetChange() { mActiveSetVersion = mVersion; }
   void takeWalkSnapshot();
+  struct WalkEntry;
+  static void snapshotOf(SceneObject& obj, std::vector<WalkEntry>& out, std::size_t& folded);
+  // Lists what a fold at or above obj left out, as it still is: nothing in it has changed yet.
+  void unfoldAbove(const SceneObject* obj);
   // The walks, made again when the version moved since they were made.
   void refreshDrawOrder() const;
   void refreshHitOrder() const;
@@ -156,19 +166,32 @@ class Scene {
   // off leaves the frame walk's list as it was.
   std::uint64_t mFrameWalkVersion = mVersion;
   std::uint64_t mHitWalkVersion = mVersion;
+  std::uint64_t mActiveSetVersion = mVersion;  // the last change of which objects are active
   mutable std::uint64_t mActiveVersion = 0;
   mutable std::vector<SceneObject*> mActive;  // tree order
   mutable std::uint64_t mDrawVersion = 0;
   mutable std::vector<SceneObject*> mDrawOrder;
   mutable std::uint64_t mHitVersion = 0;
   mutable std::vector<HitEntry> mHitOrder;  // topmost first
+  // The sorts' working lists, kept to spare an allocation each time.
+  mutable std::vector<std::pair<int, SceneObject*>> mDrawKeyed;
+  mutable std::vector<std::pair<int, HitEntry>> mHitKeyed;
   std::uint64_t mLiveVersion = 0;
   // The frame components of active objects, in tree order and each object's component order.
   std::vector<LiveEntry> mLive;
   // The frame walk: the active objects as they were when it began, taken at its first change.
+  // Below an object whose subtree held no frame components but its own, the active objects are
+  // folded into its entry; they are listed (unfolded) before the first change among them, since
+  // only a component added there can give them anything to run.
+  struct WalkEntry {
+    SceneObject* mObject;
+    bool mFolded;
+  };
   bool mWalking = false;
   bool mHasWalkSnapshot = false;
-  std::vector<SceneObject*> mWalkSnapshot;
+  std::vector<WalkEntry> mWalkSnapshot;
+  std::size_t mFoldedCount = 0;
+  std::size_t mWalkAt = 0;  // the entry the walk is at, once it goes over the snapshot
 };
 
 }  // namespace ft

@@ -11,6 +11,8 @@
 
 namespace ft {
 
+std::atomic<std::uint64_t> SceneObject::sTransformCount{0};
+
 SceneObject::SceneObject(Scene& scene, std::string name) : mScene(&scene), mName(std::move(name)) {}
 
 // Components go before children, so that a component's destructor still sees its parts.
@@ -53,14 +55,15 @@ SceneObject* SceneObject::findInTree(std::string_view name) {
 
 void SceneObject::setActive(bool on) {
   if (mActive == on) return;
-  mScene->willChange();
+  mScene->willChange(mParent);
   mActive = on;
   mScene->noteChange(walkedParts());
+  mScene->noteActiveSetChange();
 }
 
 void SceneObject::setDepth(int d) {
   if (mDepth == d) return;
-  mScene->willChange();
+  mScene->willChange(nullptr);
   mDepth = d;
   mScene->noteChange(mSubtreeHits != 0 ? Scene::HIT_WALK : Scene::NO_WALKS);
 }
@@ -120,7 +123,10 @@ Vec3 SceneObject::toLocal(Vec3 world) const {
   return s != 0 ? rel * (1.0f / s) : rel;
 }
 
-void SceneObject::setWorldPosition(Vec3 world) { mPosition = mParent ? mParent->toLocal(world) : world; }
+void SceneObject::setWorldPosition(Vec3 world) {
+  mPosition = mParent ? mParent->toLocal(world) : world;
+  touchTransform();
+}
 
 void SceneObject::setParent(SceneObject& p, bool keepWorldPosition) {
   if (&p == mParent || mDestroyed || !mParent) return;
@@ -138,7 +144,7 @@ void SceneObject::setParent(SceneObject& p, bool keepWorldPosition) {
   if (!(oldFrameUnrotated && parentRot.isIdentity())) mEuler = (parentRot.inverse() * worldRot).toEuler();
   float ps = p.worldScale();
   mScale = ps != 0 ? worldS / ps : worldS;
-  setWorldPosition(worldPos);
+  setWorldPosition(worldPos);  // touches the transform
 }
 
 std::vector<Component*> SceneObject::components() const {
@@ -149,11 +155,12 @@ std::vector<Component*> SceneObject::components() const {
 
 void SceneObject::attach(std::unique_ptr<Component> c, bool awake) {
   Component& ref = *c;
-  mScene->willChange();
+  mScene->willChange(mParent);
   ref.mOwner = this;
   ref.mUsesFrames = ref.usesFrames();
   if (ref.mUsesFrames) ++mFrameComponents;
   const bool isHitArea = typeid(ref) == typeid(HitArea);  // final: no kind of it but itself
+  if (isHitArea) ++mHitAreas;
   addToSubtreeCounts(ref.mUsesFrames ? 1 : 0, isHitArea ? 1 : 0);
   mComponents.push_back(std::move(c));
   mFound.fill(Found{});
@@ -165,23 +172,27 @@ void SceneObject::attach(std::unique_ptr<Component> c, bool awake) {
 std::unique_ptr<SceneObject> SceneObject::detachChild(SceneObject& c) {
   auto it = std::find_if(mChildren.begin(), mChildren.end(),
                          [&](const std::unique_ptr<SceneObject>& p) { return p.get() == &c; });
-  mScene->willChange();
+  mScene->willChange(this);
   std::unique_ptr<SceneObject> out = std::move(*it);
   mChildren.erase(it);
   out->mParent = nullptr;
+  out->touchTransform();
   addToSubtreeCounts(-static_cast<std::ptrdiff_t>(out->mSubtreeFrames), -static_cast<std::ptrdiff_t>(out->mSubtreeHits));
   mScene->noteShapeChange(out->walkedParts());
+  mScene->noteActiveSetChange();
   return out;
 }
 
 void SceneObject::adopt(std::unique_ptr<SceneObject> c) {
-  mScene->willChange();
+  mScene->willChange(this);
   c->mParent = this;
+  c->touchTransform();
   if (c->mScene != mScene) c->setSceneRecursive(*mScene);
   addToSubtreeCounts(static_cast<std::ptrdiff_t>(c->mSubtreeFrames), static_cast<std::ptrdiff_t>(c->mSubtreeHits));
   const unsigned walked = c->walkedParts();
   mChildren.push_back(std::move(c));
   mScene->noteShapeChange(walked);
+  mScene->noteActiveSetChange();
 }
 
 void SceneObject::setSceneRecursive(Scene& s) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,12 +52,33 @@ class SceneObject {
   bool isActiveInHierarchy() const;
 
   Vec3 localPosition() const { return mPosition; }
-  void setLocalPosition(Vec3 p) { mPosition = p; }
+  void setLocalPosition(Vec3 p) {
+    mPosition = p;
+    touchTransform();
+  }
   // Degrees, as set (not wrapped); tweens interpolate these values.
   Vec3 eulerAngles() const { return mEuler; }
-  void setEulerAngles(Vec3 e) { mEuler = e; }
+  void setEulerAngles(Vec3 e) {
+    mEuler = e;
+    touchTransform();
+  }
   float scale() const { return mScale; }
-  void setScale(float s) { mScale = s; }
+  void setScale(float s) {
+    mScale = s;
+    touchTransform();
+  }
+
+  // A count of the process's changes of local transforms and parents, and the count at this
+  // object's last one. A value worked out through the parent chain at count N still holds
+  // while every object on the chain has transformStamp() <= N (see transformSince).
+  static std::uint64_t transformCount() { return sTransformCount.load(std::memory_order_relaxed); }
+  std::uint64_t transformStamp() const { return mTransformStamp; }
+  // True when this object or one above it changed its transform or parent after count n.
+  bool transformSince(std::uint64_t n) const {
+    for (const SceneObject* o = this; o; o = o->mParent)
+      if (o->mTransformStamp > n) return true;
+    return false;
+  }
 
   // Panel depth: higher draws on top. An object without its own depth draws with its
   // parent's, after it in child order (the parts of a card stay together).
@@ -120,6 +143,7 @@ class SceneObject {
   std::unique_ptr<SceneObject> detachChild(SceneObject& c);
   void adopt(std::unique_ptr<SceneObject> c);
   void setSceneRecursive(Scene& s);
+  void touchTransform() { mTransformStamp = sTransformCount.fetch_add(1, std::memory_order_relaxed) + 1; }
   void remember(const std::type_info* type, void* component) const {
     mFound[mNextFound] = Found{type, component};
     mNextFound = (mNextFound + 1) % mFound.size();
@@ -130,7 +154,9 @@ class SceneObject {
     void* mComponent = nullptr;
   };
 
+  static std::atomic<std::uint64_t> sTransformCount;
   Scene* mScene;
+  std::uint64_t mTransformStamp = sTransformCount.fetch_add(1, std::memory_order_relaxed) + 1;
   std::string mName;
   SceneObject* mParent = nullptr;
   std::vector<std::unique_ptr<SceneObject>, object_pool::Allocator<std::unique_ptr<SceneObject>>> mChildren;
@@ -141,8 +167,10 @@ class SceneObject {
   std::optional<int> mDepth;
   bool mActive = true;
   bool mDestroyed = false;
+  bool mFoldedInWalk = false;  // its descendants are folded into its entry of the walk's snapshot
   mutable std::shared_ptr<const int> mLife;
   std::size_t mFrameComponents = 0;  // components that use frames
+  std::size_t mHitAreas = 0;
   // Frame components and hit areas in this object and below: walks pass by subtrees without.
   std::size_t mSubtreeFrames = 0;
   std::size_t mSubtreeHits = 0;

@@ -9,25 +9,35 @@ namespace ft {
 
 namespace {
 
+// Two digits at a time: a line is written for every event of every match.
+constexpr char PAIRS[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 // Appends "12.35": rounded half up in integers, so the text never depends on float printing.
 void appendTime(std::string& out, GameTime t) {
   std::int64_t us = t.count();
   const bool negative = us < 0;
   if (negative) us = -us;
   const std::int64_t centis = (us + 5000) / 10000;
-  // By hand rather than printf: a line is written for every event of every match.
   char buf[32];
   char* end = buf + sizeof buf;
   char* p = end;
   std::int64_t whole = centis / 100;
-  const int frac = static_cast<int>(centis % 100);
-  *--p = static_cast<char>('0' + frac % 10);
-  *--p = static_cast<char>('0' + frac / 10);
+  const auto pair = [&p](std::int64_t twoDigits) {
+    p -= 2;
+    p[0] = PAIRS[twoDigits * 2];
+    p[1] = PAIRS[twoDigits * 2 + 1];
+  };
+  pair(centis % 100);
   *--p = '.';
-  do {
-    *--p = static_cast<char>('0' + whole % 10);
-    whole /= 10;
-  } while (whole > 0);
+  while (whole >= 100) {
+    pair(whole % 100);
+    whole /= 100;
+  }
+  if (whole >= 10) pair(whole);
+  else *--p = static_cast<char>('0' + whole);
   if (negative) *--p = '-';
   out.append(p, end);
 }

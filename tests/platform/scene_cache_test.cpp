@@ -158,6 +158,9 @@ TEST(SceneCache, DrawOrderAndHitsFollowEveryChange) {
     std::erase_if(framed, [](const std::string& line) { return line.ends_with(" start"); });
     ASSERT_EQ(framed, expectedFrames(scene)) << "after " << kinds[kind] << " in round " << round;
     ASSERT_EQ(scene.drawOrder(), freshDrawOrder(scene)) << "after " << kinds[kind] << " in round " << round;
+    std::vector<SceneObject*> active;
+    for (SceneObject* c : scene.root().children()) collect(*c, active);
+    ASSERT_EQ(scene.activeObjects(), active) << "after " << kinds[kind] << " in round " << round;
     Scene::HitTester tester = scene.hitTester();
     for (Vec2 p : probes) {
       ASSERT_EQ(scene.hitTest(p), freshHit(scene, p)) << "after " << kinds[kind] << " in round " << round;
@@ -181,6 +184,61 @@ TEST(SceneCache, HitAreaBoundsEqualTheCornerByCornerSums) {
     ASSERT_EQ(fast.mMin, slow.mMin) << "level " << level;
     ASSERT_EQ(fast.mMax, slow.mMax) << "level " << level;
   }
+}
+
+// Bounds and reach asked again answer for the scene as it is now: every change above the area
+// (moves, turns, scales and reparenting at any level, the box itself) is seen.
+TEST(SceneCache, KeptHitBoundsFollowEveryChangeAbove) {
+  Scene scene;
+  SceneObject& top = scene.create("top", scene.root());
+  SceneObject& middle = scene.create("middle", top);
+  SceneObject& card = scene.create("card", middle);
+  SceneObject& elsewhere = scene.create("elsewhere", scene.root());
+  elsewhere.setLocalPosition({300, -40, 0});
+  elsewhere.setEulerAngles({0, 0, 30});
+  HitArea& area = card.addComponent<HitArea>(Vec3{4, 2, 0}, Vec3{100, 140, 1});
+  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+      {"card moved", [&] { card.setLocalPosition({10, 20, 0}); }},
+      {"middle moved", [&] { middle.setLocalPosition({-35, 5, 0}); }},
+      {"top turned", [&] { top.setEulerAngles({0, 0, 45}); }},
+      {"middle scaled", [&] { middle.setScale(0.5f); }},
+      {"card placed in the world", [&] { card.setWorldPosition({50, 60, 0}); }},
+      {"card reparented, kept in place", [&] { card.setParent(elsewhere, true); }},
+      {"the new parent moved", [&] { elsewhere.setLocalPosition({-200, 100, 0}); }},
+      {"card reparented, local values kept", [&] { card.setParent(middle, false); }},
+      {"box moved", [&] { area.center = {-30, 0, 0}; }},
+      {"box grown", [&] { area.size = {200, 50, 1}; }},
+      {"top turned back", [&] { top.setEulerAngles({0, 0, 0}); }},
+  };
+  const Vec2 probe{0, 0};
+  for (const auto& [what, change] : changes) {
+    // Asked before the change: the kept answers are the old scene's.
+    (void)area.worldBounds();
+    (void)area.reachXY();
+    change();
+    const Box kept = area.worldBounds(), fresh = cornerByCorner(area);
+    EXPECT_EQ(kept.mMin, fresh.mMin) << what;
+    EXPECT_EQ(kept.mMax, fresh.mMax) << what;
+    const Box reach = area.reachXY();
+    EXPECT_TRUE(HitArea::mayContainXY(reach, {fresh.mMin.x, fresh.mMin.y})) << what;
+    EXPECT_TRUE(HitArea::mayContainXY(reach, {fresh.mMax.x, fresh.mMax.y})) << what;
+    EXPECT_EQ(scene.hitTest(probe), freshHit(scene, probe)) << what;
+  }
+}
+
+// A copy of an object with a hit area works out its own bounds, not the original's.
+TEST(SceneCache, ACopiedHitAreaHasBoundsOfItsOwn) {
+  Scene scene;
+  SceneObject& templ = scene.create("card", scene.templates());
+  const HitArea& original = templ.addComponent<HitArea>(Vec3{}, Vec3{100, 140, 1});
+  (void)original.worldBounds();
+  SceneObject& holder = scene.create("holder", scene.root());
+  holder.setLocalPosition({500, 0, 0});
+  SceneObject& copy = scene.instantiate(templ, holder);
+  const Box box = copy.get<HitArea>()->worldBounds();
+  EXPECT_EQ(box.mMin, cornerByCorner(*copy.get<HitArea>()).mMin);
+  EXPECT_EQ(scene.hitTest({500, 0}), &copy);
+  EXPECT_EQ(scene.hitTest({0, 0}), nullptr);
 }
 
 // The cheap test never turns away a point that the bounds hold, whatever the transform.
@@ -269,6 +327,93 @@ struct StartOnly : Copyable<StartOnly> {
 
 // Components with only a start are started once, however often the walk's list is made
 // again; copies of them start on their own; their neighbours' frames go on.
+// A table with a card whose parts hold no frame components, between objects that have some.
+struct WalkTable {
+  Scene scene;
+  std::vector<std::string> log;
+  SceneObject& first = scene.create("first", scene.root());
+  SceneObject& firstKid = scene.create("firstKid", first);
+  SceneObject& mid = scene.create("mid", scene.root());
+  SceneObject& card = scene.create("card", scene.root());
+  SceneObject& face = scene.create("face", card);
+  SceneObject& pip = scene.create("pip", face);
+  SceneObject& back = scene.create("back", card);
+  SceneObject& last = scene.create("last", scene.root());
+  SceneObject& tail = scene.create("tail", scene.root());
+
+  using Hook = std::function<void(WalkTable&)>;
+  WalkTable(const Hook& atFirst, const Hook& atMid, const Hook& atLast) {
+    back.setActive(false);
+    card.addComponent<Sprite>("card", 10, 10);
+    auto hooked = [this](const Hook& h) { return h ? std::function<void()>([this, h] { h(*this); }) : std::function<void()>(); };
+    first.addComponent<Recorder>(&log, "first", hooked(atFirst));
+    mid.addComponent<Recorder>(&log, "mid", hooked(atMid));
+    last.addComponent<Recorder>(&log, "last", hooked(atLast));
+    tail.addComponent<Recorder>(&log, "tail");
+  }
+  void add(SceneObject& o, const std::string& name) { o.addComponent<Recorder>(&log, name); }
+  std::vector<std::string> walk() {
+    log.clear();
+    scene.runFrames();
+    std::erase_if(log, [](const std::string& line) { return line.ends_with(" start"); });
+    return log;
+  }
+};
+
+// Once something changes in a walk, it goes on over the objects that were active when it began,
+// each as it is at its turn: parts of a card given a component then run in their old place.
+TEST(SceneCache, TheFrameWalkReachesPartsGivenComponentsDuringIt) {
+  using V = std::vector<std::string>;
+  struct Case {
+    const char* mWhat;
+    WalkTable::Hook mAtFirst, mAtMid, mAtLast;
+    V mThisWalk, mNextWalk;
+  };
+  const auto change = [](WalkTable& t) { t.scene.create("made", t.scene.root()); };
+  const Case cases[] = {
+      {"a deep part given a component after a change",
+       [&](WalkTable& t) { change(t); t.add(t.pip, "pip"); }, {}, {},
+       V{"first frame", "mid frame", "pip frame", "last frame", "tail frame"},
+       V{"first frame", "mid frame", "pip frame", "last frame", "tail frame"}},
+      {"the changing object's own part",
+       [&](WalkTable& t) { change(t); t.add(t.firstKid, "kid"); }, {}, {},
+       V{"first frame", "kid frame", "mid frame", "last frame", "tail frame"}, {}},
+      {"a part hidden when the walk began, shown and given a component",
+       [](WalkTable& t) { t.back.setActive(true); t.add(t.back, "back"); }, {}, {},
+       V{"first frame", "mid frame", "last frame", "tail frame"},
+       V{"first frame", "mid frame", "back frame", "last frame", "tail frame"}},
+      {"a part moved away, then given a component, runs where it was",
+       [&](WalkTable& t) { change(t); t.pip.setParent(t.scene.root(), false); t.add(t.pip, "pip"); }, {}, {},
+       V{"first frame", "mid frame", "pip frame", "last frame", "tail frame"},
+       V{"first frame", "mid frame", "last frame", "tail frame", "pip frame"}},
+      {"a part whose parent was hidden first",
+       [](WalkTable& t) { t.face.setActive(false); t.add(t.pip, "pip"); }, {}, {},
+       V{"first frame", "mid frame", "last frame", "tail frame"}, {}},
+      {"a part made during the walk waits for the next",
+       [](WalkTable& t) { t.add(t.scene.create("new", t.face), "new"); }, {}, {},
+       V{"first frame", "mid frame", "last frame", "tail frame"},
+       V{"first frame", "mid frame", "new frame", "last frame", "tail frame"}},
+      {"a part destroyed, then given a component",
+       [](WalkTable& t) { t.scene.destroy(t.face); t.add(t.pip, "pip"); }, {}, {},
+       V{"first frame", "mid frame", "last frame", "tail frame"}, {}},
+      {"a part given a component by an object later in the walk",
+       change, [](WalkTable& t) { t.add(t.pip, "pip"); }, {},
+       V{"first frame", "mid frame", "pip frame", "last frame", "tail frame"}, {}},
+      {"a part the walk has passed, given a component after the card",
+       change, {}, [](WalkTable& t) { t.add(t.pip, "pip"); },
+       V{"first frame", "mid frame", "last frame", "tail frame"},
+       V{"first frame", "mid frame", "pip frame", "last frame", "tail frame"}},
+  };
+  for (const Case& c : cases) {
+    WalkTable table(c.mAtFirst, c.mAtMid, c.mAtLast);
+    EXPECT_EQ(table.walk(), c.mThisWalk) << c.mWhat;
+    if (!c.mNextWalk.empty()) {
+      EXPECT_EQ(table.walk(), c.mNextWalk) << c.mWhat << ", the next walk";
+    }
+    table.scene.collectDestroyed();
+  }
+}
+
 TEST(SceneCache, ComponentsWithOnlyAStartAreStartedOnce) {
   Scene scene;
   std::vector<std::string> log;
