@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "cards/card_sorters.h"
 #include "melds/rummy.h"
 
 namespace ft {
@@ -10,12 +11,24 @@ namespace {
 
 constexpr std::int32_t FIFTEEN_POINTS = 2;
 constexpr std::int32_t NOBS_FACE_VALUE = 11;
+constexpr std::int32_t HIGHEST_FACE = 13;
 
 void addAward(std::vector<Award>& awards, const char* reason, std::int32_t points, const CardList& cards) {
   Award& award = awards.emplace_back();
   award.mReason = reason;
   award.mPoints = points;
   award.mCards = cards;
+}
+
+// A run needs three faces in a row, each once: most shows have none, and both searches would
+// find nothing. Records outside the dealt faces go through the searches as they are.
+bool mayHoldRun(const CardList& cards) {
+  std::uint32_t faces = 0;
+  for (const Card* card : cards) {
+    if (card->mRank != card->mFaceValue || card->mFaceValue < 1 || card->mFaceValue > HIGHEST_FACE) return true;
+    faces |= 1U << static_cast<unsigned>(card->mFaceValue);
+  }
+  return (faces & (faces >> 1) & (faces >> 2)) != 0;
 }
 
 CardList withoutCard(const CardList& cards, const Card& card) {
@@ -45,6 +58,10 @@ void FifteenFinder::populateFifteenCards(const CardList& cards, std::int32_t fro
 }
 
 std::vector<Meld> getAllSequences(CardList& cards) {
+  if (!mayHoldRun(cards)) {
+    sortCards(cards, RankSorter{});
+    return {};
+  }
   Rummy rummy;
   std::vector<Meld> runs = rummy.getPureSequences(cards);
   // Equal ranks keep their order through the sort, so the reversed search meets the other

@@ -1,6 +1,9 @@
 // The show's count: every award with its reason, points and cards, in the fixed order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "support/card_literals.h"
 #include "rules/show_scoring.h"
 #include "rules/show_total.h"
@@ -197,6 +200,31 @@ TEST(ShowScoring, ReusedAwardListIsRefilled) {
   EXPECT_EQ(totalPoints(awards), 29);
   countShow(CardList{&b[0], &b[1], &b[2], &b[3]}, b[4], false, awards);
   EXPECT_TRUE(awards.empty());
+}
+
+// Runs at both ends of the faces, near misses and repeated faces: the runs each search finds,
+// and the list it was given left sorted by rank.
+TEST(ShowScoring, RunsAtTheEdgesAndNearMisses) {
+  const std::pair<const char*, Lines> cases[] = {
+      {"AC 2D 3H 9S KC", {"AC 2D 3H"}},
+      {"JC QD KH 2S 5C", {"JC QD KH"}},
+      {"QC KD AH 2S 3C", {"AH 2S 3C"}},
+      {"QC KD AH 5S 7C", {}},  // the faces do not wrap round
+      {"2C 3D 5H 6S 8C", {}},
+      {"9C TD 9H TS 2C", {}},  // two faces twice each are no run
+      {"7C 7D 8H 9S 7H", {"7C 8H 9S", "7D 8H 9S", "7H 8H 9S"}},
+      {"9C TD JH QS KC", {"9C 10D JH QS KC"}},
+      {"2C 4D 5H 6S 8C", {"4D 5H 6S"}},
+  };
+  for (const auto& [notations, runs] : cases) {
+    const Cards five(notations);
+    CardList cards = five.list();
+    Lines found;
+    for (const Meld& run : getAllSequences(cards)) found.push_back(notationOf(run.mCards));
+    EXPECT_EQ(found, runs) << notations;
+    EXPECT_TRUE(std::is_sorted(cards.begin(), cards.end(), [](const Card* a, const Card* b) { return a->mRank < b->mRank; }))
+        << notations;
+  }
 }
 
 }  // namespace
