@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <utility>
 
 #include "support/card_literals.h"
+#include "melds/rummy.h"
 #include "rules/show_scoring.h"
 #include "rules/show_total.h"
 
@@ -224,6 +226,58 @@ TEST(ShowScoring, RunsAtTheEdgesAndNearMisses) {
     EXPECT_EQ(found, runs) << notations;
     EXPECT_TRUE(std::is_sorted(cards.begin(), cards.end(), [](const Card* a, const Card* b) { return a->mRank < b->mRank; }))
         << notations;
+  }
+}
+
+// The run search told from the faces alone, against the two searches it stands in for, meld by
+// meld and card by card: every five of two corners of the pack (many repeated faces), and lists
+// of other sizes drawn from two packs, where a card may come twice.
+std::vector<Meld> searchedRuns(CardList cards, CardList& sortedOut) {
+  Rummy rummy;
+  std::vector<Meld> runs = rummy.getPureSequences(cards);
+  sortedOut = cards;
+  CardList reversed(cards.begin(), cards.end());
+  std::reverse(reversed.begin(), reversed.end());
+  std::vector<Meld> back = rummy.getPureSequences(reversed);
+  runs.insert(runs.end(), back.begin(), back.end());
+  return rummy.removeDupes(runs);
+}
+
+void expectSameRuns(const CardList& list) {
+  CardList sortedBySearch;
+  const std::vector<Meld> expected = searchedRuns(list, sortedBySearch);
+  CardList cards = list;
+  const std::vector<Meld> found = getAllSequences(cards);
+  ASSERT_EQ(found.size(), expected.size()) << notationOf(list);
+  for (std::size_t i = 0; i < found.size(); ++i) ASSERT_EQ(found[i].mCards, expected[i].mCards) << notationOf(list);
+  ASSERT_EQ(cards, sortedBySearch) << notationOf(list);
+}
+
+TEST(ShowScoring, RunsFromTheFacesMatchTheSearchesMeldByMeld) {
+  const CardSymbols suits[] = {CardSymbols::Club, CardSymbols::Diamond, CardSymbols::Heart, CardSymbols::Spade};
+  for (const auto& [low, high] : {std::pair{1, 5}, std::pair{9, 13}}) {
+    std::vector<Card> corner;
+    for (CardSymbols suit : suits)
+      for (int face = low; face <= high; ++face) corner.push_back(makeCard(suit, static_cast<FaceCards>(face == 1 ? 14 : face)));
+    const std::size_t n = corner.size();
+    for (std::size_t a = 0; a < n; ++a)
+      for (std::size_t b = a + 1; b < n; ++b)
+        for (std::size_t c = b + 1; c < n; ++c)
+          for (std::size_t d = c + 1; d < n; ++d)
+            for (std::size_t e = d + 1; e < n; ++e)
+              ASSERT_NO_FATAL_FAILURE(expectSameRuns({&corner[a], &corner[b], &corner[c], &corner[d], &corner[e]}));
+  }
+  std::vector<Card> twoPacks;
+  for (int pack = 0; pack < 2; ++pack)
+    for (CardSymbols suit : suits)
+      for (int face = 2; face <= 14; ++face) twoPacks.push_back(makeCard(suit, static_cast<FaceCards>(face), pack));
+  std::mt19937 draw(7);
+  for (int trial = 0; trial < 20000; ++trial) {
+    std::shuffle(twoPacks.begin(), twoPacks.end(), draw);
+    const std::size_t size = 3 + static_cast<std::size_t>(trial % 5);
+    CardList list;
+    for (std::size_t i = 0; i < size; ++i) list.push_back(&twoPacks[i]);
+    ASSERT_NO_FATAL_FAILURE(expectSameRuns(list));
   }
 }
 
