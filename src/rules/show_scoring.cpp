@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "cards/card_sorters.h"
 #include "melds/rummy.h"
 
 namespace ft {
@@ -10,12 +11,38 @@ namespace {
 
 constexpr std::int32_t FIFTEEN_POINTS = 2;
 constexpr std::int32_t NOBS_FACE_VALUE = 11;
+constexpr std::int32_t HIGHEST_FACE = 13;
 
 void addAward(std::vector<Award>& awards, const char* reason, std::int32_t points, const CardList& cards) {
   Award& award = awards.emplace_back();
   award.mReason = reason;
   award.mPoints = points;
   award.mCards = cards;
+}
+
+// What the run searches would find, told from the faces alone where that is plain: nothing
+// without three faces in a row; one run when the faces in a row form a single block and each
+// comes once (its cards by rank: every start grows to the whole block, and the copies all go as
+// duplicates). Repeated faces in a run, two runs, or records outside the dealt faces go through
+// the searches as they are.
+enum class RunShape { None, Lone, Searched };
+
+RunShape runShapeOf(const CardList& cards, std::uint32_t& runFaces) {
+  std::uint32_t faces = 0;
+  std::uint32_t repeated = 0;
+  for (const Card* card : cards) {
+    if (card->mRank != card->mFaceValue || card->mFaceValue < 1 || card->mFaceValue > HIGHEST_FACE)
+      return RunShape::Searched;
+    const std::uint32_t bit = 1U << static_cast<unsigned>(card->mFaceValue);
+    if (faces & bit) repeated |= bit;
+    faces |= bit;
+  }
+  const std::uint32_t starts = faces & (faces >> 1) & (faces >> 2);
+  if (starts == 0) return RunShape::None;
+  runFaces = starts | (starts << 1) | (starts << 2);
+  const std::uint32_t lowest = runFaces & (~runFaces + 1);
+  const bool oneBlock = ((runFaces + lowest) & runFaces) == 0;
+  return oneBlock && (runFaces & repeated) == 0 ? RunShape::Lone : RunShape::Searched;
 }
 
 CardList withoutCard(const CardList& cards, const Card& card) {
@@ -45,6 +72,18 @@ void FifteenFinder::populateFifteenCards(const CardList& cards, std::int32_t fro
 }
 
 std::vector<Meld> getAllSequences(CardList& cards) {
+  std::uint32_t runFaces = 0;
+  const RunShape shape = runShapeOf(cards, runFaces);
+  if (shape != RunShape::Searched) {
+    sortCards(cards, RankSorter{});
+    std::vector<Meld> runs;
+    if (shape == RunShape::Lone) {
+      Meld& run = runs.emplace_back();
+      for (const Card* card : cards)
+        if (runFaces & (1U << static_cast<unsigned>(card->mFaceValue))) run.mCards.push_back(card);
+    }
+    return runs;
+  }
   Rummy rummy;
   std::vector<Meld> runs = rummy.getPureSequences(cards);
   // Equal ranks keep their order through the sort, so the reversed search meets the other

@@ -29,19 +29,53 @@ float textWidth(SceneObject& parent, const std::string& text) {
   return parent.scene().textMeasurer().measure(text, COUNT_FONT_SIZE).width;
 }
 
-// A label whose left edge is at x; returns its width.
-float addText(SceneObject& parent, const std::string& text, Color color, float x, float y) {
-  SceneObject& obj = parent.scene().create("Text", parent);
-  obj.addComponent<Label>(text, color, COUNT_FONT_SIZE);
-  const float width = textWidth(parent, text);
-  obj.setLocalPosition({x + width / 2, y, 0});
-  return width;
-}
+// The labels under one anchor, written in order over those the last breakdown left there: the
+// dialog comes up three times a hand, and making and collecting its labels each time cost more
+// than the rest of it. Labels left over are hidden.
+class TextSlots {
+ public:
+  explicit TextSlots(SceneObject* parent) : mParent(parent) {}
+  TextSlots(const TextSlots&) = delete;
+  TextSlots& operator=(const TextSlots&) = delete;
+  ~TextSlots() {
+    if (!mParent) return;
+    for (std::size_t i = mNext; i < mParent->childCount(); ++i) mParent->childAt(i)->setActive(false);
+  }
 
-float addCards(SceneObject& parent, const std::vector<Card>& cards, float x, float y) {
+  SceneObject* parent() const { return mParent; }
+
+  // A label whose left edge is at x; returns its width.
+  float add(const std::string& text, Color color, float x, float y) {
+    Label* label = nullptr;
+    SceneObject* obj = nullptr;
+    while (mNext < mParent->childCount() && !label) {
+      obj = mParent->childAt(mNext++);
+      label = obj->isDestroyed() ? nullptr : obj->get<Label>();
+    }
+    if (label) {
+      label->text = text;
+      label->color = color;
+      label->fontSize = COUNT_FONT_SIZE;
+      obj->setActive(true);
+    } else {
+      obj = &mParent->scene().create("Text", *mParent);
+      obj->addComponent<Label>(text, color, COUNT_FONT_SIZE);
+      mNext = mParent->childCount();
+    }
+    const float width = textWidth(*mParent, text);
+    obj->setLocalPosition({x + width / 2, y, 0});
+    return width;
+  }
+
+ private:
+  SceneObject* mParent;
+  std::size_t mNext = 0;
+};
+
+float addCards(TextSlots& slots, const std::vector<Card>& cards, float x, float y) {
   const float start = x;
   for (const Card& card : cards) {
-    x += addText(parent, cardFaceText(card), isRedCard(card) ? RED_SUIT : BLACK_SUIT, x, y) + CARD_GAP;
+    x += slots.add(cardFaceText(card), isRedCard(card) ? RED_SUIT : BLACK_SUIT, x, y) + CARD_GAP;
   }
   return cards.empty() ? 0 : x - CARD_GAP - start;
 }
@@ -52,42 +86,40 @@ float cardsWidth(SceneObject& parent, const std::vector<Card>& cards) {
   return cards.empty() ? 0 : width - CARD_GAP;
 }
 
-void clearChildren(SceneObject* obj) {
-  if (!obj) return;
-  for (SceneObject* child : obj->children()) obj->scene().destroy(*child);
-}
-
 }  // namespace
 
 void HandScoreDialog::showBreakdown(const std::vector<Award>& awards, const CardList& hand, const Card* starter,
                                     const std::string& note) {
-  clearChildren(mCountRows);
-  float y = 0;
-  for (const CountRow& row : sayCount(awards)) {
-    if (!mCountRows) break;
-    const std::string points = "+" + std::to_string(row.mPoints);
-    addText(*mCountRows, points, POINTS_INK, POINTS_COLUMN - textWidth(*mCountRows, points), y);
-    const float cards = addCards(*mCountRows, row.mCards, POINTS_COLUMN + CARD_GAP * 2, y);
-    addText(*mCountRows, row.mSaid, INK, POINTS_COLUMN + CARD_GAP * 2 + cards + SAID_GAP, y);
-    y -= ROW_PITCH;
+  if (mCountRows) {
+    TextSlots rows(mCountRows);
+    float y = 0;
+    for (const CountRow& row : sayCount(awards)) {
+      const std::string points = "+" + std::to_string(row.mPoints);
+      rows.add(points, POINTS_INK, POINTS_COLUMN - textWidth(*mCountRows, points), y);
+      const float cards = addCards(rows, row.mCards, POINTS_COLUMN + CARD_GAP * 2, y);
+      rows.add(row.mSaid, INK, POINTS_COLUMN + CARD_GAP * 2 + cards + SAID_GAP, y);
+      y -= ROW_PITCH;
+    }
   }
 
   // The counted cards, centred on their anchors.
-  clearChildren(mCountedCards);
   if (mCountedCards) {
+    TextSlots counted(mCountedCards);
     std::vector<Card> held;
     for (const Card* card : hand)
       if (card) held.push_back(*card);
-    addCards(*mCountedCards, held, -cardsWidth(*mCountedCards, held) / 2, 0);
+    addCards(counted, held, -cardsWidth(*mCountedCards, held) / 2, 0);
   }
-  clearChildren(mCountedStarter);
-  if (mCountedStarter && starter) {
-    const std::string caption = "Starter";
-    const std::vector<Card> cards{*starter};
-    const float captionWidth = textWidth(*mCountedStarter, caption) + SAID_GAP / 2;
-    const float x = -(captionWidth + cardsWidth(*mCountedStarter, cards)) / 2;
-    addText(*mCountedStarter, caption, INK, x, 0);
-    addCards(*mCountedStarter, cards, x + captionWidth, 0);
+  if (mCountedStarter) {
+    TextSlots shown(mCountedStarter);
+    if (starter) {
+      const std::string caption = "Starter";
+      const std::vector<Card> cards{*starter};
+      const float captionWidth = textWidth(*mCountedStarter, caption) + SAID_GAP / 2;
+      const float x = -(captionWidth + cardsWidth(*mCountedStarter, cards)) / 2;
+      shown.add(caption, INK, x, 0);
+      addCards(shown, cards, x + captionWidth, 0);
+    }
   }
   setLabelText(mCountNote, note);
 }

@@ -168,8 +168,9 @@ std::int32_t Playout::margin(const Card& first, const std::vector<Card>& theirs)
         std::span<const Card> hidden = mUnseen;
         if (side != chooser) {
           mHidden.clear();
+          const PackSet held(hand);
           for (const Card& card : mUnseen) {
-            if (!isAmong(card, hand)) mHidden.push_back(card);
+            if (!held.has(card)) mHidden.push_back(card);
           }
           mHidden.insert(mHidden.end(), mOwn.begin(), mOwn.end());
           hidden = mHidden;

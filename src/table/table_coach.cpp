@@ -44,12 +44,26 @@ bool holds(const CardObjects& list, const SceneObject* card) {
 
 TableCoach::~TableCoach() {
   if (GamePlayScript* table = GamePlayScript::mInstance; table && table->mCoach == this) table->mCoach = nullptr;
+  if (mWalkScreen) mWalkScreen->scheduler().removeFrameCallback(mAfterWalk);
 }
 
 void TableCoach::onStart() {
   if (GamePlayScript* table = GamePlayScript::mInstance) table->mCoach = this;
   for (SceneObject* shown : {mHintButton, mHintPanel, mDiscardPrompt, mReason})
     setShown(shown, false);
+  // Showing or hiding a part during the frame walk makes the walk keep the whole tree as it
+  // was; right after the walk, in the same step, the same change costs nothing extra. Nothing
+  // after the coach in the walk reads what it changes.
+  if (Screen* s = owner().scene().screen()) {
+    mWalkScreen = s;
+    // Only `this`, so that the call the scheduler copies each step stays off the heap; the
+    // coach takes it back when it goes.
+    mAfterWalk = s->scheduler().onEveryFrame([this] {
+      if (!mFrameDue) return;
+      mFrameDue = false;
+      update();
+    });
+  }
 }
 
 TableCoach::Moment TableCoach::momentOf(const GamePlayScript& t) {
@@ -173,7 +187,9 @@ void TableCoach::explainPassing31() {
   mReasonUntil = screen().now() + seconds(REASON_SECONDS);
 }
 
-void TableCoach::onFrame() {
+void TableCoach::onFrame() { mFrameDue = true; }
+
+void TableCoach::update() {
   const GamePlayScript* table = GamePlayScript::mInstance;
   if (!table) return;
   if (mHintMoment && *mHintMoment != momentOf(*table)) clearHint();

@@ -15,6 +15,7 @@
 #include "match/match_state.h"
 #include "platform/behaviour.h"
 #include "platform/game_time.h"
+#include "platform/scheduler.h"
 #include "table/game_state.h"
 
 namespace ft {
@@ -22,6 +23,7 @@ namespace ft {
 class GamePlayScript;
 class LayoutTypes;
 class SceneObject;
+class Screen;
 
 class TableCoach : public Behaviour {
  public:
@@ -55,7 +57,10 @@ class TableCoach : public Behaviour {
   std::vector<SceneObject*> markedCards() const;
 
   void onStart() override;
+  // Marks the step due; the coach's own work waits until the frame walk is over (see afterWalk).
   void onFrame() override;
+  // The hint button, the prompt, the dimmed cards and the reason, brought up to date.
+  void update();
   static void registerLayoutType(LayoutTypes& types);
 
  private:
@@ -85,6 +90,10 @@ class TableCoach : public Behaviour {
   std::optional<std::pair<MatchState, std::optional<Card>>> mLastLayHint;
   std::vector<std::pair<SceneObject*, std::weak_ptr<const void>>> mDimmed, mDimming;
   const char* mPromptText = nullptr;  // what the prompt's label says
+  bool mFrameDue = false;              // the walk reached the coach this step
+  // The screen whose steps run the coach's work after their frame walk, and that call.
+  Screen* mWalkScreen = nullptr;
+  FrameCallbackId mAfterWalk = 0;
   GameTime mReasonUntil{0};
 };
 

@@ -1,7 +1,12 @@
 // The show's count: every award with its reason, points and cards, in the fixed order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <utility>
+
 #include "support/card_literals.h"
+#include "melds/rummy.h"
 #include "rules/show_scoring.h"
 #include "rules/show_total.h"
 
@@ -197,6 +202,83 @@ TEST(ShowScoring, ReusedAwardListIsRefilled) {
   EXPECT_EQ(totalPoints(awards), 29);
   countShow(CardList{&b[0], &b[1], &b[2], &b[3]}, b[4], false, awards);
   EXPECT_TRUE(awards.empty());
+}
+
+// Runs at both ends of the faces, near misses and repeated faces: the runs each search finds,
+// and the list it was given left sorted by rank.
+TEST(ShowScoring, RunsAtTheEdgesAndNearMisses) {
+  const std::pair<const char*, Lines> cases[] = {
+      {"AC 2D 3H 9S KC", {"AC 2D 3H"}},
+      {"JC QD KH 2S 5C", {"JC QD KH"}},
+      {"QC KD AH 2S 3C", {"AH 2S 3C"}},
+      {"QC KD AH 5S 7C", {}},  // the faces do not wrap round
+      {"2C 3D 5H 6S 8C", {}},
+      {"9C TD 9H TS 2C", {}},  // two faces twice each are no run
+      {"7C 7D 8H 9S 7H", {"7C 8H 9S", "7D 8H 9S", "7H 8H 9S"}},
+      {"9C TD JH QS KC", {"9C 10D JH QS KC"}},
+      {"2C 4D 5H 6S 8C", {"4D 5H 6S"}},
+  };
+  for (const auto& [notations, runs] : cases) {
+    const Cards five(notations);
+    CardList cards = five.list();
+    Lines found;
+    for (const Meld& run : getAllSequences(cards)) found.push_back(notationOf(run.mCards));
+    EXPECT_EQ(found, runs) << notations;
+    EXPECT_TRUE(std::is_sorted(cards.begin(), cards.end(), [](const Card* a, const Card* b) { return a->mRank < b->mRank; }))
+        << notations;
+  }
+}
+
+// The run search told from the faces alone, against the two searches it stands in for, meld by
+// meld and card by card: every five of two corners of the pack (many repeated faces), and lists
+// of other sizes drawn from two packs, where a card may come twice.
+std::vector<Meld> searchedRuns(CardList cards, CardList& sortedOut) {
+  Rummy rummy;
+  std::vector<Meld> runs = rummy.getPureSequences(cards);
+  sortedOut = cards;
+  CardList reversed(cards.begin(), cards.end());
+  std::reverse(reversed.begin(), reversed.end());
+  std::vector<Meld> back = rummy.getPureSequences(reversed);
+  runs.insert(runs.end(), back.begin(), back.end());
+  return rummy.removeDupes(runs);
+}
+
+void expectSameRuns(const CardList& list) {
+  CardList sortedBySearch;
+  const std::vector<Meld> expected = searchedRuns(list, sortedBySearch);
+  CardList cards = list;
+  const std::vector<Meld> found = getAllSequences(cards);
+  ASSERT_EQ(found.size(), expected.size()) << notationOf(list);
+  for (std::size_t i = 0; i < found.size(); ++i) ASSERT_EQ(found[i].mCards, expected[i].mCards) << notationOf(list);
+  ASSERT_EQ(cards, sortedBySearch) << notationOf(list);
+}
+
+TEST(ShowScoring, RunsFromTheFacesMatchTheSearchesMeldByMeld) {
+  const CardSymbols suits[] = {CardSymbols::Club, CardSymbols::Diamond, CardSymbols::Heart, CardSymbols::Spade};
+  for (const auto& [low, high] : {std::pair{1, 5}, std::pair{9, 13}}) {
+    std::vector<Card> corner;
+    for (CardSymbols suit : suits)
+      for (int face = low; face <= high; ++face) corner.push_back(makeCard(suit, static_cast<FaceCards>(face == 1 ? 14 : face)));
+    const std::size_t n = corner.size();
+    for (std::size_t a = 0; a < n; ++a)
+      for (std::size_t b = a + 1; b < n; ++b)
+        for (std::size_t c = b + 1; c < n; ++c)
+          for (std::size_t d = c + 1; d < n; ++d)
+            for (std::size_t e = d + 1; e < n; ++e)
+              ASSERT_NO_FATAL_FAILURE(expectSameRuns({&corner[a], &corner[b], &corner[c], &corner[d], &corner[e]}));
+  }
+  std::vector<Card> twoPacks;
+  for (int pack = 0; pack < 2; ++pack)
+    for (CardSymbols suit : suits)
+      for (int face = 2; face <= 14; ++face) twoPacks.push_back(makeCard(suit, static_cast<FaceCards>(face), pack));
+  std::mt19937 draw(7);
+  for (int trial = 0; trial < 20000; ++trial) {
+    std::shuffle(twoPacks.begin(), twoPacks.end(), draw);
+    const std::size_t size = 3 + static_cast<std::size_t>(trial % 5);
+    CardList list;
+    for (std::size_t i = 0; i < size; ++i) list.push_back(&twoPacks[i]);
+    ASSERT_NO_FATAL_FAILURE(expectSameRuns(list));
+  }
 }
 
 }  // namespace

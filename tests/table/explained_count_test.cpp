@@ -33,7 +33,7 @@ std::vector<std::string> rowsUnder(const SceneObject* anchor) {
   std::map<float, std::vector<std::pair<float, std::string>>, std::greater<>> rows;
   if (anchor)
     for (const SceneObject* child : anchor->children()) {
-      if (child->isDestroyed() || !child->get<Label>()) continue;
+      if (child->isDestroyed() || !child->activeSelf() || !child->get<Label>()) continue;
       rows[child->localPosition().y].emplace_back(child->localPosition().x, child->get<Label>()->text);
     }
   std::vector<std::string> out;

@@ -240,6 +240,25 @@ TEST_F(Coach, HintTapsChangeNeitherTheComputerNorTheMatch) {
   EXPECT_TRUE(plain.mMatch == hinted.mMatch);
 }
 
+// The coach brings the table up to date after each frame walk: taken away mid-match, it must
+// leave nothing behind for later steps to call.
+TEST_F(Coach, TheTableGoesOnWhenTheCoachIsTakenAway) {
+  startTable(7);
+  ASSERT_NO_FATAL_FAILURE(toTheDiscard(YOU));
+  h().advanceFrames(1);
+  ASSERT_TRUE(hintButton()->isActiveInHierarchy());
+  SceneObject& coachObject = coach().owner();
+  coachObject.scene().destroy(coachObject);
+  h().advanceFrames(3);
+  EXPECT_EQ(table().mCoach, nullptr);
+  tapCard(table().mPlayerCards[0]);
+  tapCard(table().mPlayerCards[0]);
+  at(12.0);
+  tapButton("ConfirmButton");
+  at(20.0);
+  EXPECT_EQ(table().mGameState, GameState::PEGMODE);
+}
+
 // --- The prompt, the take-back, dimmed cards ---
 
 TEST_F(Coach, ThePromptNamesWhoseCribAndGoesOnceTwoAreChosen) {
