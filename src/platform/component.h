@@ -29,7 +29,7 @@ class Component {
   virtual void onAwake() {}
   virtual void onStart() {}
   // This empty one notes that it ran, so that the frame walk passes the component by once it
-  // has started: an override never calls it.
+  // has started: an override never calls it (see idleUntilWoken).
   virtual void onFrame() { mIdleFrames = true; }
 
   SceneObject& owner() const { return *mOwner; }
@@ -47,6 +47,12 @@ class Component {
   virtual bool usesFrames() const { return true; }
 
  protected:
+  // For an onFrame with nothing to do until some event of its own: the walk passes the
+  // component by from now on, until wakeFrames brings it back at its place in the walk.
+  void idleUntilWoken() { mParked = true; }
+  // Safe to call when awake; inside a frame walk it is a change of the tree, as attach is.
+  void wakeFrames();
+
   Component() = default;
   Component(const Component& o) : mEnabled(o.mEnabled), mIdleFrames(o.mIdleFrames) {}
   Component& operator=(const Component&) = delete;
@@ -59,6 +65,9 @@ class Component {
   bool mStarted = false;
   bool mUsesFrames = true;  // usesFrames(), read once when attached
   bool mIdleFrames = false;  // its onFrame is the empty one above
+  bool mParked = false;      // idle until woken: state, not copied
+  // Whether the frame walk still has anything to run of it.
+  bool hasFramesToRun() const { return mUsesFrames && !(mStarted && (mIdleFrames || mParked)); }
   mutable std::shared_ptr<const int> mLife;
 };
 

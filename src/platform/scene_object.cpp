@@ -136,8 +136,9 @@ void SceneObject::setParent(SceneObject& p, bool keepWorldPosition) {
   Rotation worldRot = worldRotation();
   bool oldFrameUnrotated = mParent->worldRotation().isIdentity();
   float worldS = worldScale();
-  std::unique_ptr<SceneObject> self = mParent->detachChild(*this);
-  p.adopt(std::move(self));
+  const bool within = p.mScene == mScene;
+  std::unique_ptr<SceneObject> self = mParent->detachChild(*this, within);
+  p.adopt(std::move(self), within);
   if (!keepWorldPosition) return;
   Rotation parentRot = p.worldRotation();
   // Between unrotated frames the angles stay as they were set, unwrapped.
@@ -169,7 +170,18 @@ void SceneObject::attach(std::unique_ptr<Component> c, bool awake) {
   if (awake) ref.onAwake();
 }
 
-std::unique_ptr<SceneObject> SceneObject::detachChild(SceneObject& c) {
+bool SceneObject::hasFramesToRunBelow() const {
+  if (mSubtreeFrames == 0) return false;
+  if (mFrameComponents != 0)
+    for (const auto& c : mComponents)
+      if (c->hasFramesToRun()) return true;
+  if (mSubtreeFrames == mFrameComponents) return false;
+  for (const auto& c : mChildren)
+    if (c->mSubtreeFrames != 0 && c->hasFramesToRunBelow()) return true;
+  return false;
+}
+
+std::unique_ptr<SceneObject> SceneObject::detachChild(SceneObject& c, bool within) {
   auto it = std::find_if(mChildren.begin(), mChildren.end(),
                          [&](const std::unique_ptr<SceneObject>& p) { return p.get() == &c; });
   mScene->willChange(this);
@@ -178,18 +190,18 @@ std::unique_ptr<SceneObject> SceneObject::detachChild(SceneObject& c) {
   out->mParent = nullptr;
   out->touchTransform();
   addToSubtreeCounts(-static_cast<std::ptrdiff_t>(out->mSubtreeFrames), -static_cast<std::ptrdiff_t>(out->mSubtreeHits));
-  mScene->noteShapeChange(out->walkedParts());
+  mScene->noteShapeChange(within ? out->movedParts() : out->walkedParts());
   mScene->noteActiveSetChange();
   return out;
 }
 
-void SceneObject::adopt(std::unique_ptr<SceneObject> c) {
+void SceneObject::adopt(std::unique_ptr<SceneObject> c, bool within) {
   mScene->willChange(this);
   c->mParent = this;
   c->touchTransform();
   if (c->mScene != mScene) c->setSceneRecursive(*mScene);
   addToSubtreeCounts(static_cast<std::ptrdiff_t>(c->mSubtreeFrames), static_cast<std::ptrdiff_t>(c->mSubtreeHits));
-  const unsigned walked = c->walkedParts();
+  const unsigned walked = within ? c->movedParts() : c->walkedParts();
   mChildren.push_back(std::move(c));
   mScene->noteShapeChange(walked);
   mScene->noteActiveSetChange();

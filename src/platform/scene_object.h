@@ -140,8 +140,10 @@ class SceneObject {
  private:
   friend class Scene;
   void attach(std::unique_ptr<Component> c, bool awake);
-  std::unique_ptr<SceneObject> detachChild(SceneObject& c);
-  void adopt(std::unique_ptr<SceneObject> c);
+  // within: the child moves to another parent in the same scene (setParent), so a subtree with
+  // nothing to run in the frame walk leaves the walk's list as it was.
+  std::unique_ptr<SceneObject> detachChild(SceneObject& c, bool within = false);
+  void adopt(std::unique_ptr<SceneObject> c, bool within = false);
   void setSceneRecursive(Scene& s);
   void touchTransform() { mTransformStamp = sTransformCount.fetch_add(1, std::memory_order_relaxed) + 1; }
   void remember(const std::type_info* type, void* component) const {
@@ -176,6 +178,9 @@ class SceneObject {
   std::size_t mSubtreeHits = 0;
   // The walks (Scene::Walks) a change of this subtree may move.
   unsigned walkedParts() const { return (mSubtreeFrames != 0 ? 1u : 0u) | (mSubtreeHits != 0 ? 2u : 0u); }
+  // As walkedParts, for a move within the scene: only components with frames left to run count.
+  unsigned movedParts() const { return (hasFramesToRunBelow() ? 1u : 0u) | (mSubtreeHits != 0 ? 2u : 0u); }
+  bool hasFramesToRunBelow() const;
   void addToSubtreeCounts(std::ptrdiff_t frames, std::ptrdiff_t hits);
   // The rotation of mEuler, made again when the angles' bits change.
   mutable Rotation mRotation;
