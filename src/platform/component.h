@@ -45,6 +45,8 @@ class Component {
   // False for plain data whose onStart and onFrame stay empty (the built-in components, which
   // are final): the frame walk passes them by, and they are never started.
   virtual bool usesFrames() const { return true; }
+  // A PointerHandler (see pointerHandlerOf): the input asks of every component of a pressed object.
+  bool isPointerHandler() const { return mPointerHandler; }
 
  protected:
   // For an onFrame with nothing to do until some event of its own: the walk passes the
@@ -60,7 +62,9 @@ class Component {
  private:
   friend class SceneObject;
   friend class Scene;
+  friend class PointerHandler;
   SceneObject* mOwner = nullptr;
+  bool mPointerHandler = false;  // set by PointerHandler's constructors only
   bool mEnabled = true;
   bool mStarted = false;
   bool mUsesFrames = true;  // usesFrames(), read once when attached

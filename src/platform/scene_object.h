@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -126,8 +127,19 @@ class SceneObject {
     for (const Found& f : mFound)
       if (f.mType == type) return static_cast<C*>(f.mComponent);
     C* hit = nullptr;
-    for (const auto& c : mComponents)
-      if ((hit = dynamic_cast<C*>(c.get()))) break;
+    if constexpr (std::is_final_v<C> && std::is_base_of_v<Component, C>) {
+      // No kind derives from a final one: its own type is the only match, without a search.
+      for (const auto& c : mComponents) {
+        const Component& kind = *c;
+        if (typeid(kind) == typeid(C)) {
+          hit = static_cast<C*>(c.get());
+          break;
+        }
+      }
+    } else {
+      for (const auto& c : mComponents)
+        if ((hit = dynamic_cast<C*>(c.get()))) break;
+    }
     remember(type, const_cast<void*>(static_cast<const void*>(hit)));
     return hit;
   }
