@@ -51,7 +51,7 @@ class Component {
  protected:
   // For an onFrame with nothing to do until some event of its own: the walk passes the
   // component by from now on, until wakeFrames brings it back at its place in the walk.
-  void idleUntilWoken() { mParked = true; }
+  void idleUntilWoken();
   // Safe to call when awake; inside a frame walk it is a change of the tree, as attach is.
   void wakeFrames();
 

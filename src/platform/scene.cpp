@@ -469,6 +469,12 @@ void Scene::runFrames() {
                 mLive.end());
 }
 
+void Component::idleUntilWoken() {
+  mParked = true;
+  // Outside a walk nothing takes it off the list: the list is made again.
+  if (mOwner && !mOwner->scene().mWalking) mOwner->scene().mLiveVersion = 0;
+}
+
 void Component::wakeFrames() {
   if (!mParked) return;
   mParked = false;

@@ -57,7 +57,7 @@ void SceneObject::setActive(bool on) {
   if (mActive == on) return;
   mScene->willChange(mParent);
   mActive = on;
-  mScene->noteChange(walkedParts());
+  mScene->noteChange(movedParts());
   mScene->noteActiveSetChange();
 }
 
@@ -115,7 +115,12 @@ Vec3 SceneObject::toWorld(Vec3 local) const {
   return mParent ? mParent->toWorld(p) : p;
 }
 
-Vec3 SceneObject::worldPosition() const { return mParent ? mParent->toWorld(mPosition) : mPosition; }
+Vec3 SceneObject::worldPosition() const {
+  if (mWorldPositionAt != 0 && !transformSince(mWorldPositionAt)) return mWorldPosition;
+  mWorldPosition = mParent ? mParent->toWorld(mPosition) : mPosition;
+  mWorldPositionAt = transformCount();
+  return mWorldPosition;
+}
 
 Vec3 SceneObject::toLocal(Vec3 world) const {
   const float s = worldScale();

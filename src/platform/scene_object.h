@@ -190,7 +190,8 @@ class SceneObject {
   std::size_t mSubtreeHits = 0;
   // The walks (Scene::Walks) a change of this subtree may move.
   unsigned walkedParts() const { return (mSubtreeFrames != 0 ? 1u : 0u) | (mSubtreeHits != 0 ? 2u : 0u); }
-  // As walkedParts, for a move within the scene: only components with frames left to run count.
+  // As walkedParts, for a change that frees nothing (a move within the scene, a show or a hide):
+  // only components with frames left to run count, since the walk's list holds no others.
   unsigned movedParts() const { return (hasFramesToRunBelow() ? 1u : 0u) | (mSubtreeHits != 0 ? 2u : 0u); }
   bool hasFramesToRunBelow() const;
   void addToSubtreeCounts(std::ptrdiff_t frames, std::ptrdiff_t hits);
@@ -198,6 +199,9 @@ class SceneObject {
   mutable Rotation mRotation;
   mutable Vec3 mRotationOf{};
   mutable bool mHasRotation = false;
+  // The last worldPosition() and transformCount() then (0: none); see transformSince.
+  mutable Vec3 mWorldPosition{};
+  mutable std::uint64_t mWorldPositionAt = 0;
   mutable std::array<Found, 4> mFound{};
   mutable std::size_t mNextFound = 0;
 };

@@ -215,7 +215,11 @@ TEST(SceneCache, KeptHitBoundsFollowEveryChangeAbove) {
     // Asked before the change: the kept answers are the old scene's.
     (void)area.worldBounds();
     (void)area.reachXY();
+    (void)card.worldPosition();
+    (void)middle.worldPosition();
     change();
+    for (const SceneObject* o : {&card, &middle})
+      EXPECT_EQ(o->worldPosition(), o->parent()->toWorld(o->localPosition())) << what << ": " << o->name();
     const Box kept = area.worldBounds(), fresh = cornerByCorner(area);
     EXPECT_EQ(kept.mMin, fresh.mMin) << what;
     EXPECT_EQ(kept.mMax, fresh.mMax) << what;
@@ -224,6 +228,28 @@ TEST(SceneCache, KeptHitBoundsFollowEveryChangeAbove) {
     EXPECT_TRUE(HitArea::mayContainXY(reach, {fresh.mMax.x, fresh.mMax.y})) << what;
     EXPECT_EQ(scene.hitTest(probe), freshHit(scene, probe)) << what;
   }
+}
+
+// A kept copy made again elsewhere places its parts anew, whatever they answered before.
+TEST(SceneCache, AReusedCopysPartsHaveTheirNewWorldPlaces) {
+  Scene scene;
+  SceneObject& templ = scene.create("card", scene.templates());
+  scene.create("face", templ).setLocalPosition({0, 30, 0});
+  SceneObject& hand = scene.create("hand", scene.root());
+  hand.setLocalPosition({100, 0, 0});
+  SceneObject& pile = scene.create("pile", scene.root());
+  pile.setLocalPosition({-400, 50, 0});
+  pile.setEulerAngles({0, 0, 90});
+  SceneObject& first = scene.instantiate(templ, hand);
+  first.setLocalPosition({20, 0, 0});
+  const Vec3 before = first.child("face")->worldPosition();
+  scene.destroyToKeep(first, templ);
+  scene.collectDestroyed();
+  SceneObject* again = scene.reuse(templ, pile);
+  ASSERT_NE(again, nullptr);
+  const SceneObject& face = *again->child("face");
+  EXPECT_NE(face.worldPosition(), before);
+  EXPECT_EQ(face.worldPosition(), again->toWorld(face.localPosition()));
 }
 
 // A copy of an object with a hit area works out its own bounds, not the original's.
