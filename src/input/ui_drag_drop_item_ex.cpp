@@ -55,6 +55,11 @@ void UIDragDropItemEx::onPress(const PointerEvent& e) {
   mTouch = e.mTouchId;
   mPressed = true;
   mDragStartTime = (s ? s->input().realTime() : GameTime{0}) + seconds(pressAndHoldDelay);
+  wakeIfHeld();
+}
+
+void UIDragDropItemEx::wakeIfHeld() {
+  if (mPressed && !mDragging && mTouch) wakeFrames();
 }
 
 void UIDragDropItemEx::onRelease(const PointerEvent& e) {
@@ -66,7 +71,13 @@ void UIDragDropItemEx::onRelease(const PointerEvent& e) {
 }
 
 void UIDragDropItemEx::onFrame() {
-  if (restriction != Restriction::PressAndHold || !mPressed || mDragging || !mTouch) return;
+  // Only a press held still has anything to do here, and only a press or a drag's end
+  // (wakeIfHeld) make one: most cards of a hand lie untouched for many steps.
+  if (!mPressed || mDragging || !mTouch) {
+    idleUntilWoken();
+    return;
+  }
+  if (restriction != Restriction::PressAndHold) return;
   Screen* s = screenOrNull();
   if (!s || s->input().realTime() <= mDragStartTime) return;
   const int touch = *mTouch;
@@ -162,6 +173,7 @@ void UIDragDropItemEx::onDragEnd(const PointerEvent& e) {
   SceneObject* surface = e.mObjectUnderPointer;
   if (!mDragging) return;
   mDragging = false;
+  wakeIfHeld();
   release(surface);
 }
 

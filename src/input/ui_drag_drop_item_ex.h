@@ -62,6 +62,8 @@ class UIDragDropItemEx : public PointerHandler {
 
  private:
   bool isGateOpen() const;
+  // Back into the frame walk when a held press may turn into a drag.
+  void wakeIfHeld();
   Card* record() const;
   void cacheParts();
   void startDragging();

@@ -29,7 +29,7 @@ class Component {
   virtual void onAwake() {}
   virtual void onStart() {}
   // This empty one notes that it ran, so that the frame walk passes the component by once it
-  // has started: an override never calls it.
+  // has started: an override never calls it (see idleUntilWoken).
   virtual void onFrame() { mIdleFrames = true; }
 
   SceneObject& owner() const { return *mOwner; }
@@ -45,8 +45,16 @@ class Component {
   // False for plain data whose onStart and onFrame stay empty (the built-in components, which
   // are final): the frame walk passes them by, and they are never started.
   virtual bool usesFrames() const { return true; }
+  // A PointerHandler (see pointerHandlerOf): the input asks of every component of a pressed object.
+  bool isPointerHandler() const { return mPointerHandler; }
 
  protected:
+  // For an onFrame with nothing to do until some event of its own: the walk passes the
+  // component by from now on, until wakeFrames brings it back at its place in the walk.
+  void idleUntilWoken();
+  // Safe to call when awake; inside a frame walk it is a change of the tree, as attach is.
+  void wakeFrames();
+
   Component() = default;
   Component(const Component& o) : mEnabled(o.mEnabled), mIdleFrames(o.mIdleFrames) {}
   Component& operator=(const Component&) = delete;
@@ -54,11 +62,16 @@ class Component {
  private:
   friend class SceneObject;
   friend class Scene;
+  friend class PointerHandler;
   SceneObject* mOwner = nullptr;
+  bool mPointerHandler = false;  // set by PointerHandler's constructors only
   bool mEnabled = true;
   bool mStarted = false;
   bool mUsesFrames = true;  // usesFrames(), read once when attached
   bool mIdleFrames = false;  // its onFrame is the empty one above
+  bool mParked = false;      // idle until woken: state, not copied
+  // Whether the frame walk still has anything to run of it.
+  bool hasFramesToRun() const { return mUsesFrames && !(mStarted && (mIdleFrames || mParked)); }
   mutable std::shared_ptr<const int> mLife;
 };
 

@@ -21,6 +21,8 @@ bool sameBits(Vec2 a, Vec2 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 }  // namespace
 
 void EdgeAnchor::onFrame() {
+  // Settled for the one input of the app its screen belongs to: only that input's room moves it.
+  if (mSettledFor && mSettledRoom == mSettledFor->roomVersion() && sameBits(mSettledEdge, edge)) return;
   const Screen* s = owner().scene().screen();
   if (!s || !s->hasApp()) return;
   const Input& input = s->app().input();

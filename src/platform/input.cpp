@@ -17,7 +17,7 @@ void forHandlers(SceneObject& obj, F f) {
   // Components added by a handler wait for the next event.
   const std::size_t count = obj.componentCount();
   for (std::size_t i = 0; i < count; ++i) {
-    auto* h = dynamic_cast<PointerHandler*>(obj.componentAt(i));
+    PointerHandler* h = pointerHandlerOf(obj.componentAt(i));
     if (h && h->enabled()) f(*h);
   }
 }

@@ -21,11 +21,18 @@ struct PointerEvent {
 // after a drag the release is no tap.
 class PointerHandler : public Component {
  public:
+  PointerHandler() { mPointerHandler = true; }
+  PointerHandler(const PointerHandler& o) : Component(o) { mPointerHandler = true; }
   virtual void onPress(const PointerEvent&) {}
   virtual void onRelease(const PointerEvent&) {}
   virtual void onDragStart(const PointerEvent&) {}
   virtual void onDrag(const PointerEvent&) {}
   virtual void onDragEnd(const PointerEvent&) {}
 };
+
+// The component as a PointerHandler, or nullptr: a dynamic_cast's answer without its search.
+inline PointerHandler* pointerHandlerOf(Component* c) {
+  return c && c->isPointerHandler() ? static_cast<PointerHandler*>(c) : nullptr;
+}
 
 }  // namespace ft

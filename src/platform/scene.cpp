@@ -42,7 +42,7 @@ void Scene::collectLive(const SceneObject& obj, std::vector<LiveEntry>& out) {
   // A started component whose onFrame is the empty one has nothing left to do in the walk.
   if (obj.hasFrameComponents())
     for (const auto& c : obj.mComponents)
-      if (c->mUsesFrames && !(c->mStarted && c->mIdleFrames))
+      if (c->hasFramesToRun())
         out.push_back(LiveEntry{const_cast<SceneObject*>(&obj), c.get()});
   // A card's frame component sits on its top object: its many parts hold none.
   if (obj.mSubtreeFrames == obj.mFrameComponents) return;
@@ -392,6 +392,8 @@ std::vector<SceneObject*> Scene::drawOrder() const {
 }
 
 void Scene::startAll() {
+  // A copy of an idle component is idle once started: the list is made again.
+  mLiveVersion = 0;
   const std::vector<SceneObject*> active = activeObjects();
   for (SceneObject* o : active)
     for (Component* c : o->components())
@@ -407,6 +409,7 @@ void Scene::runFrameOf(SceneObject& o, Component& c) {
     c.onStart();
   }
   if (c.enabled() && !o.isDestroyed()) c.onFrame();
+  if (c.mIdleFrames || c.mParked) mWentIdle = true;
 }
 
 void Scene::runFramesOf(SceneObject& o) {
@@ -430,6 +433,7 @@ void Scene::runFrames() {
   refreshLive();
   mWalking = true;
   mHasWalkSnapshot = false;
+  mWentIdle = false;
   const std::uint64_t walked = mVersion;
   std::size_t at = 0;
   for (; at < mLive.size(); ++at) {
@@ -459,6 +463,25 @@ void Scene::runFrames() {
     mFoldedCount = 0;
   }
   mWalking = false;
+  // What went idle leaves the list, as a list made now would leave it out.
+  if (mWentIdle && mLiveVersion == mFrameWalkVersion)
+    mLive.erase(std::remove_if(mLive.begin(), mLive.end(), [](const LiveEntry& e) { return !e.mComponent->hasFramesToRun(); }),
+                mLive.end());
+}
+
+void Component::idleUntilWoken() {
+  mParked = true;
+  // Outside a walk nothing takes it off the list: the list is made again.
+  if (mOwner && !mOwner->scene().mWalking) mOwner->scene().mLiveVersion = 0;
+}
+
+void Component::wakeFrames() {
+  if (!mParked) return;
+  mParked = false;
+  if (!mOwner) return;
+  Scene& s = mOwner->scene();
+  s.willChange(nullptr);
+  s.noteChange(Scene::FRAME_WALK);
 }
 
 }  // namespace ft

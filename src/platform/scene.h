@@ -92,6 +92,7 @@ class Scene {
 
  private:
   friend class SceneObject;
+  friend class Component;
   struct HitEntry {
     SceneObject* mObject;
     const HitArea* mArea;
@@ -129,7 +130,7 @@ class Scene {
   void refreshHitOrder() const;
   void refreshLive();
   // One component's start and frame in the walk.
-  static void runFrameOf(SceneObject& o, Component& c);
+  void runFrameOf(SceneObject& o, Component& c);
   // One object's components in the frame walk once the tree has changed since walked.
   void runFramesOf(SceneObject& o);
 
@@ -177,8 +178,11 @@ class Scene {
   mutable std::vector<std::pair<int, SceneObject*>> mDrawKeyed;
   mutable std::vector<std::pair<int, HitEntry>> mHitKeyed;
   std::uint64_t mLiveVersion = 0;
-  // The frame components of active objects, in tree order and each object's component order.
+  // The frame components of active objects that have frames to run, in tree order and each
+  // object's component order. Those that stop having any in a walk leave it after the walk,
+  // so moving a subtree with nothing to run (a card at rest) leaves it as it is.
   std::vector<LiveEntry> mLive;
+  bool mWentIdle = false;  // a component of this walk has nothing more to run
   // The frame walk: the active objects as they were when it began, taken at its first change.
   // Below an object whose subtree held no frame components but its own, the active objects are
   // folded into its entry; they are listed (unfolded) before the first change among them, since

@@ -57,7 +57,7 @@ void SceneObject::setActive(bool on) {
   if (mActive == on) return;
   mScene->willChange(mParent);
   mActive = on;
-  mScene->noteChange(walkedParts());
+  mScene->noteChange(movedParts());
   mScene->noteActiveSetChange();
 }
 
@@ -115,7 +115,12 @@ Vec3 SceneObject::toWorld(Vec3 local) const {
   return mParent ? mParent->toWorld(p) : p;
 }
 
-Vec3 SceneObject::worldPosition() const { return mParent ? mParent->toWorld(mPosition) : mPosition; }
+Vec3 SceneObject::worldPosition() const {
+  if (mWorldPositionAt != 0 && !transformSince(mWorldPositionAt)) return mWorldPosition;
+  mWorldPosition = mParent ? mParent->toWorld(mPosition) : mPosition;
+  mWorldPositionAt = transformCount();
+  return mWorldPosition;
+}
 
 Vec3 SceneObject::toLocal(Vec3 world) const {
   const float s = worldScale();
@@ -136,8 +141,9 @@ void SceneObject::setParent(SceneObject& p, bool keepWorldPosition) {
   Rotation worldRot = worldRotation();
   bool oldFrameUnrotated = mParent->worldRotation().isIdentity();
   float worldS = worldScale();
-  std::unique_ptr<SceneObject> self = mParent->detachChild(*this);
-  p.adopt(std::move(self));
+  const bool within = p.mScene == mScene;
+  std::unique_ptr<SceneObject> self = mParent->detachChild(*this, within);
+  p.adopt(std::move(self), within);
   if (!keepWorldPosition) return;
   Rotation parentRot = p.worldRotation();
   // Between unrotated frames the angles stay as they were set, unwrapped.
@@ -169,7 +175,18 @@ void SceneObject::attach(std::unique_ptr<Component> c, bool awake) {
   if (awake) ref.onAwake();
 }
 
-std::unique_ptr<SceneObject> SceneObject::detachChild(SceneObject& c) {
+bool SceneObject::hasFramesToRunBelow() const {
+  if (mSubtreeFrames == 0) return false;
+  if (mFrameComponents != 0)
+    for (const auto& c : mComponents)
+      if (c->hasFramesToRun()) return true;
+  if (mSubtreeFrames == mFrameComponents) return false;
+  for (const auto& c : mChildren)
+    if (c->mSubtreeFrames != 0 && c->hasFramesToRunBelow()) return true;
+  return false;
+}
+
+std::unique_ptr<SceneObject> SceneObject::detachChild(SceneObject& c, bool within) {
   auto it = std::find_if(mChildren.begin(), mChildren.end(),
                          [&](const std::unique_ptr<SceneObject>& p) { return p.get() == &c; });
   mScene->willChange(this);
@@ -178,18 +195,18 @@ std::unique_ptr<SceneObject> SceneObject::detachChild(SceneObject& c) {
   out->mParent = nullptr;
   out->touchTransform();
   addToSubtreeCounts(-static_cast<std::ptrdiff_t>(out->mSubtreeFrames), -static_cast<std::ptrdiff_t>(out->mSubtreeHits));
-  mScene->noteShapeChange(out->walkedParts());
+  mScene->noteShapeChange(within ? out->movedParts() : out->walkedParts());
   mScene->noteActiveSetChange();
   return out;
 }
 
-void SceneObject::adopt(std::unique_ptr<SceneObject> c) {
+void SceneObject::adopt(std::unique_ptr<SceneObject> c, bool within) {
   mScene->willChange(this);
   c->mParent = this;
   c->touchTransform();
   if (c->mScene != mScene) c->setSceneRecursive(*mScene);
   addToSubtreeCounts(static_cast<std::ptrdiff_t>(c->mSubtreeFrames), static_cast<std::ptrdiff_t>(c->mSubtreeHits));
-  const unsigned walked = c->walkedParts();
+  const unsigned walked = within ? c->movedParts() : c->walkedParts();
   mChildren.push_back(std::move(c));
   mScene->noteShapeChange(walked);
   mScene->noteActiveSetChange();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -126,8 +127,19 @@ class SceneObject {
     for (const Found& f : mFound)
       if (f.mType == type) return static_cast<C*>(f.mComponent);
     C* hit = nullptr;
-    for (const auto& c : mComponents)
-      if ((hit = dynamic_cast<C*>(c.get()))) break;
+    if constexpr (std::is_final_v<C> && std::is_base_of_v<Component, C>) {
+      // No kind derives from a final one: its own type is the only match, without a search.
+      for (const auto& c : mComponents) {
+        const Component& kind = *c;
+        if (typeid(kind) == typeid(C)) {
+          hit = static_cast<C*>(c.get());
+          break;
+        }
+      }
+    } else {
+      for (const auto& c : mComponents)
+        if ((hit = dynamic_cast<C*>(c.get()))) break;
+    }
     remember(type, const_cast<void*>(static_cast<const void*>(hit)));
     return hit;
   }
@@ -140,8 +152,10 @@ class SceneObject {
  private:
   friend class Scene;
   void attach(std::unique_ptr<Component> c, bool awake);
-  std::unique_ptr<SceneObject> detachChild(SceneObject& c);
-  void adopt(std::unique_ptr<SceneObject> c);
+  // within: the child moves to another parent in the same scene (setParent), so a subtree with
+  // nothing to run in the frame walk leaves the walk's list as it was.
+  std::unique_ptr<SceneObject> detachChild(SceneObject& c, bool within = false);
+  void adopt(std::unique_ptr<SceneObject> c, bool within = false);
   void setSceneRecursive(Scene& s);
   void touchTransform() { mTransformStamp = sTransformCount.fetch_add(1, std::memory_order_relaxed) + 1; }
   void remember(const std::type_info* type, void* component) const {
@@ -176,11 +190,18 @@ class SceneObject {
   std::size_t mSubtreeHits = 0;
   // The walks (Scene::Walks) a change of this subtree may move.
   unsigned walkedParts() const { return (mSubtreeFrames != 0 ? 1u : 0u) | (mSubtreeHits != 0 ? 2u : 0u); }
+  // As walkedParts, for a change that frees nothing (a move within the scene, a show or a hide):
+  // only components with frames left to run count, since the walk's list holds no others.
+  unsigned movedParts() const { return (hasFramesToRunBelow() ? 1u : 0u) | (mSubtreeHits != 0 ? 2u : 0u); }
+  bool hasFramesToRunBelow() const;
   void addToSubtreeCounts(std::ptrdiff_t frames, std::ptrdiff_t hits);
   // The rotation of mEuler, made again when the angles' bits change.
   mutable Rotation mRotation;
   mutable Vec3 mRotationOf{};
   mutable bool mHasRotation = false;
+  // The last worldPosition() and transformCount() then (0: none); see transformSince.
+  mutable Vec3 mWorldPosition{};
+  mutable std::uint64_t mWorldPositionAt = 0;
   mutable std::array<Found, 4> mFound{};
   mutable std::size_t mNextFound = 0;
 };

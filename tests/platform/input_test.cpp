@@ -110,6 +110,32 @@ TEST(Input, AHandedOverTouchDrivesItsNewObject) {
   EXPECT_EQ(t.mLow.localPosition(), (Vec3{-50, -260, 0}));
 }
 
+// Every enabled handler among the pressed object's components hears it, in their order, on a
+// template copy too; the other kinds are passed by, as a search of each component's type would.
+TEST(Input, EveryHandlerOnThePressedObjectHearsItAndNoOtherKind) {
+  BlankHarness h;
+  std::vector<std::string> log;
+  SceneObject& card = h.scene().create("card", h.scene().root());
+  card.addComponent<HitArea>(Vec3{}, Vec3{100, 100, 1});
+  card.addComponent<Sprite>("face", 100, 100);
+  card.addComponent<RecordingHandler>().mLog = &log;
+  card.addComponent<Label>("A", Color{}, 60);
+  card.addComponent<RecordingHandler>().mLog = &log;
+  card.addComponent<RecordingHandler>().mLog = &log;
+  card.get<Label>()->setEnabled(false);
+  card.components()[5]->setEnabled(false);
+  SceneObject& copy = h.scene().instantiate(card, h.scene().root());
+  copy.setName("copy");
+  copy.setLocalPosition({300, 0, 0});
+  for (SceneObject* o : {&card, &copy}) {
+    for (Component* c : o->components()) EXPECT_EQ(pointerHandlerOf(c), dynamic_cast<PointerHandler*>(c));
+  }
+  h.tapAt({0, 0});
+  h.tapAt({300, 0});
+  EXPECT_EQ(log, (std::vector<std::string>{"card press", "card press", "card release", "card release", "copy press",
+                                           "copy press", "copy release", "copy release"}));
+}
+
 TEST(Input, AMoveBelowTheThresholdStillTaps) {
   Table t;
   t.pressAt({40, 0});

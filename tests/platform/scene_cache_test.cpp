@@ -215,7 +215,11 @@ TEST(SceneCache, KeptHitBoundsFollowEveryChangeAbove) {
     // Asked before the change: the kept answers are the old scene's.
     (void)area.worldBounds();
     (void)area.reachXY();
+    (void)card.worldPosition();
+    (void)middle.worldPosition();
     change();
+    for (const SceneObject* o : {&card, &middle})
+      EXPECT_EQ(o->worldPosition(), o->parent()->toWorld(o->localPosition())) << what << ": " << o->name();
     const Box kept = area.worldBounds(), fresh = cornerByCorner(area);
     EXPECT_EQ(kept.mMin, fresh.mMin) << what;
     EXPECT_EQ(kept.mMax, fresh.mMax) << what;
@@ -224,6 +228,28 @@ TEST(SceneCache, KeptHitBoundsFollowEveryChangeAbove) {
     EXPECT_TRUE(HitArea::mayContainXY(reach, {fresh.mMax.x, fresh.mMax.y})) << what;
     EXPECT_EQ(scene.hitTest(probe), freshHit(scene, probe)) << what;
   }
+}
+
+// A kept copy made again elsewhere places its parts anew, whatever they answered before.
+TEST(SceneCache, AReusedCopysPartsHaveTheirNewWorldPlaces) {
+  Scene scene;
+  SceneObject& templ = scene.create("card", scene.templates());
+  scene.create("face", templ).setLocalPosition({0, 30, 0});
+  SceneObject& hand = scene.create("hand", scene.root());
+  hand.setLocalPosition({100, 0, 0});
+  SceneObject& pile = scene.create("pile", scene.root());
+  pile.setLocalPosition({-400, 50, 0});
+  pile.setEulerAngles({0, 0, 90});
+  SceneObject& first = scene.instantiate(templ, hand);
+  first.setLocalPosition({20, 0, 0});
+  const Vec3 before = first.child("face")->worldPosition();
+  scene.destroyToKeep(first, templ);
+  scene.collectDestroyed();
+  SceneObject* again = scene.reuse(templ, pile);
+  ASSERT_NE(again, nullptr);
+  const SceneObject& face = *again->child("face");
+  EXPECT_NE(face.worldPosition(), before);
+  EXPECT_EQ(face.worldPosition(), again->toWorld(face.localPosition()));
 }
 
 // A copy of an object with a hit area works out its own bounds, not the original's.
@@ -411,6 +437,106 @@ TEST(SceneCache, TheFrameWalkReachesPartsGivenComponentsDuringIt) {
       EXPECT_EQ(table.walk(), c.mNextWalk) << c.mWhat << ", the next walk";
     }
     table.scene.collectDestroyed();
+  }
+}
+
+// Logs its frames and then sits out of the walk until woken, as a card at rest does.
+struct Sleeper : Component {
+  std::vector<std::string>* mLog = nullptr;
+  explicit Sleeper(std::vector<std::string>* log) : mLog(log) {}
+  std::unique_ptr<Component> clone() const override { return nullptr; }
+  void onFrame() override {
+    mLog->push_back("s frame");
+    idleUntilWoken();
+  }
+  void wake() { wakeFrames(); }
+};
+
+// A component out of the walk until woken comes back at the place its object has then, and
+// only there: moving it while it sleeps, waking it from before or after it in a walk, or
+// freeing it while it sleeps leave every other frame where it was.
+TEST(SceneCache, ASleepingComponentWakesAtItsObjectsPlace) {
+  using V = std::vector<std::string>;
+  struct Table {
+    Scene scene;
+    std::vector<std::string> log;
+    SceneObject& a = scene.create("a", scene.root());
+    SceneObject& hand = scene.create("hand", scene.root());
+    SceneObject& card = scene.create("card", hand);
+    SceneObject& z = scene.create("z", scene.root());
+    Sleeper& sleeper = card.addComponent<Sleeper>(&log);
+    Table() {
+      card.addComponent<Sprite>("card", 10, 10);
+      a.addComponent<Recorder>(&log, "a");
+      z.addComponent<Recorder>(&log, "z");
+    }
+    V walk() {
+      log.clear();
+      scene.runFrames();
+      std::erase_if(log, [](const std::string& line) { return line.ends_with(" start"); });
+      return log;
+    }
+  };
+  struct Case {
+    const char* mWhat;
+    std::function<void(Table&)> mWhileAsleep;  // between walks
+    std::function<void(Table&)> mAtA, mAtZ;     // in the next walk
+    V mNextWalk, mWalkAfter;
+  };
+  const auto wake = [](Table& t) { t.sleeper.wake(); };
+  const auto toEnd = [](Table& t) { t.card.setParent(t.scene.root(), true); };
+  const Case cases[] = {
+      {"asleep", {}, {}, {}, V{"a frame", "z frame"}, V{"a frame", "z frame"}},
+      {"woken between walks", wake, {}, {}, V{"a frame", "s frame", "z frame"}, V{"a frame", "z frame"}},
+      {"moved to the end, then woken", [&](Table& t) { toEnd(t); wake(t); }, {}, {},
+       V{"a frame", "z frame", "s frame"}, V{"a frame", "z frame"}},
+      {"woken, then moved to the end", [&](Table& t) { wake(t); toEnd(t); }, {}, {},
+       V{"a frame", "z frame", "s frame"}, V{"a frame", "z frame"}},
+      {"moved away and back, asleep", [&](Table& t) { toEnd(t); t.card.setParent(t.hand, true); }, {}, {},
+       V{"a frame", "z frame"}, V{"a frame", "z frame"}},
+      {"woken by an object before it in the walk", {}, wake, {}, V{"a frame", "s frame", "z frame"},
+       V{"a frame", "z frame"}},
+      {"woken by an object after it in the walk", {}, {}, wake, V{"a frame", "z frame"},
+       V{"a frame", "s frame", "z frame"}},
+      {"moved during the walk, then woken, runs where it was when the walk began", {},
+       [&](Table& t) { toEnd(t); wake(t); }, {}, V{"a frame", "s frame", "z frame"}, V{"a frame", "z frame"}},
+      {"hidden, then woken", [&](Table& t) { t.hand.setActive(false); wake(t); }, {}, {}, V{"a frame", "z frame"},
+       V{"a frame", "z frame"}},
+  };
+  for (const Case& c : cases) {
+    Table t;
+    EXPECT_EQ(t.walk(), (V{"a frame", "s frame", "z frame"})) << c.mWhat;
+    if (c.mWhileAsleep) c.mWhileAsleep(t);
+    if (c.mAtA) t.a.get<Recorder>()->mHook = [&] { c.mAtA(t); };
+    if (c.mAtZ) t.z.get<Recorder>()->mHook = [&] { c.mAtZ(t); };
+    EXPECT_EQ(t.walk(), c.mNextWalk) << c.mWhat;
+    EXPECT_EQ(t.walk(), c.mWalkAfter) << c.mWhat << ", the walk after";
+  }
+}
+
+// A sleeping card moved to another scene, or destroyed where it lies, and freed there, is
+// never reached again by the walk of the scene it left.
+TEST(SceneCache, ASleepingComponentFreedElsewhereIsNotWalked) {
+  for (const bool toOtherScene : {true, false}) {
+    Scene scene, other;
+    std::vector<std::string> log;
+    SceneObject& a = scene.create("a", scene.root());
+    a.addComponent<Recorder>(&log, "a");
+    SceneObject& card = scene.create("card", scene.root());
+    card.addComponent<Sleeper>(&log);
+    scene.runFrames();
+    ASSERT_EQ(log, (std::vector<std::string>{"a start", "a frame", "s frame"}));
+    if (toOtherScene) {
+      card.setParent(other.root(), false);
+      other.destroy(card);
+      other.collectDestroyed();
+    } else {
+      scene.destroy(card);
+      scene.collectDestroyed();
+    }
+    log.clear();
+    scene.runFrames();
+    EXPECT_EQ(log, (std::vector<std::string>{"a frame"})) << (toOtherScene ? "moved away" : "destroyed");
   }
 }
 
