@@ -62,14 +62,16 @@ constexpr Weighted GESTURES[] = {
 // The shown objects below obj (active and not destroyed, as every object above them): those
 // with a hit area, and the cards, in tree order. One walk, without a list of every object.
 void collectBelow(const SceneObject& obj, std::vector<SceneObject*>& withArea, std::vector<SceneObject*>& cards) {
-  for (std::size_t i = 0; i < obj.childCount(); ++i) {
+  const std::size_t count = obj.childCount();
+  for (std::size_t i = 0; i < count; ++i) {
     SceneObject* child = obj.childAt(i);
     if (!child->activeSelf() || child->isDestroyed()) continue;
     if (child->componentCount() != 0) {  // most parts of a card have none: spares two lookups
       if (child->get<HitArea>()) withArea.push_back(child);
       if (child->get<CardComponent>()) cards.push_back(child);
     }
-    collectBelow(*child, withArea, cards);
+    // Most objects are leaves: the call is spared for them.
+    if (child->childCount() != 0) collectBelow(*child, withArea, cards);
   }
 }
 
@@ -402,11 +404,13 @@ std::optional<std::string> FuzzPlayer::check() {
   mNextCheck = mApp.now() + seconds(CHECK_EVERY_SECONDS);
   Screen* screen = mApp.currentScreen();
   if (!screen || !GamePlayScript::mInstance) return std::nullopt;
-  for (SceneObject* card : cardObjects()) {
+  const std::vector<SceneObject*>& cards = cardObjects();
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    const SceneObject* card = cards[i];
     // A dragged card is where the finger is, and the storm's fingers reach past the edges; with
     // no finger down a card that still thinks it is dragged is stuck, and is looked at too.
     if (screen->tweens().isMoving(*card) || (isDragged(*card) && !mDown.empty())) continue;
-    const Vec3 p = card->worldPosition();
+    const Vec3 p = cardPosition(i);
     if (std::abs(p.x) > DESIGN_WIDTH / 2 || std::abs(p.y) > DESIGN_HEIGHT / 2)
       return "a card at rest lies off the screen, out of reach, at (" + std::to_string(static_cast<int>(p.x)) + ", " +
              std::to_string(static_cast<int>(p.y)) + ")";
@@ -436,10 +440,36 @@ const FuzzPlayer::Shown& FuzzPlayer::shown() const {
     // Kept lists, refilled: no allocation once they have grown.
     mShown.mVersion = version;
     mShown.mWithArea.clear();
+    mShown.mEarlierCards.swap(mShown.mCards);
+    mShown.mEarlierPositions.swap(mShown.mCardPositions);
     mShown.mCards.clear();
     if (s) collect(s->scene(), mShown.mWithArea, mShown.mCards);
+    keepCardPositions();
   }
   return mShown;
+}
+
+void FuzzPlayer::keepCardPositions() const {
+  // A position stays good for whatever object lies at that address: one made since, or moved
+  // or reparented since, has a later stamp than the position's and works its own out.
+  const std::vector<SceneObject*>& earlier = mShown.mEarlierCards;
+  mShown.mCardPositions.clear();
+  std::size_t next = 0;  // the lists are mostly alike, in the same order
+  for (const SceneObject* card : mShown.mCards) {
+    std::size_t at = next < earlier.size() && earlier[next] == card
+                         ? next
+                         : static_cast<std::size_t>(std::find(earlier.begin(), earlier.end(), card) - earlier.begin());
+    mShown.mCardPositions.push_back(at < earlier.size() ? mShown.mEarlierPositions[at] : Shown::Kept{});
+    next = at + 1;
+  }
+}
+
+Vec3 FuzzPlayer::cardPosition(std::size_t i) const {
+  // Most cards lie still between two looks: their place is worked out again only after a move.
+  Shown::Kept& kept = mShown.mCardPositions[i];
+  const SceneObject& card = *mShown.mCards[i];
+  if (kept.mAt == 0 || card.transformSince(kept.mAt)) kept = Shown::Kept{SceneObject::transformCount(), card.worldPosition()};
+  return kept.mPosition;
 }
 
 Vec2 FuzzPlayer::pointOn(const SceneObject& obj) {

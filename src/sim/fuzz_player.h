@@ -94,11 +94,24 @@ class FuzzPlayer {
   struct Shown {
     std::uint64_t mVersion = 0;
     std::vector<SceneObject*> mWithArea, mCards;
+    // Each card's world position as last worked out, and the transform count then (0: none);
+    // good while nothing above the card has moved since.
+    struct Kept {
+      std::uint64_t mAt = 0;
+      Vec3 mPosition{};
+    };
+    std::vector<Kept> mCardPositions;
+    // The lists before the last look, whose positions the new one takes over.
+    std::vector<SceneObject*> mEarlierCards;
+    std::vector<Kept> mEarlierPositions;
   };
+  void keepCardPositions() const;
   const Shown& shown() const;
   // Good until the next call of shown(): read them before looking again.
   const std::vector<SceneObject*>& objectsWithHitAreas() const { return shown().mWithArea; }
   const std::vector<SceneObject*>& cardObjects() const { return shown().mCards; }
+  // cardObjects()[i]'s world position.
+  Vec3 cardPosition(std::size_t i) const;
   Vec2 pointOn(const SceneObject& obj);
   Vec2 anyPoint();
   Vec2 dropPoint();
