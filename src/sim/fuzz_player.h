@@ -94,6 +94,21 @@ class FuzzPlayer {
   struct Shown {
     std::uint64_t mVersion = 0;
     std::vector<SceneObject*> mWithArea, mCards;
+    // What the last walk met, in tree order, while the tree keeps the shape it had then
+    // (mShapeVersion): each listed object with its kinds, and each hidden object passed by.
+    static constexpr unsigned HIDDEN = 4;  // beside the kinds: an inactive object, not walked below
+    struct Item {
+      SceneObject* mObject;
+      unsigned mKinds;
+    };
+    std::vector<Item> mItems;
+    std::uint64_t mShapeVersion = 0;
+    // Lists obj and what is shown below it; Noting: notes the items too.
+    template <bool Noting>
+    void walk(SceneObject& obj);
+    template <bool Noting>
+    void walkBelow(const SceneObject& obj);
+    void lookAgain();
     // Each card's world position as last worked out, and the transform count then (0: none);
     // good while nothing above the card has moved since.
     struct Kept {
