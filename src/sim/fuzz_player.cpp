@@ -424,13 +424,21 @@ bool FuzzPlayer::wouldAnswerYes(Vec2 ui) const {
   const GamePlayScript* table = GamePlayScript::mInstance;
   if (!screen || !table) return false;
   // Every way off the match under way: the quit dialog's Yes, the menu's title and new match.
-  SceneObject* leaving[] = {
-      table->mQuitDialog && table->mQuitDialog->panel() ? table->mQuitDialog->panel()->findInTree(YES_BUTTON) : nullptr,
-      table->mMenu && table->mMenu->mPanel ? table->mMenu->mPanel->findInTree(MENU_TITLE_BUTTON) : nullptr,
-      table->mMenu && table->mMenu->mNewMatchQuestion
-          ? table->mMenu->mNewMatchQuestion->findInTree(MENU_NEW_MATCH_YES_BUTTON)
-          : nullptr};
-  for (const SceneObject* yes : leaving) {
+  SceneObject* const places[] = {table->mQuitDialog ? table->mQuitDialog->panel() : nullptr,
+                                 table->mMenu ? table->mMenu->mPanel : nullptr,
+                                 table->mMenu ? table->mMenu->mNewMatchQuestion : nullptr};
+  // Looked for again only when the tree has changed shape or the places are others.
+  Leaving& found = mLeaving;
+  const std::uint64_t shape = screen->scene().shapeVersion();
+  if (found.mShapeVersion != shape || !std::equal(std::begin(places), std::end(places), found.mPlaces.begin())) {
+    static constexpr const char* NAMES[] = {YES_BUTTON, MENU_TITLE_BUTTON, MENU_NEW_MATCH_YES_BUTTON};
+    for (std::size_t i = 0; i < found.mButtons.size(); ++i) {
+      found.mPlaces[i] = places[i];
+      found.mButtons[i] = places[i] ? places[i]->findInTree(NAMES[i]) : nullptr;
+    }
+    found.mShapeVersion = shape;
+  }
+  for (const SceneObject* yes : found.mButtons) {
     // Most presses are nowhere near it: look closer only inside its box.
     // The cheap square about its centre first: it surely holds the box.
     const HitArea* area = yes ? yes->get<HitArea>() : nullptr;

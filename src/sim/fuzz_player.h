@@ -12,6 +12,7 @@
 // that), the way on is the one a person would take: back, Yes, and the title's Play.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -165,6 +166,14 @@ class FuzzPlayer {
   GameTime mNextCheck{0};  // when the next step of the way back is taken
   FuzzCounts mCounts;
   mutable Shown mShown;
+  // The buttons that leave the match, found under their places (the quit dialog's panel, the
+  // menu's panel and its new match question) in the tree of that shape.
+  struct Leaving {
+    std::uint64_t mShapeVersion = 0;
+    std::array<SceneObject*, 3> mPlaces{};
+    std::array<SceneObject*, 3> mButtons{};
+  };
+  mutable Leaving mLeaving;
 };
 
 }  // namespace ft
