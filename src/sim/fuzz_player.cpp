@@ -460,14 +460,17 @@ std::optional<std::string> FuzzPlayer::check() {
   mNextCheck = mApp.now() + seconds(CHECK_EVERY_SECONDS);
   Screen* screen = mApp.currentScreen();
   if (!screen || !GamePlayScript::mInstance) return std::nullopt;
+  auto offScreen = [](Vec3 p) { return std::abs(p.x) > DESIGN_WIDTH / 2 || std::abs(p.y) > DESIGN_HEIGHT / 2; };
   const std::vector<SceneObject*>& cards = cardObjects();
   for (std::size_t i = 0; i < cards.size(); ++i) {
     const SceneObject* card = cards[i];
+    // Still where it was last found on the screen: it passes, at rest or not.
+    if (const Vec3* kept = keptCardPosition(i); kept && !offScreen(*kept)) continue;
     // A dragged card is where the finger is, and the storm's fingers reach past the edges; with
     // no finger down a card that still thinks it is dragged is stuck, and is looked at too.
     if (screen->tweens().isMoving(*card) || (isDragged(*card) && !mDown.empty())) continue;
     const Vec3 p = cardPosition(i);
-    if (std::abs(p.x) > DESIGN_WIDTH / 2 || std::abs(p.y) > DESIGN_HEIGHT / 2)
+    if (offScreen(p))
       return "a card at rest lies off the screen, out of reach, at (" + std::to_string(static_cast<int>(p.x)) + ", " +
              std::to_string(static_cast<int>(p.y)) + ")";
   }
@@ -533,6 +536,11 @@ void FuzzPlayer::keepCardPositions() const {
     mShown.mCardPositions.push_back(at < earlier.size() ? mShown.mEarlierPositions[at] : Shown::Kept{});
     next = at + 1;
   }
+}
+
+const Vec3* FuzzPlayer::keptCardPosition(std::size_t i) const {
+  const Shown::Kept& kept = mShown.mCardPositions[i];
+  return kept.mAt != 0 && !mShown.mCards[i]->transformSince(kept.mAt) ? &kept.mPosition : nullptr;
 }
 
 Vec3 FuzzPlayer::cardPosition(std::size_t i) const {

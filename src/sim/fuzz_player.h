@@ -126,8 +126,9 @@ class FuzzPlayer {
   // Good until the next call of shown(): read them before looking again.
   const std::vector<SceneObject*>& objectsWithHitAreas() const { return shown().mWithArea; }
   const std::vector<SceneObject*>& cardObjects() const { return shown().mCards; }
-  // cardObjects()[i]'s world position.
+  // cardObjects()[i]'s world position; the kept one while still good, or none.
   Vec3 cardPosition(std::size_t i) const;
+  const Vec3* keptCardPosition(std::size_t i) const;
   Vec2 pointOn(const SceneObject& obj);
   Vec2 anyPoint();
   Vec2 dropPoint();
