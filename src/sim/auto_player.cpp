@@ -264,10 +264,11 @@ std::optional<Vec2> AutoPlayer::visiblePoint(const SceneObject& obj) const {
   const Box box = area->worldBounds();
   Screen* screen = mApp.currentScreen();
   if (!screen) return std::nullopt;
-  Scene::HitTester scene = screen->scene().hitTester();
   // Centre first, then a grid: the part of a fanned card left uncovered is often a strip.
+  // The centre mostly shows: the tester, which keeps the bounds for many points, waits for the grid.
   const Vec3 c = box.center();
-  if (isSelfOrInside(scene.at({c.x, c.y}), obj)) return Vec2{c.x, c.y};
+  if (isSelfOrInside(screen->scene().hitTest({c.x, c.y}), obj)) return Vec2{c.x, c.y};
+  Scene::HitTester scene = screen->scene().hitTester();
   for (int iy = 0; iy < SAMPLES_Y; ++iy) {
     for (int ix = 0; ix < SAMPLES_X; ++ix) {
       const float fx = (static_cast<float>(ix) + 0.5f) / SAMPLES_X;

@@ -59,27 +59,77 @@ constexpr Weighted GESTURES[] = {
     {Gesture::Back, 6},       {Gesture::Burst, 8},     {Gesture::Quiet, 8},
 };
 
-// The shown objects below obj (active and not destroyed, as every object above them): those
-// with a hit area, and the cards, in tree order. One walk, without a list of every object.
-void collectBelow(const SceneObject& obj, std::vector<SceneObject*>& withArea, std::vector<SceneObject*>& cards) {
-  for (std::size_t i = 0; i < obj.childCount(); ++i) {
+// What the storm looks for in a shown object.
+enum Kinds : unsigned { WITH_AREA = 1, CARD = 2 };
+
+unsigned kindsOf(const SceneObject& obj) {
+  if (obj.componentCount() == 0) return 0;  // most parts of a card have none: spares two lookups
+  return (obj.get<HitArea>() ? WITH_AREA : 0u) | (obj.get<CardComponent>() ? CARD : 0u);
+}
+
+// Shown: it and every object above it active and not destroyed. known: an object found shown
+// in this look, where the climb may stop.
+bool isShown(const SceneObject& obj, const SceneObject* known) {
+  for (const SceneObject* o = &obj; o; o = o->parent()) {
+    if (o == known) return true;
+    if (!o->activeSelf() || o->isDestroyed()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// A shown object: listed by its kinds, then its shown descendants in tree order. With items,
+// what the walk met is noted too for a later look over the same tree: the objects listed, and
+// each hidden object passed by (a destroyed one is gone for good, and the tree changes shape
+// when it goes).
+template <bool Noting>
+void FuzzPlayer::Shown::walk(SceneObject& obj) {
+  if (const unsigned kinds = kindsOf(obj)) {
+    if (kinds & WITH_AREA) mWithArea.push_back(&obj);
+    if (kinds & CARD) mCards.push_back(&obj);
+    if (Noting) mItems.push_back(Item{&obj, kinds});
+  }
+  // Most objects are leaves: the call is spared for them.
+  if (obj.childCount() != 0) walkBelow<Noting>(obj);
+}
+
+template <bool Noting>
+void FuzzPlayer::Shown::walkBelow(const SceneObject& obj) {
+  const std::size_t count = obj.childCount();
+  for (std::size_t i = 0; i < count; ++i) {
     SceneObject* child = obj.childAt(i);
-    if (!child->activeSelf() || child->isDestroyed()) continue;
-    if (child->componentCount() != 0) {  // most parts of a card have none: spares two lookups
-      if (child->get<HitArea>()) withArea.push_back(child);
-      if (child->get<CardComponent>()) cards.push_back(child);
+    if (child->isDestroyed()) continue;
+    if (!child->activeSelf()) {
+      if (Noting) mItems.push_back(Item{child, HIDDEN});
+      continue;
     }
-    collectBelow(*child, withArea, cards);
+    if (const unsigned kinds = kindsOf(*child)) {
+      if (kinds & WITH_AREA) mWithArea.push_back(child);
+      if (kinds & CARD) mCards.push_back(child);
+      if (Noting) mItems.push_back(Item{child, kinds});
+    }
+    if (child->childCount() != 0) walkBelow<Noting>(*child);
   }
 }
 
-void collect(Scene& scene, std::vector<SceneObject*>& withArea, std::vector<SceneObject*>& cards) {
-  SceneObject& root = scene.root();
-  if (!root.activeSelf() || root.isDestroyed()) return;
-  if (root.get<HitArea>()) withArea.push_back(&root);
-  if (cardRecord(&root)) cards.push_back(&root);
-  collectBelow(root, withArea, cards);
+void FuzzPlayer::Shown::lookAgain() {
+  // The same tree as noted: the listed objects still shown stay, in their order, and a hidden
+  // object shown now brings what lies below it in its place.
+  const SceneObject* known = nullptr;
+  for (const Item& item : mItems) {
+    if (!isShown(*item.mObject, known)) continue;
+    known = item.mObject->parent();
+    if (item.mKinds == HIDDEN) {
+      walk<false>(*item.mObject);
+      continue;
+    }
+    if (item.mKinds & WITH_AREA) mWithArea.push_back(item.mObject);
+    if (item.mKinds & CARD) mCards.push_back(item.mObject);
+  }
 }
+
+namespace {
 
 // A card's hit area may sit on one of its parts.
 const HitArea* hitAreaOf(const SceneObject& obj) {
@@ -374,13 +424,21 @@ bool FuzzPlayer::wouldAnswerYes(Vec2 ui) const {
   const GamePlayScript* table = GamePlayScript::mInstance;
   if (!screen || !table) return false;
   // Every way off the match under way: the quit dialog's Yes, the menu's title and new match.
-  SceneObject* leaving[] = {
-      table->mQuitDialog && table->mQuitDialog->panel() ? table->mQuitDialog->panel()->findInTree(YES_BUTTON) : nullptr,
-      table->mMenu && table->mMenu->mPanel ? table->mMenu->mPanel->findInTree(MENU_TITLE_BUTTON) : nullptr,
-      table->mMenu && table->mMenu->mNewMatchQuestion
-          ? table->mMenu->mNewMatchQuestion->findInTree(MENU_NEW_MATCH_YES_BUTTON)
-          : nullptr};
-  for (const SceneObject* yes : leaving) {
+  SceneObject* const places[] = {table->mQuitDialog ? table->mQuitDialog->panel() : nullptr,
+                                 table->mMenu ? table->mMenu->mPanel : nullptr,
+                                 table->mMenu ? table->mMenu->mNewMatchQuestion : nullptr};
+  // Looked for again only when the tree has changed shape or the places are others.
+  Leaving& found = mLeaving;
+  const std::uint64_t shape = screen->scene().shapeVersion();
+  if (found.mShapeVersion != shape || !std::equal(std::begin(places), std::end(places), found.mPlaces.begin())) {
+    static constexpr const char* NAMES[] = {YES_BUTTON, MENU_TITLE_BUTTON, MENU_NEW_MATCH_YES_BUTTON};
+    for (std::size_t i = 0; i < found.mButtons.size(); ++i) {
+      found.mPlaces[i] = places[i];
+      found.mButtons[i] = places[i] ? places[i]->findInTree(NAMES[i]) : nullptr;
+    }
+    found.mShapeVersion = shape;
+  }
+  for (const SceneObject* yes : found.mButtons) {
     // Most presses are nowhere near it: look closer only inside its box.
     // The cheap square about its centre first: it surely holds the box.
     const HitArea* area = yes ? yes->get<HitArea>() : nullptr;
@@ -402,12 +460,17 @@ std::optional<std::string> FuzzPlayer::check() {
   mNextCheck = mApp.now() + seconds(CHECK_EVERY_SECONDS);
   Screen* screen = mApp.currentScreen();
   if (!screen || !GamePlayScript::mInstance) return std::nullopt;
-  for (SceneObject* card : cardObjects()) {
+  auto offScreen = [](Vec3 p) { return std::abs(p.x) > DESIGN_WIDTH / 2 || std::abs(p.y) > DESIGN_HEIGHT / 2; };
+  const std::vector<SceneObject*>& cards = cardObjects();
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    const SceneObject* card = cards[i];
+    // Still where it was last found on the screen: it passes, at rest or not.
+    if (const Vec3* kept = keptCardPosition(i); kept && !offScreen(*kept)) continue;
     // A dragged card is where the finger is, and the storm's fingers reach past the edges; with
     // no finger down a card that still thinks it is dragged is stuck, and is looked at too.
     if (screen->tweens().isMoving(*card) || (isDragged(*card) && !mDown.empty())) continue;
-    const Vec3 p = card->worldPosition();
-    if (std::abs(p.x) > DESIGN_WIDTH / 2 || std::abs(p.y) > DESIGN_HEIGHT / 2)
+    const Vec3 p = cardPosition(i);
+    if (offScreen(p))
       return "a card at rest lies off the screen, out of reach, at (" + std::to_string(static_cast<int>(p.x)) + ", " +
              std::to_string(static_cast<int>(p.y)) + ")";
   }
@@ -436,10 +499,56 @@ const FuzzPlayer::Shown& FuzzPlayer::shown() const {
     // Kept lists, refilled: no allocation once they have grown.
     mShown.mVersion = version;
     mShown.mWithArea.clear();
+    mShown.mEarlierCards.swap(mShown.mCards);
+    mShown.mEarlierPositions.swap(mShown.mCardPositions);
     mShown.mCards.clear();
-    if (s) collect(s->scene(), mShown.mWithArea, mShown.mCards);
+    // Versions are drawn from one count for all scenes: a shape version names one tree.
+    const std::uint64_t shape = s ? s->scene().shapeVersion() : 0;
+    if (s && shape == mShown.mShapeVersion) {
+      // Only visibility or depths changed: the noted items are looked at again.
+      mShown.lookAgain();
+    } else {
+      mShown.mShapeVersion = shape;
+      mShown.mItems.clear();
+      SceneObject* root = s ? &s->scene().root() : nullptr;
+      if (root && !root->isDestroyed()) {
+        if (root->activeSelf())
+          mShown.walk<true>(*root);
+        else
+          mShown.mItems.push_back(Shown::Item{root, Shown::HIDDEN});
+      }
+    }
+    keepCardPositions();
   }
   return mShown;
+}
+
+void FuzzPlayer::keepCardPositions() const {
+  // A position stays good for whatever object lies at that address: one made since, or moved
+  // or reparented since, has a later stamp than the position's and works its own out.
+  const std::vector<SceneObject*>& earlier = mShown.mEarlierCards;
+  mShown.mCardPositions.clear();
+  std::size_t next = 0;  // the lists are mostly alike, in the same order
+  for (const SceneObject* card : mShown.mCards) {
+    std::size_t at = next < earlier.size() && earlier[next] == card
+                         ? next
+                         : static_cast<std::size_t>(std::find(earlier.begin(), earlier.end(), card) - earlier.begin());
+    mShown.mCardPositions.push_back(at < earlier.size() ? mShown.mEarlierPositions[at] : Shown::Kept{});
+    next = at + 1;
+  }
+}
+
+const Vec3* FuzzPlayer::keptCardPosition(std::size_t i) const {
+  const Shown::Kept& kept = mShown.mCardPositions[i];
+  return kept.mAt != 0 && !mShown.mCards[i]->transformSince(kept.mAt) ? &kept.mPosition : nullptr;
+}
+
+Vec3 FuzzPlayer::cardPosition(std::size_t i) const {
+  // Most cards lie still between two looks: their place is worked out again only after a move.
+  Shown::Kept& kept = mShown.mCardPositions[i];
+  const SceneObject& card = *mShown.mCards[i];
+  if (kept.mAt == 0 || card.transformSince(kept.mAt)) kept = Shown::Kept{SceneObject::transformCount(), card.worldPosition()};
+  return kept.mPosition;
 }
 
 Vec2 FuzzPlayer::pointOn(const SceneObject& obj) {

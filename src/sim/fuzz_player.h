@@ -12,6 +12,7 @@
 // that), the way on is the one a person would take: back, Yes, and the title's Play.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -94,11 +95,40 @@ class FuzzPlayer {
   struct Shown {
     std::uint64_t mVersion = 0;
     std::vector<SceneObject*> mWithArea, mCards;
+    // What the last walk met, in tree order, while the tree keeps the shape it had then
+    // (mShapeVersion): each listed object with its kinds, and each hidden object passed by.
+    static constexpr unsigned HIDDEN = 4;  // beside the kinds: an inactive object, not walked below
+    struct Item {
+      SceneObject* mObject;
+      unsigned mKinds;
+    };
+    std::vector<Item> mItems;
+    std::uint64_t mShapeVersion = 0;
+    // Lists obj and what is shown below it; Noting: notes the items too.
+    template <bool Noting>
+    void walk(SceneObject& obj);
+    template <bool Noting>
+    void walkBelow(const SceneObject& obj);
+    void lookAgain();
+    // Each card's world position as last worked out, and the transform count then (0: none);
+    // good while nothing above the card has moved since.
+    struct Kept {
+      std::uint64_t mAt = 0;
+      Vec3 mPosition{};
+    };
+    std::vector<Kept> mCardPositions;
+    // The lists before the last look, whose positions the new one takes over.
+    std::vector<SceneObject*> mEarlierCards;
+    std::vector<Kept> mEarlierPositions;
   };
+  void keepCardPositions() const;
   const Shown& shown() const;
   // Good until the next call of shown(): read them before looking again.
   const std::vector<SceneObject*>& objectsWithHitAreas() const { return shown().mWithArea; }
   const std::vector<SceneObject*>& cardObjects() const { return shown().mCards; }
+  // cardObjects()[i]'s world position; the kept one while still good, or none.
+  Vec3 cardPosition(std::size_t i) const;
+  const Vec3* keptCardPosition(std::size_t i) const;
   Vec2 pointOn(const SceneObject& obj);
   Vec2 anyPoint();
   Vec2 dropPoint();
@@ -137,6 +167,14 @@ class FuzzPlayer {
   GameTime mNextCheck{0};  // when the next step of the way back is taken
   FuzzCounts mCounts;
   mutable Shown mShown;
+  // The buttons that leave the match, found under their places (the quit dialog's panel, the
+  // menu's panel and its new match question) in the tree of that shape.
+  struct Leaving {
+    std::uint64_t mShapeVersion = 0;
+    std::array<SceneObject*, 3> mPlaces{};
+    std::array<SceneObject*, 3> mButtons{};
+  };
+  mutable Leaving mLeaving;
 };
 
 }  // namespace ft

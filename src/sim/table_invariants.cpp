@@ -141,11 +141,11 @@ struct CompareReading {
       }
     mPointer += count;
   }
-  // Gathered, then compared at once.
-  void number(std::int64_t n) { mNumbers[mNumber++] = n; }
+  // Compared as they come: no copy, and no call.
+  void number(std::int64_t n) { mSameNumbers &= n == mKept.mNumbers[mNumber++]; }
   bool samePointers() const { return mSame && mPointer == mKept.mPointers.size(); }
-  bool isSame() const { return samePointers() && mNumbers == mKept.mNumbers; }
-  decltype(Reading::mNumbers) mNumbers{};
+  bool isSame() const { return samePointers() && mSameNumbers; }
+  bool mSameNumbers = true;
 };
 
 template <class Reading>

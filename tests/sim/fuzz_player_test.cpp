@@ -6,6 +6,8 @@
 
 #include "platform/headless/harness.h"
 #include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/screen.h"
 #include "sim/match_run.h"
 #include "sim/sim_run.h"
 #include "table/game_play_script.h"
@@ -50,6 +52,55 @@ TEST(FuzzPlayer, ACardLeftOffTheScreenAtRestIsFound) {
   const std::optional<std::string> broken = player.check();
   ASSERT_TRUE(broken.has_value());
   EXPECT_NE(broken->find("off the screen"), std::string::npos) << *broken;
+}
+
+// The look keeps what it found between steps: a card's place until something above it moves,
+// and the shown objects while only visibility changes. Each way a card comes to lie off the
+// screen is still found, and a hidden card is not looked at until it is shown again.
+TEST(FuzzPlayer, ACardThatComesToLieOffTheScreenIsFoundHoweverItGotThere) {
+  enum class Hide { Nothing, TheCard, ItsParent };
+  struct Case {
+    const char* mName;
+    Hide mHide;
+    bool mReshapeWhileHidden;  // an object is made while it is hidden: the tree changes shape
+    bool mMoveTheParent;       // else the card itself
+  };
+  const Case cases[] = {
+      {"moved off with the object it lies on", Hide::Nothing, false, true},
+      {"hidden, moved off and shown again", Hide::TheCard, false, false},
+      {"hidden while the tree changed, moved off and shown again", Hide::TheCard, true, false},
+      {"its parent hidden while the tree changed, shown again", Hide::ItsParent, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mName);
+    sharedRandom().reseed(3);
+    Harness h(registerSimScreens);
+    h.load(GAME_SCENE);
+    FuzzPlayer player(h.app(), 3);
+    h.advance(seconds(3.0));  // the cut lies spread
+    ASSERT_EQ(player.check(), std::nullopt);
+    SceneObject* card = GamePlayScript::mInstance->mCutToDealCards.at(0);
+    SceneObject* parent = card->parent();
+    ASSERT_NE(parent, nullptr);
+    SceneObject* hidden = c.mHide == Hide::ItsParent ? parent : card;
+    if (c.mHide != Hide::Nothing) {
+      hidden->setActive(false);
+      if (c.mReshapeWhileHidden) h.app().currentScreen()->scene().create("Probe", *parent);
+      h.advance(seconds(0.5));
+      EXPECT_EQ(player.check(), std::nullopt);
+    }
+    SceneObject* moved = c.mMoveTheParent ? parent : card;
+    moved->setLocalPosition(moved->localPosition() + Vec3{0, 2000, 0});
+    h.advance(seconds(0.5));
+    if (c.mHide != Hide::Nothing) {
+      EXPECT_EQ(player.check(), std::nullopt) << "a hidden card is out of the look";
+      hidden->setActive(true);
+      h.advance(seconds(0.5));
+    }
+    const std::optional<std::string> broken = player.check();
+    ASSERT_TRUE(broken.has_value());
+    EXPECT_NE(broken->find("off the screen"), std::string::npos) << *broken;
+  }
 }
 
 // Release build only: several whole matches.
