@@ -19,6 +19,19 @@ std::vector<Card> recordsOf(const char* notations) {
   return {cards.records().begin(), cards.records().end()};
 }
 
+// The plain reading of a kept four's worth: the show's own awards over every starter not in `out`.
+double averageByTheAwards(const std::vector<Card>& kept, const PackSet& out) {
+  const CardList hand{&kept[0], &kept[1], &kept[2], &kept[3]};
+  std::int32_t total = 0;
+  std::int32_t starters = 0;
+  for (const Card& starter : everyCard()) {
+    if (out.has(starter)) continue;
+    total += totalPoints(countShow(hand, starter, false));
+    ++starters;
+  }
+  return static_cast<double>(total) / starters;
+}
+
 // 5C 5D 5H JS is 14 before the starter: each ten-card adds 6 (a jack also pairs), the last
 // five makes 29, a spade gives nobs, anything else adds nothing. Worked out by hand:
 // 5S 29 + fourteen ten-cards at 20 (three jacks +2, three spades +1) + the rest at 14
@@ -80,15 +93,7 @@ TEST(AverageHandPoints, LeavesOutTheSeenAndTheKeptAlike) {
     const std::vector<Card> kept = recordsOf(c.kept);
     PackSet out(c.seen);
     out.add(kept);
-    const CardList hand{&kept[0], &kept[1], &kept[2], &kept[3]};
-    std::int32_t total = 0;
-    std::int32_t starters = 0;
-    for (const Card& starter : everyCard()) {
-      if (out.has(starter)) continue;
-      total += totalPoints(countShow(hand, starter, false));
-      ++starters;
-    }
-    EXPECT_EQ(averageHandPoints(kept, c.seen), static_cast<double>(total) / starters) << c.kept;
+    EXPECT_EQ(averageHandPoints(kept, c.seen), averageByTheAwards(kept, out)) << c.kept;
   }
 }
 
@@ -155,14 +160,7 @@ TEST(RankThrows, HandPointsAgreeWithTheAwards) {
       for (std::size_t i = 0; i < six.size(); ++i)
         if (i != option.mThrown[0] && i != option.mThrown[1]) kept.push_back(six[i]);
       const CardList hand{&kept[0], &kept[1], &kept[2], &kept[3]};
-      std::int32_t total = 0;
-      std::int32_t starters = 0;
-      for (const Card& starter : everyCard()) {
-        if (out.has(starter)) continue;
-        total += totalPoints(countShow(hand, starter, false));
-        ++starters;
-      }
-      ASSERT_EQ(option.mHandPoints, static_cast<double>(total) / starters) << test::notationOf(hand);
+      ASSERT_EQ(option.mHandPoints, averageByTheAwards(kept, out)) << test::notationOf(hand);
     }
   }
 }
