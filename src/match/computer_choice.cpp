@@ -65,7 +65,7 @@ std::vector<Card> throwAt(const MatchState& s, Side chooser, Level level) {
   if (level == Level::Easy || six.size() != DEALT_CARDS)
     return match_steps::valuesOf(computerDiscard(match_steps::refsOf(six)));
   const CribOwner owner = s.mDealer == chooser ? CribOwner::Mine : CribOwner::Theirs;
-  const ThrowOption best = rankThrows(six, owner).front();
+  const ThrowOption best = *bestThrow(six, owner);
   return {six[best.mThrown[0]], six[best.mThrown[1]]};
 }
 

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
+#include "platform/components.h"
 #include "platform/layout_builder.h"
 
 namespace ft::layout_detail {
@@ -93,7 +94,7 @@ void readBuiltIns(const json& n, NodeReading& r) {
   if (n.contains("label")) {
     const json& l = n["label"];
     NodeReading::Step s = step(Kind::Label);
-    s.mInteger = 32;  // a Label's own default size
+    s.mInteger = ft::Label{}.fontSize;
     bool ok = l.is_object();
     for (auto it = ok ? l.begin() : json::const_iterator{}; ok && it != l.end(); ++it) {
       if (it.key() == "text" && it->is_string()) s.mText = it->get<std::string>();

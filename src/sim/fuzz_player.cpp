@@ -443,7 +443,7 @@ bool FuzzPlayer::wouldAnswerYes(Vec2 ui) const {
     // The cheap square about its centre first: it surely holds the box.
     const HitArea* area = yes ? yes->get<HitArea>() : nullptr;
     if (!yes || !yes->isActiveInHierarchy() ||
-        (area && (!HitArea::mayContainXY(area->reachXY(), ui) || !area->worldBounds().containsXY(ui))))
+        (area && (!area->mayContainXY(ui) || !area->worldBounds().containsXY(ui))))
       continue;
     // The menu lying over it may close earlier in the same burst and leave the press to it.
     const TableMenu* menu = table->mMenu;

@@ -51,13 +51,13 @@ class TableCoach : public Behaviour {
   // The table refused a tapped card of the hand because it would pass 31.
   void explainPassing31();
 
-  // The hint button in use for the left-handed setting (read when the table starts).
+  // The hint button (the same for either hand).
   SceneObject* hintButton() const { return mHintButton; }
   // The card objects the latest hint marks, while it stands.
   std::vector<SceneObject*> markedCards() const;
 
   void onStart() override;
-  // Marks the step due; the coach's own work waits until the frame walk is over (see afterWalk).
+  // Marks the step due; the coach's own work waits until the frame walk is over (update, run by mAfterWalk).
   void onFrame() override;
   // The hint button, the prompt, the dimmed cards and the reason, brought up to date.
   void update();

@@ -39,21 +39,6 @@ TEST(FuzzPlayer, AMatchOfStormReachesEveryGestureAndNeverAnswersYes) {
   EXPECT_EQ(r.mLeft, 0) << "no match was left by the quit dialog";
 }
 
-TEST(FuzzPlayer, ACardLeftOffTheScreenAtRestIsFound) {
-  sharedRandom().reseed(3);
-  Harness h(registerSimScreens);
-  h.load(GAME_SCENE);
-  FuzzPlayer player(h.app(), 3);
-  h.advance(seconds(3.0));  // the cut lies spread
-  EXPECT_EQ(player.check(), std::nullopt);
-  SceneObject* card = GamePlayScript::mInstance->mCutToDealCards.at(0);
-  card->setLocalPosition(Vec3{0, 2000, 0});
-  h.advance(seconds(0.5));
-  const std::optional<std::string> broken = player.check();
-  ASSERT_TRUE(broken.has_value());
-  EXPECT_NE(broken->find("off the screen"), std::string::npos) << *broken;
-}
-
 // The look keeps what it found between steps: a card's place until something above it moves,
 // and the shown objects while only visibility changes. Each way a card comes to lie off the
 // screen is still found, and a hidden card is not looked at until it is shown again.
@@ -66,6 +51,7 @@ TEST(FuzzPlayer, ACardThatComesToLieOffTheScreenIsFoundHoweverItGotThere) {
     bool mMoveTheParent;       // else the card itself
   };
   const Case cases[] = {
+      {"moved off at rest", Hide::Nothing, false, false},
       {"moved off with the object it lies on", Hide::Nothing, false, true},
       {"hidden, moved off and shown again", Hide::TheCard, false, false},
       {"hidden while the tree changed, moved off and shown again", Hide::TheCard, true, false},
