@@ -322,6 +322,7 @@ void Scene::refitTree(SceneObject& to, const SceneObject& from, std::vector<Comp
     to.mComponents.push_back(std::move(copy));
   }
   to.mFrameComponents = frames;
+  to.mHitAreas = hits;
   std::size_t i = 0;
   for (const auto& c : from.mChildren) {
     if (c->mDestroyed) continue;

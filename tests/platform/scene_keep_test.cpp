@@ -95,6 +95,26 @@ TEST(SceneKeep, AKeptCopyComesBackAsANewCopyWouldBe) {
   EXPECT_EQ(kit.scene.reuse(kit.templ, kit.table), nullptr) << "each kept copy is handed out once";
 }
 
+// The hit walk passes by the parts of an object that holds all its subtree's hit areas itself, so
+// a reused copy must count its own again: one that gained a hit area while in play would hide its
+// parts' areas.
+TEST(SceneKeep, AReusedCopyCountsItsOwnHitAreasAgain) {
+  Scene scene;
+  SceneObject& templ = scene.create("card", scene.templates());
+  SceneObject& table = scene.create("table", scene.root());
+  templ.addComponent<HitArea>(Vec3{}, Vec3{250, 350, 1});
+  SceneObject& face = scene.create("face", templ);
+  face.addComponent<HitArea>(Vec3{}, Vec3{250, 350, 1});
+  face.setDepth(3);
+  SceneObject& card = scene.instantiate(templ, table);
+  card.addComponent<HitArea>(Vec3{}, Vec3{250, 350, 1});
+  scene.destroyToKeep(card, templ);
+  scene.collectDestroyed();
+  SceneObject* again = scene.reuse(templ, table);
+  ASSERT_EQ(again, &card);
+  EXPECT_EQ(scene.hitTest({0, 0}), again->child("face")) << "the face lies over the card and is hit first";
+}
+
 TEST(SceneKeep, GoesAsADestroyGoesAndStartsAfreshWhenReused) {
   Kit kit;
   SceneObject& card = kit.playedWith();
