@@ -99,7 +99,9 @@ void FuzzPlayer::Shown::walkBelow(const SceneObject& obj) {
   const std::size_t count = obj.childCount();
   for (std::size_t i = 0; i < count; ++i) {
     SceneObject* child = obj.childAt(i);
-    if (child->isDestroyed()) continue;
+    // A card carries its own hit area: a subtree without one holds nothing the storm lists,
+    // hidden or shown (the parts of a card are passed by whole).
+    if (child->subtreeHitAreas() == 0 || child->isDestroyed()) continue;
     if (!child->activeSelf()) {
       if (Noting) mItems.push_back(Item{child, HIDDEN});
       continue;
