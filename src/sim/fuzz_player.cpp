@@ -106,12 +106,14 @@ void FuzzPlayer::Shown::walkBelow(const SceneObject& obj) {
       if (Noting) mItems.push_back(Item{child, HIDDEN});
       continue;
     }
-    if (const unsigned kinds = kindsOf(*child)) {
+    const unsigned kinds = kindsOf(*child);
+    if (kinds) {
       if (kinds & WITH_AREA) mWithArea.push_back(child);
       if (kinds & CARD) mCards.push_back(child);
       if (Noting) mItems.push_back(Item{child, kinds});
     }
-    if (child->childCount() != 0) walkBelow<Noting>(*child);
+    // A card's one hit area on itself leaves nothing to find below it.
+    if (child->subtreeHitAreas() > ((kinds & WITH_AREA) ? 1u : 0u)) walkBelow<Noting>(*child);
   }
 }
 
