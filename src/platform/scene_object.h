@@ -149,6 +149,10 @@ class SceneObject {
   bool hasFrameComponents() const { return mFrameComponents != 0; }
   Component* componentAt(std::size_t i) const { return mComponents[i].get(); }
 
+  // Hit areas of this object and below, shown or not (destroyed ones until freed): a walk
+  // for them passes by a subtree without any.
+  std::size_t subtreeHitAreas() const { return mSubtreeHits; }
+
  private:
   friend class Scene;
   void attach(std::unique_ptr<Component> c, bool awake);

@@ -1,6 +1,7 @@
 // The automatic player: finds the person's open move and taps it on screen.
 #include "sim/auto_player.h"
 
+#include <typeinfo>
 #include <vector>
 
 #include "platform/components.h"
@@ -52,6 +53,25 @@ const HitArea* hitAreaOf(const SceneObject& obj) {
   for (std::size_t i = 0; i < obj.childCount(); ++i)
     if (const HitArea* area = hitAreaOf(*obj.childAt(i))) return area;
   return nullptr;
+}
+
+// Whether every point of the grid from `first` to `last` surely reaches `over`'s side, not obj:
+// over holds the centre, so its one hit area lies above obj's one (or obj's is off), and a
+// point inside that area's box stops there or at something lying higher still, never at obj.
+// A dialog's backdrop or a held card lying over all of obj spares the grid's hit tests.
+bool coversGrid(const SceneObject* over, const SceneObject& obj, Vec2 first, Vec2 last) {
+  if (!over || obj.subtreeHitAreas() != 1) return false;
+  const HitArea* only = nullptr;
+  for (std::size_t i = 0; i < over->componentCount(); ++i) {
+    const Component* c = over->componentAt(i);
+    if (typeid(*c) != typeid(HitArea)) continue;
+    if (only) return false;  // which of its areas held the centre is not known
+    only = static_cast<const HitArea*>(c);
+  }
+  if (!only) return false;
+  // The grid's points run in order along each axis: its corners bound them all.
+  const Box bounds = only->worldBounds();
+  return bounds.containsXY(first) && bounds.containsXY(last);
 }
 
 SceneObject* buttonOf(SceneObject* panel, const char* name) {
@@ -267,13 +287,18 @@ std::optional<Vec2> AutoPlayer::visiblePoint(const SceneObject& obj) const {
   // Centre first, then a grid: the part of a fanned card left uncovered is often a strip.
   // The centre mostly shows: the tester, which keeps the bounds for many points, waits for the grid.
   const Vec3 c = box.center();
-  if (isSelfOrInside(screen->scene().hitTest({c.x, c.y}), obj)) return Vec2{c.x, c.y};
+  const SceneObject* atCentre = screen->scene().hitTest({c.x, c.y});
+  if (isSelfOrInside(atCentre, obj)) return Vec2{c.x, c.y};
+  auto sample = [&](int ix, int iy) {
+    const float fx = (static_cast<float>(ix) + 0.5f) / SAMPLES_X;
+    const float fy = (static_cast<float>(iy) + 0.5f) / SAMPLES_Y;
+    return Vec2{box.mMin.x + (box.mMax.x - box.mMin.x) * fx, box.mMin.y + (box.mMax.y - box.mMin.y) * fy};
+  };
+  if (coversGrid(atCentre, obj, sample(0, 0), sample(SAMPLES_X - 1, SAMPLES_Y - 1))) return std::nullopt;
   Scene::HitTester scene = screen->scene().hitTester();
   for (int iy = 0; iy < SAMPLES_Y; ++iy) {
     for (int ix = 0; ix < SAMPLES_X; ++ix) {
-      const float fx = (static_cast<float>(ix) + 0.5f) / SAMPLES_X;
-      const float fy = (static_cast<float>(iy) + 0.5f) / SAMPLES_Y;
-      const Vec2 p{box.mMin.x + (box.mMax.x - box.mMin.x) * fx, box.mMin.y + (box.mMax.y - box.mMin.y) * fy};
+      const Vec2 p = sample(ix, iy);
       if (isSelfOrInside(scene.at(p), obj)) return p;
     }
   }

@@ -99,17 +99,21 @@ void FuzzPlayer::Shown::walkBelow(const SceneObject& obj) {
   const std::size_t count = obj.childCount();
   for (std::size_t i = 0; i < count; ++i) {
     SceneObject* child = obj.childAt(i);
-    if (child->isDestroyed()) continue;
+    // A card carries its own hit area: a subtree without one holds nothing the storm lists,
+    // hidden or shown (the parts of a card are passed by whole).
+    if (child->subtreeHitAreas() == 0 || child->isDestroyed()) continue;
     if (!child->activeSelf()) {
       if (Noting) mItems.push_back(Item{child, HIDDEN});
       continue;
     }
-    if (const unsigned kinds = kindsOf(*child)) {
+    const unsigned kinds = kindsOf(*child);
+    if (kinds) {
       if (kinds & WITH_AREA) mWithArea.push_back(child);
       if (kinds & CARD) mCards.push_back(child);
       if (Noting) mItems.push_back(Item{child, kinds});
     }
-    if (child->childCount() != 0) walkBelow<Noting>(*child);
+    // A card's one hit area on itself leaves nothing to find below it.
+    if (child->subtreeHitAreas() > ((kinds & WITH_AREA) ? 1u : 0u)) walkBelow<Noting>(*child);
   }
 }
 

@@ -49,6 +49,7 @@ TEST(FuzzPlayer, ACardThatComesToLieOffTheScreenIsFoundHoweverItGotThere) {
     Hide mHide;
     bool mReshapeWhileHidden;  // an object is made while it is hidden: the tree changes shape
     bool mMoveTheParent;       // else the card itself
+    bool mUnderNewParts = false;  // first moved below a new chain of objects holding nothing to hit
   };
   const Case cases[] = {
       {"moved off at rest", Hide::Nothing, false, false},
@@ -56,6 +57,8 @@ TEST(FuzzPlayer, ACardThatComesToLieOffTheScreenIsFoundHoweverItGotThere) {
       {"hidden, moved off and shown again", Hide::TheCard, false, false},
       {"hidden while the tree changed, moved off and shown again", Hide::TheCard, true, false},
       {"its parent hidden while the tree changed, shown again", Hide::ItsParent, true, false},
+      {"moved below new parts, the parts moved off", Hide::Nothing, false, true, true},
+      {"moved below new parts, hidden there, moved off and shown again", Hide::TheCard, false, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mName);
@@ -68,6 +71,17 @@ TEST(FuzzPlayer, ACardThatComesToLieOffTheScreenIsFoundHoweverItGotThere) {
     SceneObject* card = GamePlayScript::mInstance->mCutToDealCards.at(0);
     SceneObject* parent = card->parent();
     ASSERT_NE(parent, nullptr);
+    if (c.mUnderNewParts) {
+      // The look passes by what holds no hit area: the card brings its own along.
+      Scene& scene = h.app().currentScreen()->scene();
+      SceneObject& outer = scene.create("ProbeOuter", *parent);
+      SceneObject& inner = scene.create("ProbeInner", outer);
+      card->setParent(inner, true);
+      parent = &inner;
+      h.advance(seconds(0.5));
+      ASSERT_EQ(player.check(), std::nullopt);
+      if (c.mMoveTheParent) parent = &outer;
+    }
     SceneObject* hidden = c.mHide == Hide::ItsParent ? parent : card;
     if (c.mHide != Hide::Nothing) {
       hidden->setActive(false);
