@@ -279,9 +279,22 @@ void Scene::destroyToKeep(SceneObject& obj, const SceneObject& templ) {
   mToKeep.emplace_back(&obj, &templ);
 }
 
-// Components first, top-down, as the destructor goes; the objects' own guards expire too.
+// Components first, top-down, as the destructor goes; the objects' own guards expire too. The
+// kinds a reuse resets in place stay, in their order, their guards expired as in a free: their
+// teardown is nothing anyone can see.
 void Scene::stripForKeeping(SceneObject& obj) {
-  obj.mComponents.clear();
+  auto& parts = obj.mComponents;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (!parts[i]->resetsInPlace()) {
+      parts[i].reset();  // in list order, as clear() goes
+      continue;
+    }
+    parts[i]->mLife.reset();
+    if (kept != i) parts[kept] = std::move(parts[i]);
+    ++kept;
+  }
+  parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(kept), parts.end());
   obj.mLife.reset();
   for (auto& c : obj.mChildren) stripForKeeping(*c);
 }
@@ -308,19 +321,32 @@ void Scene::refitTree(SceneObject& to, const SceneObject& from, std::vector<Comp
   to.mHasRotation = false;
   to.mFound.fill(SceneObject::Found{});
   to.mNextFound = 0;
-  to.mComponents.reserve(from.mComponents.size());
-  std::size_t frames = 0, hits = 0;
+  // The components kept (those reset in place) are matched to the template's in order: one of
+  // the template's kind where the next kept one lies is reset, any other cloned there, and
+  // what is left over goes.
+  auto& parts = to.mComponents;
+  std::size_t at = 0, frames = 0;
   for (const auto& c : from.mComponents) {
-    std::unique_ptr<Component> copy = c->clone();
-    if (!copy) continue;
-    Component& part = *copy;
-    made.push_back(&part);
-    part.mOwner = &to;
-    part.mUsesFrames = part.usesFrames();
-    if (part.mUsesFrames) ++frames;
-    if (typeid(part) == typeid(HitArea)) ++hits;
-    to.mComponents.push_back(std::move(copy));
+    const Component& templPart = *c;
+    Component* part = nullptr;
+    if (at < parts.size() && typeid(*parts[at]) == typeid(templPart)) {
+      part = parts[at].get();
+      part->resetFrom(templPart);
+    } else {
+      std::unique_ptr<Component> copy = templPart.clone();
+      if (!copy) continue;
+      part = copy.get();
+      part->mOwner = &to;
+      part->mUsesFrames = part->usesFrames();
+      parts.insert(parts.begin() + static_cast<std::ptrdiff_t>(at), std::move(copy));
+    }
+    ++at;
+    made.push_back(part);
+    if (part->mUsesFrames) ++frames;
   }
+  if (at != parts.size()) parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(at), parts.end());
+  // Every hit area of the template is there, reset or cloned, as copyTree counts them.
+  std::size_t hits = from.mHitAreas;
   to.mFrameComponents = frames;
   to.mHitAreas = hits;
   std::size_t i = 0;
