@@ -135,9 +135,17 @@ class Scene {
   void runFramesOf(SceneObject& o);
 
   std::unique_ptr<SceneObject> copyTree(const SceneObject& from, std::vector<Component*>& made);
-  // Whether refitting to the template gives the tree copyTree would make of it.
-  static bool sameShape(const SceneObject& kept, const SceneObject& templ);
-  void refitTree(SceneObject& to, const SceneObject& from, std::vector<Component*>& made);
+  // A part of a reused copy to clone from the template once the whole copy is known to fit.
+  struct PendingClone {
+    SceneObject* mObject;
+    std::size_t mSlot;  // in the object's components, as the refit left them
+    const Component* mTemplate;
+    std::size_t mMade;  // in the list of parts to awake
+  };
+  // What copyTree sets, where the kept copy has the template's names and children (false, the
+  // copy to be freed, where it has not).
+  bool refitTree(SceneObject& to, const SceneObject& from, std::vector<Component*>& made,
+                 std::vector<PendingClone>& pending);
   static void stripForKeeping(SceneObject& obj);
   struct Kept {
     const SceneObject* mTemplate;

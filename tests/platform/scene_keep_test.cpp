@@ -14,13 +14,14 @@ namespace {
 
 // Counts its lifecycle calls into a shared tally, which outlives it.
 struct Tally {
-  int awakes = 0, starts = 0, frames = 0, destroyed = 0;
+  int awakes = 0, starts = 0, frames = 0, destroyed = 0, clones = 0;
 };
 struct Counter final : Component {
   std::shared_ptr<Tally> tally;
   int made = 0;  // settings travel with a copy
   explicit Counter(std::shared_ptr<Tally> t) : tally(std::move(t)) {}
   std::unique_ptr<Component> clone() const override {
+    ++tally->clones;
     auto copy = std::make_unique<Counter>(tally);
     copy->made = made;
     return copy;
@@ -188,7 +189,9 @@ TEST(SceneKeep, CopiesThatCannotComeBackWholeAreFreedInstead) {
     kit.scene.collectDestroyed();
     EXPECT_EQ(kit.scene.keptCount(), c.kept);
     SceneObject& holder = kit.scene.create("holder", kit.scene.root());
+    const int clones = kit.tally->clones;
     EXPECT_EQ(kit.scene.reuse(kit.templ, holder), nullptr);
+    EXPECT_EQ(kit.tally->clones, clones) << "nothing is cloned for a copy that does not fit";
     EXPECT_EQ(kit.scene.keptCount(), 0u) << "a copy that no longer fits is let go";
     EXPECT_EQ(holder.childCount(), 0u);
   }
@@ -261,6 +264,30 @@ TEST(SceneKeep, APartResetInPlaceLosesItsGuardAtTheSafePoint) {
   EXPECT_EQ(reset, sprite) << "the same part, not a new one";
   EXPECT_FALSE(reset->lifeGuard().expired());
   EXPECT_TRUE(spriteLife.expired());
+}
+
+// A controller stays with the template (its clone is none): the reused copy leaves it out as a
+// new copy does, and still runs the frames of the parts after it.
+TEST(SceneKeep, AReusedCopyLeavesOutWhatTheTemplateDoesNotCopy) {
+  struct Controller final : Component {
+    std::unique_ptr<Component> clone() const override { return nullptr; }
+    void onFrame() override {}
+  };
+  Kit kit;
+  kit.templ.addComponent<Controller>();
+  kit.templ.addComponent<Counter>(kit.tally).made = 3;  // after the controller
+  kit.scene.create("corner", *kit.templ.child("face")).addComponent<Controller>();
+  SceneObject& card = kit.playedWith();
+  kit.keep(card);
+  SceneObject* again = kit.scene.reuse(kit.templ, kit.table);
+  ASSERT_EQ(again, &card);
+  SceneObject& fresh = kit.scene.instantiate(kit.templ, kit.table);
+  EXPECT_EQ(describe(*again), describe(fresh));
+  kit.scene.destroy(fresh);
+  kit.scene.collectDestroyed();
+  const int frames = kit.tally->frames;
+  kit.scene.runFrames();
+  EXPECT_EQ(kit.tally->frames, frames + 2) << "both counters of the reused copy run";
 }
 }  // namespace
 }  // namespace ft
