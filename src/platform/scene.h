@@ -39,7 +39,8 @@ class Scene {
   void destroy(SceneObject& obj);
   // As destroy, but at the safe point obj is kept whole instead of freed, for reuse to hand out
   // as a copy of templ. Its components go there as in a free: their destructors run and every
-  // life guard of the subtree expires, so holders of a weak reference see the object gone.
+  // life guard of the subtree expires, so holders of a weak reference see the object gone. Only
+  // plain-data kinds (resetsInPlace), whose teardown nothing sees, stay, for reuse to reset.
   void destroyToKeep(SceneObject& obj, const SceneObject& templ);
   // A kept copy of templ made again into exactly what instantiate(templ, parent) gives, or none
   // when no copy of templ is kept. Spares the objects' allocation, names and teardown.
