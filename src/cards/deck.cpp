@@ -150,21 +150,7 @@ void dressCourtFigure(const CardParts& parts, CardSymbols suit, FaceCards face, 
   if (const std::optional<Color> ink = cornerInk(suit, style)) paintCornerLabels(parts, *ink);
 }
 
-// Card objects kept by tables that have gone, for the next one: at most a few packs' worth.
-constexpr std::size_t CARDS_KEPT_BETWEEN_TABLES = 64;
-std::vector<std::unique_ptr<SceneObject>>& cardsLeftByTables() {
-  thread_local std::vector<std::unique_ptr<SceneObject>> left;
-  return left;
-}
-
 }  // namespace
-
-Deck::~Deck() {
-  if (cardTemplate() == nullptr) return;  // it never made cards to keep
-  std::vector<std::unique_ptr<SceneObject>>& left = cardsLeftByTables();
-  for (std::unique_ptr<SceneObject>& kept : owner().scene().releaseKept())
-    if (left.size() < CARDS_KEPT_BETWEEN_TABLES) left.push_back(std::move(kept));
-}
 
 void Deck::createDeck() {
   mDeck.clear();
@@ -193,12 +179,6 @@ SceneObject* Deck::getCard() {
   Scene& scene = owner().scene();
   if (const Screen* screen = scene.screen(); screen && screen->hasApp()) mFaceStyle = faceStyleOf(screen->app().settings());
   SceneObject* reused = scene.reuse(*templ, *mDeckParent);
-  // Then the objects an earlier table kept: one that does not fit this template is let go.
-  for (auto& left = cardsLeftByTables(); !reused && !left.empty();) {
-    scene.keepReleased(std::move(left.back()), *templ);
-    left.pop_back();
-    reused = scene.reuse(*templ, *mDeckParent);
-  }
   SceneObject& card = reused ? *reused : scene.instantiate(*templ, *mDeckParent);
   card.setLocalPosition(Vec3{0, 0, 0});
   setCardBG(card);

@@ -37,10 +37,6 @@ class Deck : public Component {
   // The look of the faces made from now on; read from the settings as each card is made.
   CardFaceStyle mFaceStyle;
 
-  // The card objects kept for reuse go on to the next table's deck (on this thread), which
-  // makes its cards from them before it makes any afresh.
-  ~Deck() override;
-
   // Lives with the controller's screen; never copied with a template.
   std::unique_ptr<Component> clone() const override { return nullptr; }
   void onStart() override { createDeck(); }

@@ -320,7 +320,7 @@ bool Scene::refitTree(SceneObject& to, const SceneObject& from, std::vector<Comp
   std::size_t at = 0, frames = 0;
   for (const auto& c : from.mComponents) {
     const Component& templPart = *c;
-    if (at < parts.size() && typeid(*parts[at]) == typeid(templPart) && parts[at]->resetsInPlace()) {
+    if (at < parts.size() && typeid(*parts[at]) == typeid(templPart)) {
       Component& part = *parts[at];
       part.resetFrom(templPart);
       made.push_back(&part);
@@ -401,18 +401,6 @@ SceneObject* Scene::reuse(const SceneObject& templ, SceneObject& parent) {
     return &ref;
   }
   return nullptr;
-}
-
-std::vector<std::unique_ptr<SceneObject>> Scene::releaseKept() {
-  std::vector<std::unique_ptr<SceneObject>> out;
-  out.reserve(mKept.size());
-  for (Kept& k : mKept) out.push_back(std::move(k.mObject));
-  mKept.clear();
-  return out;
-}
-
-void Scene::keepReleased(std::unique_ptr<SceneObject> kept, const SceneObject& templ) {
-  if (kept && !kept->mParent) mKept.push_back(Kept{&templ, std::move(kept)});
 }
 
 SceneObject* Scene::hitTest(Vec2 point) const {

@@ -46,12 +46,6 @@ class Scene {
   // when no copy of templ is kept. Spares the objects' allocation, names and teardown.
   SceneObject* reuse(const SceneObject& templ, SceneObject& parent);
   std::size_t keptCount() const { return mKept.size(); }
-  // Kept copies outliving this scene: all of them, handed over whole. Their objects still name
-  // this scene, and are fit for nothing but keepReleased (the stripped trees hold no code).
-  std::vector<std::unique_ptr<SceneObject>> releaseKept();
-  // Keeps a copy released by another scene, or by this one, for reuse to hand out as a copy of
-  // templ: exactly one, or none (the copy freed) when it does not fit templ's names and children.
-  void keepReleased(std::unique_ptr<SceneObject> kept, const SceneObject& templ);
 
   // The topmost active object whose enabled hit area holds the point (UI units).
   SceneObject* hitTest(Vec2 point) const;

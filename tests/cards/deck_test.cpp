@@ -251,41 +251,9 @@ TEST(Deck, AReturnedCardMakesALaterCardAsAFreshCopyWould) {
     EXPECT_EQ(again.parent(), cards.cards);
 
     test::CardScene other;
-    const SceneObject& fresh = other.freshCardFor(c.then);
+    const SceneObject& fresh = other.cardFor(c.then);
     EXPECT_EQ(cardText(again), cardText(fresh));
     EXPECT_TRUE(*cardOf(again) == *cardOf(fresh));
-  }
-}
-
-// The card objects a table kept go on to the next table's deck: its cards read as fresh ones,
-// however the old table left them.
-TEST(Deck, ATableThatGoesLeavesItsKeptCardsToTheNext) {
-  const char* const codes[] = {"k,h, 0", "10,d, 0", "a,s, 0", "5,c, 0"};
-  {
-    test::CardScene first;
-    SceneObject& receiver = first.scene.create("receiver", first.scene.root());
-    for (const char* code : codes) {
-      SceneObject& card = first.cardFor(code);
-      first.deck->turnFaceDown(card);
-      card.setParent(receiver, true);
-      card.setEulerAngles({0, 180, 8});
-      card.setDepth(120);
-      setCardInteractable(&card, false);
-      aimTapsAt(&card, &receiver);
-      first.deck->returnCard(card);
-    }
-    first.scene.collectDestroyed();
-    ASSERT_EQ(first.scene.keptCount(), std::size(codes));
-  }
-  test::CardScene next;
-  for (const char* code : {"q,c, 0", "2,h, 0", "j,d, 0", "7,s, 0", "9,h, 0"}) {
-    SCOPED_TRACE(code);
-    SceneObject& card = next.cardFor(code);
-    EXPECT_EQ(&card.scene(), &next.scene);
-    EXPECT_EQ(card.parent(), next.cards);
-    const SceneObject& fresh = next.freshCardFor(code);
-    EXPECT_EQ(cardText(card), cardText(fresh));
-    EXPECT_TRUE(*cardOf(card) == *cardOf(fresh));
   }
 }
 

@@ -4,7 +4,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "platform/components.h"
 #include "platform/scene.h"
@@ -289,49 +288,6 @@ TEST(SceneKeep, AReusedCopyLeavesOutWhatTheTemplateDoesNotCopy) {
   const int frames = kit.tally->frames;
   kit.scene.runFrames();
   EXPECT_EQ(kit.tally->frames, frames + 2) << "both counters of the reused copy run";
-}
-
-// Copies kept by one scene go on to another: made there into exactly that scene's own copy of its
-// template, or let go when they do not fit it.
-TEST(SceneKeep, ACopyReleasedByOneSceneServesAnother) {
-  std::unique_ptr<SceneObject> released;
-  std::weak_ptr<const void> oldLife;
-  {
-    Kit old;
-    SceneObject& card = old.playedWith();
-    oldLife = card.child("face")->get<Sprite>()->lifeGuard();
-    old.keep(card);
-    std::vector<std::unique_ptr<SceneObject>> all = old.scene.releaseKept();
-    EXPECT_EQ(old.scene.keptCount(), 0u);
-    ASSERT_EQ(all.size(), 1u);
-    released = std::move(all.front());
-  }
-  EXPECT_TRUE(oldLife.expired());
-  Kit next;
-  EXPECT_EQ(next.scene.reuse(next.templ, next.table), nullptr);
-  next.scene.keepReleased(std::move(released), next.templ);
-  EXPECT_EQ(next.scene.keptCount(), 1u);
-  SceneObject* again = next.scene.reuse(next.templ, next.table);
-  ASSERT_NE(again, nullptr);
-  EXPECT_EQ(&again->scene(), &next.scene);
-  EXPECT_EQ(&again->find("face/letter")->scene(), &next.scene) << "its parts belong to the new scene too";
-  SceneObject& fresh = next.scene.instantiate(next.templ, next.table);
-  EXPECT_EQ(describe(*again), describe(fresh));
-  EXPECT_EQ(again->get<TapNotifier>()->target, &next.table) << "aimed where the new template aims";
-  next.scene.destroy(fresh);
-  next.scene.collectDestroyed();
-  EXPECT_EQ(next.scene.hitTest({0, 0}), again);
-
-  // One of another shape is let go at the reuse.
-  Kit other;
-  other.scene.create("extra", other.templ);
-  Kit last;
-  last.keep(last.playedWith());
-  std::vector<std::unique_ptr<SceneObject>> mismatched = last.scene.releaseKept();
-  ASSERT_EQ(mismatched.size(), 1u);
-  other.scene.keepReleased(std::move(mismatched.front()), other.templ);
-  EXPECT_EQ(other.scene.reuse(other.templ, other.table), nullptr);
-  EXPECT_EQ(other.scene.keptCount(), 0u);
 }
 }  // namespace
 }  // namespace ft

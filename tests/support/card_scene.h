@@ -38,16 +38,6 @@ struct CardScene {
     EXPECT_NE(card, nullptr) << code;
     return *card;
   }
-
-  // As getCard dresses one, but always a new copy of the template: never one made from a card
-  // object kept here or by an earlier table.
-  SceneObject& freshCardFor(const std::string& code) {
-    SceneObject& card = scene.instantiate(*deck->cardTemplate(), *cards);
-    card.setLocalPosition(Vec3{0, 0, 0});
-    deck->setCardBG(card);
-    EXPECT_TRUE(deck->setCardValues(card, code)) << code;
-    return card;
-  }
 };
 
 }  // namespace ft::test
