@@ -29,7 +29,8 @@ class CardObjectEvent {
 
 // Looks its parts up by name on its own object ("root/face", "root/back", ...), so a copy
 // made from the card template works on its own parts. A missing part makes a step silent.
-class CardComponent : public Component {
+// Final: the many lookups of it on a card compare types instead of casting.
+class CardComponent final : public Component {
  public:
   Card mCard;
   // Made when the card object starts; aimed at onRotateAnimComplete.

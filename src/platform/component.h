@@ -48,6 +48,13 @@ class Component {
   // A PointerHandler (see pointerHandlerOf): the input asks of every component of a pressed object.
   bool isPointerHandler() const { return mPointerHandler; }
 
+  // A kept copy's component made again into what templ.clone() gives, where it lies: no
+  // allocation. Only kinds whose teardown nothing can see (plain data, final) say yes to
+  // resetsInPlace; a kept copy holds on to those alone. resetFrom is given a templ of this
+  // component's own type, and calls resetStateFrom.
+  virtual bool resetsInPlace() const { return false; }
+  virtual void resetFrom(const Component& templ) { (void)templ; }
+
  protected:
   // For an onFrame with nothing to do until some event of its own: the walk passes the
   // component by from now on, until wakeFrames brings it back at its place in the walk.
@@ -58,6 +65,14 @@ class Component {
   Component() = default;
   Component(const Component& o) : mEnabled(o.mEnabled), mIdleFrames(o.mIdleFrames) {}
   Component& operator=(const Component&) = delete;
+  // What the copy constructor sets, and the state a new copy starts in; the owner stays.
+  void resetStateFrom(const Component& o) {
+    mEnabled = o.mEnabled;
+    mIdleFrames = o.mIdleFrames;
+    mStarted = false;
+    mParked = false;
+    mLife.reset();
+  }
 
  private:
   friend class SceneObject;

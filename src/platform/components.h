@@ -24,6 +24,15 @@ struct Sprite final : Copyable<Sprite> {
 
   Sprite() = default;
   Sprite(std::string n, float w, float h) : name(std::move(n)), width(w), height(h) {}
+  bool resetsInPlace() const override { return true; }
+  void resetFrom(const Component& templ) override {
+    const auto& t = static_cast<const Sprite&>(templ);
+    resetStateFrom(t);
+    name = t.name;  // the same few names again: the string's room serves
+    width = t.width;
+    height = t.height;
+    fillsScreen = t.fillsScreen;
+  }
 };
 
 struct Label final : Copyable<Label> {
@@ -37,6 +46,15 @@ struct Label final : Copyable<Label> {
 
   Label() = default;
   Label(std::string t, Color c, int size) : text(std::move(t)), color(c), fontSize(size) {}
+  bool resetsInPlace() const override { return true; }
+  void resetFrom(const Component& templ) override {
+    const auto& t = static_cast<const Label&>(templ);
+    resetStateFrom(t);
+    text = t.text;
+    color = t.color;
+    fontSize = t.fontSize;
+    widthScale = t.widthScale;
+  }
   // What the text measures in UI units, through the scene's text measurer.
   float measuredWidth() const;
   float measuredHeight() const;
@@ -49,6 +67,11 @@ struct Opacity final : Copyable<Opacity> {
 
   Opacity() = default;
   explicit Opacity(float a) : alpha(a) {}
+  bool resetsInPlace() const override { return true; }
+  void resetFrom(const Component& templ) override {
+    resetStateFrom(templ);
+    alpha = static_cast<const Opacity&>(templ).alpha;
+  }
 };
 float worldOpacity(const SceneObject& obj);
 
@@ -80,6 +103,15 @@ struct HitArea final : Copyable<HitArea> {
 
   HitArea() = default;
   HitArea(Vec3 c, Vec3 s) : center(c), size(s) {}
+  bool resetsInPlace() const override { return true; }
+  void resetFrom(const Component& templ) override {
+    const auto& t = static_cast<const HitArea&>(templ);
+    resetStateFrom(t);
+    center = t.center;
+    size = t.size;
+    mKeptBounds.mAt = 0;  // a copy works its own out
+    mKeptReach.mAt = 0;
+  }
   // The axis-aligned box that bounds it in world (UI) units.
   Box worldBounds() const;
   // A square about the centre's world place that surely holds worldBounds(): a cheap first test.
@@ -132,6 +164,11 @@ struct TapNotifier final : Copyable<TapNotifier> {
 
   TapNotifier() = default;
   explicit TapNotifier(SceneObject* t) : target(t) {}
+  bool resetsInPlace() const override { return true; }
+  void resetFrom(const Component& templ) override {
+    resetStateFrom(templ);
+    target = static_cast<const TapNotifier&>(templ).target;
+  }
 };
 
 }  // namespace ft

@@ -279,26 +279,31 @@ void Scene::destroyToKeep(SceneObject& obj, const SceneObject& templ) {
   mToKeep.emplace_back(&obj, &templ);
 }
 
-// Components first, top-down, as the destructor goes; the objects' own guards expire too.
+// Components first, top-down, as the destructor goes; the objects' own guards expire too. The
+// kinds a reuse resets in place stay, in their order, their guards expired as in a free: their
+// teardown is nothing anyone can see.
 void Scene::stripForKeeping(SceneObject& obj) {
-  obj.mComponents.clear();
+  auto& parts = obj.mComponents;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (!parts[i]->resetsInPlace()) {
+      parts[i].reset();  // in list order, as clear() goes
+      continue;
+    }
+    parts[i]->mLife.reset();
+    if (kept != i) parts[kept] = std::move(parts[i]);
+    ++kept;
+  }
+  parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(kept), parts.end());
   obj.mLife.reset();
   for (auto& c : obj.mChildren) stripForKeeping(*c);
 }
 
-bool Scene::sameShape(const SceneObject& kept, const SceneObject& templ) {
-  if (kept.mName != templ.mName) return false;
-  std::size_t i = 0;
-  for (const auto& c : templ.mChildren) {
-    if (c->mDestroyed) continue;
-    if (i == kept.mChildren.size() || !sameShape(*kept.mChildren[i], *c)) return false;
-    ++i;
-  }
-  return i == kept.mChildren.size();
-}
-
-// What copyTree sets, onto an object that already has the name and the children.
-void Scene::refitTree(SceneObject& to, const SceneObject& from, std::vector<Component*>& made) {
+// Names and children are checked as the walk goes, so that a kept copy that no longer fits costs
+// no walk of its own; nothing is cloned before the whole copy is known to fit.
+bool Scene::refitTree(SceneObject& to, const SceneObject& from, std::vector<Component*>& made,
+                      std::vector<PendingClone>& pending) {
+  if (to.mName != from.mName) return false;
   to.mActive = from.mActive;
   to.mPosition = from.mPosition;
   to.mEuler = from.mEuler;
@@ -308,31 +313,44 @@ void Scene::refitTree(SceneObject& to, const SceneObject& from, std::vector<Comp
   to.mHasRotation = false;
   to.mFound.fill(SceneObject::Found{});
   to.mNextFound = 0;
-  to.mComponents.reserve(from.mComponents.size());
-  std::size_t frames = 0, hits = 0;
+  // The components kept (those reset in place) are matched to the template's in order: one of
+  // the template's kind where the next kept one lies is reset, any other is cloned there later
+  // (its slot left empty), and what is left over goes.
+  auto& parts = to.mComponents;
+  std::size_t at = 0, frames = 0;
   for (const auto& c : from.mComponents) {
-    std::unique_ptr<Component> copy = c->clone();
-    if (!copy) continue;
-    Component& part = *copy;
-    made.push_back(&part);
-    part.mOwner = &to;
-    part.mUsesFrames = part.usesFrames();
-    if (part.mUsesFrames) ++frames;
-    if (typeid(part) == typeid(HitArea)) ++hits;
-    to.mComponents.push_back(std::move(copy));
+    const Component& templPart = *c;
+    if (at < parts.size() && typeid(*parts[at]) == typeid(templPart)) {
+      Component& part = *parts[at];
+      part.resetFrom(templPart);
+      made.push_back(&part);
+      if (part.mUsesFrames) ++frames;
+    } else {
+      parts.insert(parts.begin() + static_cast<std::ptrdiff_t>(at), nullptr);
+      pending.push_back(PendingClone{&to, at, &templPart, made.size()});
+      made.push_back(nullptr);
+      if (templPart.mUsesFrames) ++frames;  // as its clone will, most likely: see reuse
+    }
+    ++at;
   }
+  if (at != parts.size()) parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(at), parts.end());
+  // Every hit area of the template is there, reset or cloned, as copyTree counts them.
+  std::size_t hits = from.mHitAreas;
   to.mFrameComponents = frames;
   to.mHitAreas = hits;
   std::size_t i = 0;
   for (const auto& c : from.mChildren) {
     if (c->mDestroyed) continue;
+    if (i == to.mChildren.size()) return false;
     SceneObject& child = *to.mChildren[i++];
-    refitTree(child, *c, made);
+    if (!refitTree(child, *c, made, pending)) return false;
     frames += child.mSubtreeFrames;
     hits += child.mSubtreeHits;
   }
+  if (i != to.mChildren.size()) return false;
   to.mSubtreeFrames = frames;
   to.mSubtreeHits = hits;
+  return true;
 }
 
 SceneObject* Scene::reuse(const SceneObject& templ, SceneObject& parent) {
@@ -340,15 +358,46 @@ SceneObject* Scene::reuse(const SceneObject& templ, SceneObject& parent) {
     if (mKept[i].mTemplate != &templ) continue;
     std::unique_ptr<SceneObject> copy = std::move(mKept[i].mObject);
     mKept.erase(mKept.begin() + static_cast<std::ptrdiff_t>(i));
-    // The template changed its shape since: that copy cannot become a fresh one.
-    if (!sameShape(*copy, templ)) continue;
     std::vector<Component*> made;
     made.reserve(REUSED_COMPONENTS_RESERVED);
-    refitTree(*copy, templ, made);
+    std::vector<PendingClone> pending;
+    // The template changed its shape since, or the copy did in play: it cannot become a fresh one.
+    if (!refitTree(*copy, templ, made, pending)) continue;
+    // The clones in tree order, as copyTree makes them. A kind that makes none leaves its slot,
+    // moving the object's later slots up; one whose clone runs frames otherwise than the
+    // template's part has its counts set right up the copy.
+    SceneObject* erasedIn = nullptr;
+    std::size_t erased = 0;
+    for (const PendingClone& p : pending) {
+      SceneObject& o = *p.mObject;
+      if (&o != erasedIn) {
+        erasedIn = &o;
+        erased = 0;
+      }
+      const std::size_t slot = p.mSlot - erased;
+      std::unique_ptr<Component> clone = p.mTemplate->clone();
+      bool frames = false;
+      if (clone) {
+        clone->mOwner = &o;
+        clone->mUsesFrames = clone->usesFrames();
+        frames = clone->mUsesFrames;
+        made[p.mMade] = clone.get();
+        o.mComponents[slot] = std::move(clone);
+      } else {
+        o.mComponents.erase(o.mComponents.begin() + static_cast<std::ptrdiff_t>(slot));
+        ++erased;
+      }
+      if (frames != p.mTemplate->mUsesFrames) {
+        if (frames) ++o.mFrameComponents; else --o.mFrameComponents;
+        for (SceneObject* up = &o; up; up = up->mParent)
+          if (frames) ++up->mSubtreeFrames; else --up->mSubtreeFrames;
+      }
+    }
     SceneObject& ref = *copy;
     parent.adopt(std::move(copy));
     // Awake once the whole copy is there, as instantiate does.
-    for (Component* c : made) c->onAwake();
+    for (Component* c : made)
+      if (c) c->onAwake();
     return &ref;
   }
   return nullptr;

@@ -39,7 +39,8 @@ class Scene {
   void destroy(SceneObject& obj);
   // As destroy, but at the safe point obj is kept whole instead of freed, for reuse to hand out
   // as a copy of templ. Its components go there as in a free: their destructors run and every
-  // life guard of the subtree expires, so holders of a weak reference see the object gone.
+  // life guard of the subtree expires, so holders of a weak reference see the object gone. Only
+  // plain-data kinds (resetsInPlace), whose teardown nothing sees, stay, for reuse to reset.
   void destroyToKeep(SceneObject& obj, const SceneObject& templ);
   // A kept copy of templ made again into exactly what instantiate(templ, parent) gives, or none
   // when no copy of templ is kept. Spares the objects' allocation, names and teardown.
@@ -135,9 +136,17 @@ class Scene {
   void runFramesOf(SceneObject& o);
 
   std::unique_ptr<SceneObject> copyTree(const SceneObject& from, std::vector<Component*>& made);
-  // Whether refitting to the template gives the tree copyTree would make of it.
-  static bool sameShape(const SceneObject& kept, const SceneObject& templ);
-  void refitTree(SceneObject& to, const SceneObject& from, std::vector<Component*>& made);
+  // A part of a reused copy to clone from the template once the whole copy is known to fit.
+  struct PendingClone {
+    SceneObject* mObject;
+    std::size_t mSlot;  // in the object's components, as the refit left them
+    const Component* mTemplate;
+    std::size_t mMade;  // in the list of parts to awake
+  };
+  // What copyTree sets, where the kept copy has the template's names and children (false, the
+  // copy to be freed, where it has not).
+  bool refitTree(SceneObject& to, const SceneObject& from, std::vector<Component*>& made,
+                 std::vector<PendingClone>& pending);
   static void stripForKeeping(SceneObject& obj);
   struct Kept {
     const SceneObject* mTemplate;

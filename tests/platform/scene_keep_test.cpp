@@ -14,13 +14,14 @@ namespace {
 
 // Counts its lifecycle calls into a shared tally, which outlives it.
 struct Tally {
-  int awakes = 0, starts = 0, frames = 0, destroyed = 0;
+  int awakes = 0, starts = 0, frames = 0, destroyed = 0, clones = 0;
 };
 struct Counter final : Component {
   std::shared_ptr<Tally> tally;
   int made = 0;  // settings travel with a copy
   explicit Counter(std::shared_ptr<Tally> t) : tally(std::move(t)) {}
   std::unique_ptr<Component> clone() const override {
+    ++tally->clones;
     auto copy = std::make_unique<Counter>(tally);
     copy->made = made;
     return copy;
@@ -46,6 +47,7 @@ struct Kit {
   Kit() {
     templ.addComponent<HitArea>(Vec3{}, Vec3{250, 350, 1});
     templ.addComponent<Counter>(tally).made = 7;
+    templ.addComponent<TapNotifier>(&table);
     SceneObject& face = scene.create("face", templ);
     face.addComponent<Sprite>("card-face", 250, 350);
     face.setDepth(3);
@@ -60,14 +62,23 @@ struct Kit {
     card.setScale(0.6f);
     card.setDepth(42);
     card.get<HitArea>()->setEnabled(false);
+    card.get<HitArea>()->size = Vec3{1, 2, 3};
     card.get<Counter>()->made = 99;
+    card.get<TapNotifier>()->target = &card;
     SceneObject& face = *card.child("face");
     face.setActive(false);
     face.setDepth(8);
-    face.get<Sprite>()->name = "joker";
+    Sprite& sprite = *face.get<Sprite>();
+    sprite.name = "a name longer than any of the template's";
+    sprite.width = 1;
+    sprite.height = 2;
+    sprite.fillsScreen = true;
+    sprite.setEnabled(false);
     Label& letter = *face.child("letter")->get<Label>();
     letter.text = "10";
     letter.widthScale = 0.8f;
+    letter.fontSize = 12;
+    letter.color = Color{200, 0, 0, 128};
     card.child("back")->setActive(true);
     face.addComponent<Opacity>(0.5f);  // as a fade adds one
     scene.runFrames();  // started, as a card on the table is
@@ -178,7 +189,9 @@ TEST(SceneKeep, CopiesThatCannotComeBackWholeAreFreedInstead) {
     kit.scene.collectDestroyed();
     EXPECT_EQ(kit.scene.keptCount(), c.kept);
     SceneObject& holder = kit.scene.create("holder", kit.scene.root());
+    const int clones = kit.tally->clones;
     EXPECT_EQ(kit.scene.reuse(kit.templ, holder), nullptr);
+    EXPECT_EQ(kit.tally->clones, clones) << "nothing is cloned for a copy that does not fit";
     EXPECT_EQ(kit.scene.keptCount(), 0u) << "a copy that no longer fits is let go";
     EXPECT_EQ(holder.childCount(), 0u);
   }
@@ -193,5 +206,88 @@ TEST(SceneKeep, ACopyIsHandedOutOnlyForItsOwnTemplate) {
   EXPECT_NE(kit.scene.reuse(kit.templ, kit.table), nullptr);
 }
 
+
+// The plain parts of a kept copy are reset where they lie: they must read as new ones, in the
+// template's order, whatever the copy gained or lost in play and however the template changed.
+TEST(SceneKeep, PartsResetInPlaceFollowTheTemplateAsItIsNow) {
+  struct Case {
+    const char* what;
+    void (*played)(SceneObject& card);     // before the keep
+    void (*templChange)(SceneObject& templ);  // after the safe point, before the reuse
+  };
+  const Case cases[] = {
+      {"a fade's opacity gained", [](SceneObject& card) { card.child("face")->addComponent<Opacity>(0.5f); },
+       [](SceneObject&) {}},
+      {"a second hit area gained on top",
+       [](SceneObject& card) { card.addComponent<HitArea>(Vec3{9, 9, 9}, Vec3{1, 1, 1}); }, [](SceneObject&) {}},
+      {"a sprite gained where the template has none",
+       [](SceneObject& card) { card.child("back")->addComponent<Sprite>("stray", 5, 5); }, [](SceneObject&) {}},
+      {"the template's part given an opacity",
+       [](SceneObject&) {}, [](SceneObject& templ) { templ.child("face")->addComponent<Opacity>(0.25f); }},
+      {"the template's hidden part given a sprite",
+       [](SceneObject&) {}, [](SceneObject& templ) { templ.child("back")->addComponent<Sprite>("card-back", 250, 350); }},
+      {"the template's top given a label after its others", [](SceneObject&) {},
+       [](SceneObject& templ) { templ.addComponent<Label>("new", Color{1, 2, 3, 4}, 60); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Kit kit;
+    SceneObject& card = kit.playedWith();
+    c.played(card);
+    kit.keep(card);
+    c.templChange(kit.templ);
+    SceneObject* again = kit.scene.reuse(kit.templ, kit.table);
+    ASSERT_EQ(again, &card);
+    SceneObject& fresh = kit.scene.instantiate(kit.templ, kit.table);
+    EXPECT_EQ(describe(*again), describe(fresh));
+    EXPECT_EQ(kit.scene.hitTest({0, 0}), &fresh);
+    kit.scene.destroy(fresh);
+    kit.scene.collectDestroyed();
+    EXPECT_EQ(kit.scene.hitTest({0, 0}), again) << "the reused copy's hit area is the template's, on again";
+  }
+}
+
+// A part kept and reset in place goes at the safe point as a freed one would for anyone holding
+// its guard, and the reused copy's part has a guard of its own.
+TEST(SceneKeep, APartResetInPlaceLosesItsGuardAtTheSafePoint) {
+  Kit kit;
+  SceneObject& card = kit.playedWith();
+  Sprite* sprite = card.child("face")->get<Sprite>();
+  const std::weak_ptr<const void> spriteLife = sprite->lifeGuard();
+  kit.scene.destroyToKeep(card, kit.templ);
+  EXPECT_FALSE(spriteLife.expired());
+  kit.scene.collectDestroyed();
+  EXPECT_TRUE(spriteLife.expired());
+  SceneObject* again = kit.scene.reuse(kit.templ, kit.table);
+  ASSERT_NE(again, nullptr);
+  Sprite* reset = again->child("face")->get<Sprite>();
+  EXPECT_EQ(reset, sprite) << "the same part, not a new one";
+  EXPECT_FALSE(reset->lifeGuard().expired());
+  EXPECT_TRUE(spriteLife.expired());
+}
+
+// A controller stays with the template (its clone is none): the reused copy leaves it out as a
+// new copy does, and still runs the frames of the parts after it.
+TEST(SceneKeep, AReusedCopyLeavesOutWhatTheTemplateDoesNotCopy) {
+  struct Controller final : Component {
+    std::unique_ptr<Component> clone() const override { return nullptr; }
+    void onFrame() override {}
+  };
+  Kit kit;
+  kit.templ.addComponent<Controller>();
+  kit.templ.addComponent<Counter>(kit.tally).made = 3;  // after the controller
+  kit.scene.create("corner", *kit.templ.child("face")).addComponent<Controller>();
+  SceneObject& card = kit.playedWith();
+  kit.keep(card);
+  SceneObject* again = kit.scene.reuse(kit.templ, kit.table);
+  ASSERT_EQ(again, &card);
+  SceneObject& fresh = kit.scene.instantiate(kit.templ, kit.table);
+  EXPECT_EQ(describe(*again), describe(fresh));
+  kit.scene.destroy(fresh);
+  kit.scene.collectDestroyed();
+  const int frames = kit.tally->frames;
+  kit.scene.runFrames();
+  EXPECT_EQ(kit.tally->frames, frames + 2) << "both counters of the reused copy run";
+}
 }  // namespace
 }  // namespace ft
