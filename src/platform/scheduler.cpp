@@ -11,9 +11,43 @@ Scheduler::Scheduler(Trace* t) : mTrace(t ? t : &trace()) {}
 
 Scheduler::~Scheduler() { clear(); }
 
+namespace {
+
+// Entries run off the front are dropped in one go once they are this many and half the list.
+constexpr std::size_t QUEUE_FRONT_KEPT = 32;
+
+}  // namespace
+
 void Scheduler::push(GameTime due, Item item) {
   item.mStep = mStep;
-  mQueue.emplace(Key{due, mNextRequest++}, std::move(item));
+  insert(due, mNextRequest++, std::move(item));
+}
+
+void Scheduler::insert(GameTime due, std::uint64_t request, Item item) {
+  std::uint32_t slot;
+  if (!mFreeSlots.empty()) {
+    slot = mFreeSlots.back();
+    mFreeSlots.pop_back();
+    mItems[slot] = std::move(item);
+  } else {
+    slot = static_cast<std::uint32_t>(mItems.size());
+    mItems.push_back(std::move(item));
+  }
+  if (mHead == mQueue.size()) {
+    mQueue.clear();
+    mHead = 0;
+  } else if (mHead >= QUEUE_FRONT_KEPT && mHead * 2 >= mQueue.size()) {
+    mQueue.erase(mQueue.begin(), mQueue.begin() + static_cast<std::ptrdiff_t>(mHead));
+    mHead = 0;
+  }
+  const Entry e{due, request, slot};
+  // Most requests fall due after everything queued: they go at the end.
+  if (mHead == mQueue.size() || !before(e, mQueue.back())) {
+    mQueue.push_back(e);
+    return;
+  }
+  const auto at = std::upper_bound(mQueue.begin() + static_cast<std::ptrdiff_t>(mHead), mQueue.end(), e, before);
+  mQueue.insert(at, e);
 }
 
 void Scheduler::callAfter(GameTime delay, std::string name, std::function<void()> op) {
@@ -49,28 +83,42 @@ void Scheduler::startSequence(std::string name, Sequence seq, LifeGuard guard) {
 
 void Scheduler::startGuarded(std::string name, Sequence seq, LifeGuard guard, bool guarded) {
   if (!seq.isValid()) return;
-  mTrace->eventAt(mNow, "seq", name + " start");
+  mSeqLine.assign(name);
+  mSeqLine += " start";
+  mTrace->eventAt(mNow, "seq", mSeqLine);
   Sequence::Handle h = seq.release();
   std::uint64_t id = mNextSequence++;
   h.promise().mScheduler = this;
   h.promise().mId = id;
-  mSequences.emplace(id, Running{std::move(name), h, std::move(guard), guarded});
+  mSequences.emplace_back(id, Running{std::move(name), h, std::move(guard), guarded});
   resume(id);
 }
 
+Scheduler::Running* Scheduler::findSequence(std::uint64_t id) {
+  const auto it = std::lower_bound(mSequences.begin(), mSequences.end(), id,
+                                   [](const auto& s, std::uint64_t want) { return s.first < want; });
+  return it != mSequences.end() && it->first == id ? &it->second : nullptr;
+}
+
+void Scheduler::eraseSequence(std::uint64_t id) {
+  const auto it = std::lower_bound(mSequences.begin(), mSequences.end(), id,
+                                   [](const auto& s, std::uint64_t want) { return s.first < want; });
+  if (it != mSequences.end() && it->first == id) mSequences.erase(it);
+}
+
 void Scheduler::resume(std::uint64_t id) {
-  auto it = mSequences.find(id);
-  if (it == mSequences.end()) return;
-  if (it->second.mGuarded && it->second.mGuard.expired()) {
-    Sequence::Handle h = it->second.mHandle;
-    mSequences.erase(it);
+  Running* r = findSequence(id);
+  if (!r) return;
+  Sequence::Handle h = r->mHandle;
+  if (r->mGuarded && r->mGuard.expired()) {
+    eraseSequence(id);
     h.destroy();
     return;
   }
-  Sequence::Handle h = it->second.mHandle;
+  // The body may start sequences of its own: r may move.
   h.resume();
   if (h.done()) {
-    mSequences.erase(id);
+    eraseSequence(id);
     h.destroy();
   }
 }
@@ -98,12 +146,12 @@ void Scheduler::removeFrameCallback(FrameCallbackId id) {
 }
 
 std::optional<GameTime> Scheduler::nextDue() const {
-  if (mQueue.empty()) return std::nullopt;
-  return mQueue.begin()->first.first;
+  if (mHead == mQueue.size()) return std::nullopt;
+  return mQueue[mHead].mDue;
 }
 
 bool Scheduler::hasPending() const {
-  return !mQueue.empty() || !mFrameWaiters.empty() || !mSequences.empty();
+  return mHead != mQueue.size() || !mFrameWaiters.empty() || !mSequences.empty();
 }
 
 void Scheduler::beginStep(GameTime t) {
@@ -126,26 +174,32 @@ void Scheduler::runDue() {
   const GameTime stepTime = mNow;
   const std::uint64_t step = mStep;
   // Frame waits from earlier steps fall due now, keeping their request order.
-  std::vector<FrameWaiter> waiting;
-  waiting.swap(mFrameWaiters);
-  for (const FrameWaiter& w : waiting) {
+  mWaiting.clear();
+  mWaiting.swap(mFrameWaiters);
+  for (const FrameWaiter& w : mWaiting) {
     if (w.mStep < step) {
       Item item;
       item.mSequence = w.mSequence;
       item.mStep = w.mStep;
-      mQueue.emplace(Key{stepTime, w.mRequest}, std::move(item));
+      insert(stepTime, w.mRequest, std::move(item));
     } else {
       mFrameWaiters.push_back(w);
     }
   }
   std::optional<GameTime> sampled;
   for (;;) {
-    auto it = mQueue.begin();
-    while (it != mQueue.end() && it->first.first <= stepTime && it->second.mStep >= step) ++it;
-    if (it == mQueue.end() || it->first.first > stepTime) break;
-    GameTime due = it->first.first;
-    Item item = std::move(it->second);
-    mQueue.erase(it);
+    // Items requested during this step wait for a later one, though due.
+    std::size_t i = mHead;
+    while (i < mQueue.size() && mQueue[i].mDue <= stepTime && mItems[mQueue[i].mSlot].mStep >= step) ++i;
+    if (i == mQueue.size() || mQueue[i].mDue > stepTime) break;
+    const Entry e = mQueue[i];
+    if (i == mHead) ++mHead;
+    else mQueue.erase(mQueue.begin() + static_cast<std::ptrdiff_t>(i));
+    Item item = std::move(mItems[e.mSlot]);
+    mItems[e.mSlot].mOp = nullptr;
+    mItems[e.mSlot].mGuard.reset();
+    mFreeSlots.push_back(e.mSlot);
+    const GameTime due = e.mDue;
     mNow = due;
     if (item.mGuarded && item.mGuard.expired()) continue;
     if (mBeforeMoment && sampled != due) {
@@ -164,6 +218,9 @@ void Scheduler::runDue() {
 
 void Scheduler::clear() {
   mQueue.clear();
+  mHead = 0;
+  mItems.clear();
+  mFreeSlots.clear();
   mFrameWaiters.clear();
   mFrameCallbacks.clear();
   // Destroying a frame runs its locals' destructors; none of them may start new work.
