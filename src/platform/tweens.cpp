@@ -24,15 +24,31 @@ float applyEase(Ease e, float t) {
   return t;
 }
 
+void Tweens::end(Slot& slot) {
+  slot.mLive = false;
+  // What the notifications hold goes now, as it would with the tween.
+  slot.mTween.mOnStep = nullptr;
+  slot.mTween.mOnEnd = nullptr;
+  --mRunning;
+  ++mEnded;
+}
+
+void Tweens::dropEnded() {
+  if (mStepping != 0 || mEnded == 0) return;
+  mTweens.erase(std::remove_if(mTweens.begin(), mTweens.end(), [](const Slot& s) { return !s.mLive; }),
+                mTweens.end());
+  mEnded = 0;
+}
+
 void Tweens::start(Tween tween) {
   // One tween of a kind per object: the newcomer replaces the running one.
-  std::erase_if(mTweens, [&](const auto& kv) {
-    return kv.second.mObject == tween.mObject && kv.second.mKind == tween.mKind;
-  });
+  for (Slot& s : mTweens)
+    if (s.mLive && s.mTween.mObject == tween.mObject && s.mTween.mKind == tween.mKind) end(s);
   std::uint64_t id = mNextId++;
-  GameTime end = tween.mStart + tween.mDuration;
-  mTweens.emplace(id, std::move(tween));
-  mScheduler.at(end, [this, id] { finish(id); });
+  GameTime endAt = tween.mStart + tween.mDuration;
+  mTweens.push_back(Slot{id, std::move(tween), true});
+  ++mRunning;
+  mScheduler.at(endAt, [this, id] { finish(id); });
 }
 
 void Tweens::moveTo(SceneObject& obj, Vec3 local, GameTime dur, Ease ease,
@@ -62,14 +78,13 @@ void Tweens::fadeTo(SceneObject& obj, float alpha, GameTime dur, std::function<v
 }
 
 void Tweens::stopMove(SceneObject& obj) {
-  std::erase_if(mTweens, [&](const auto& kv) {
-    return kv.second.mObject == &obj && kv.second.mKind == Kind::Move;
-  });
+  for (Slot& s : mTweens)
+    if (s.mLive && s.mTween.mObject == &obj && s.mTween.mKind == Kind::Move) end(s);
 }
 
 bool Tweens::isMoving(const SceneObject& obj) const {
-  for (const auto& [id, t] : mTweens)
-    if (t.mObject == &obj && t.mKind == Kind::Move) return true;
+  for (const Slot& s : mTweens)
+    if (s.mLive && s.mTween.mObject == &obj && s.mTween.mKind == Kind::Move) return true;
   return false;
 }
 
@@ -91,16 +106,20 @@ void Tweens::apply(Tween& t, float progress) {
 
 void Tweens::step() {
   GameTime now = mScheduler.now();
+  dropEnded();
+  ++mStepping;
   // The kept buffer, taken for this step: a notification that steps again gets one of its own.
-  std::vector<std::uint64_t> ids;
-  ids.swap(mStepIds);
-  ids.clear();
-  for (const auto& [id, t] : mTweens)
-    if (t.mStart < now && !t.mObject->isDestroyed()) ids.push_back(id);
-  for (std::uint64_t id : ids) {
-    auto it = mTweens.find(id);  // an earlier onStep may have replaced it
-    if (it == mTweens.end()) continue;
-    Tween& t = it->second;
+  std::vector<std::pair<std::size_t, std::uint64_t>> due;
+  due.swap(mStepIds);
+  due.clear();
+  for (std::size_t i = 0; i < mTweens.size(); ++i) {
+    const Slot& s = mTweens[i];
+    if (s.mLive && s.mTween.mStart < now && !s.mTween.mObject->isDestroyed()) due.emplace_back(i, s.mId);
+  }
+  for (const auto& [index, id] : due) {
+    // An earlier onStep may have replaced it; slots stay put while a step walks them.
+    if (index >= mTweens.size() || mTweens[index].mId != id || !mTweens[index].mLive) continue;
+    Tween& t = mTweens[index].mTween;
     GameTime elapsed = now - t.mStart;
     if (elapsed >= t.mDuration) continue;  // its end item sets the end value
     apply(t, static_cast<float>(toSeconds(elapsed) / toSeconds(t.mDuration)));
@@ -109,13 +128,15 @@ void Tweens::step() {
       f();
     }
   }
-  mStepIds.swap(ids);
+  mStepIds.swap(due);
+  --mStepping;
 }
 
 void Tweens::sampleAtNow() {
   const GameTime now = mScheduler.now();
-  for (auto& [id, t] : mTweens) {
-    if (t.mKind == Kind::Turn || t.mStart >= now || t.mObject->isDestroyed()) continue;
+  for (Slot& s : mTweens) {
+    Tween& t = s.mTween;
+    if (!s.mLive || t.mKind == Kind::Turn || t.mStart >= now || t.mObject->isDestroyed()) continue;
     const GameTime elapsed = now - t.mStart;
     if (elapsed >= t.mDuration) continue;  // its end item sets the end value
     apply(t, static_cast<float>(toSeconds(elapsed) / toSeconds(t.mDuration)));
@@ -123,10 +144,11 @@ void Tweens::sampleAtNow() {
 }
 
 void Tweens::finish(std::uint64_t id) {
-  auto it = mTweens.find(id);
-  if (it == mTweens.end()) return;  // replaced or stopped
-  Tween t = std::move(it->second);
-  mTweens.erase(it);
+  const auto at = std::lower_bound(mTweens.begin(), mTweens.end(), id,
+                                   [](const Slot& s, std::uint64_t want) { return s.mId < want; });
+  if (at == mTweens.end() || at->mId != id || !at->mLive) return;  // replaced or stopped
+  Tween t = std::move(at->mTween);
+  end(*at);
   if (t.mObject->isDestroyed()) return;
   apply(t, 1.0f);
   if (t.mOnStep) t.mOnStep();
@@ -134,7 +156,9 @@ void Tweens::finish(std::uint64_t id) {
 }
 
 void Tweens::dropDestroyed() {
-  std::erase_if(mTweens, [](const auto& kv) { return kv.second.mObject->isDestroyed(); });
+  for (Slot& s : mTweens)
+    if (s.mLive && s.mTween.mObject->isDestroyed()) end(s);
+  dropEnded();
 }
 
 }  // namespace ft

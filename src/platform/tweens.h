@@ -10,7 +10,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/game_time.h"
@@ -46,8 +46,8 @@ class Tweens {
   // Stops without the end notification.
   void stopMove(SceneObject& obj);
   bool isMoving(const SceneObject& obj) const;
-  bool isAnimating() const { return !mTweens.empty(); }
-  std::size_t count() const { return mTweens.size(); }
+  bool isAnimating() const { return mRunning != 0; }
+  std::size_t count() const { return mRunning; }
 
   // Loop phase: every tween started before this step takes its value at now.
   void step();
@@ -56,7 +56,10 @@ class Tweens {
   void sampleAtNow();
   // Forget tweens of destroyed objects before they are freed (the safe point).
   void dropDestroyed();
-  void clear() { mTweens.clear(); }
+  void clear() {
+    mTweens.clear();
+    mRunning = mEnded = 0;
+  }
 
  private:
   enum class Kind { Move, Turn, Fade };
@@ -68,15 +71,26 @@ class Tweens {
     Ease mEase;
     std::function<void()> mOnStep, mOnEnd;
   };
+  // By id, which only grows; an ended tween's slot stays until no step is walking the list.
+  struct Slot {
+    std::uint64_t mId;
+    Tween mTween;
+    bool mLive = true;
+  };
   void start(Tween tween);
   void apply(Tween& t, float progress);
   void finish(std::uint64_t id);
+  void end(Slot& slot);
+  void dropEnded();
 
   Scheduler& mScheduler;
   std::uint64_t mNextId = 1;
-  std::map<std::uint64_t, Tween, std::less<std::uint64_t>, object_pool::Allocator<std::pair<const std::uint64_t, Tween>>>
-      mTweens;  // nodes from the pool: a match starts thousands
-  std::vector<std::uint64_t> mStepIds;  // step's list of due tweens, kept to spare an allocation
+  // A match starts thousands, a few at a time: a list, not a node per tween.
+  std::vector<Slot> mTweens;
+  std::size_t mRunning = 0;
+  std::size_t mEnded = 0;
+  int mStepping = 0;  // steps under way (a notification may step again)
+  std::vector<std::pair<std::size_t, std::uint64_t>> mStepIds;  // step's list of due tweens, kept to spare an allocation
 };
 
 }  // namespace ft
