@@ -87,15 +87,15 @@ int SceneObject::worldDepth() const {
   return 0;
 }
 
+namespace {
+
+// Bits, not values: -0 and 0 make matrices that differ in the sign of a zero.
+bool sameBits(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
 const Rotation& SceneObject::localRotation() const {
-  // Bits, not values: -0 and 0 make matrices that differ in the sign of a zero.
-  auto bits = [](float f) {
-    std::uint32_t u;
-    std::memcpy(&u, &f, sizeof u);
-    return u;
-  };
-  if (!mHasRotation || bits(mRotationOf.x) != bits(mEuler.x) || bits(mRotationOf.y) != bits(mEuler.y) ||
-      bits(mRotationOf.z) != bits(mEuler.z)) {
+  if (!mHasRotation || !sameBits(mRotationOf, mEuler)) {
     mRotation = Rotation::fromEuler(mEuler);
     mRotationOf = mEuler;
     mHasRotation = true;
@@ -104,8 +104,13 @@ const Rotation& SceneObject::localRotation() const {
 }
 
 Rotation SceneObject::worldRotation() const {
+  // Angles are set through the transform, save where a copy is fitted, which forgets mRotation.
+  if (mWorldRotationAt != 0 && mHasRotation && sameBits(mRotationOf, mEuler) && !transformSince(mWorldRotationAt))
+    return mWorldRotation;
   const Rotation& local = localRotation();
-  return mParent ? mParent->worldRotation() * local : local;
+  mWorldRotation = mParent ? mParent->worldRotation() * local : local;
+  mWorldRotationAt = transformCount();
+  return mWorldRotation;
 }
 
 float SceneObject::worldScale() const { return mParent ? mParent->worldScale() * mScale : mScale; }

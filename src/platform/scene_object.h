@@ -202,6 +202,9 @@ class SceneObject {
   // The last worldPosition() and transformCount() then (0: none); see transformSince.
   mutable Vec3 mWorldPosition{};
   mutable std::uint64_t mWorldPositionAt = 0;
+  // Likewise the last worldRotation(), while its own rotation is the one kept in mRotation.
+  mutable Rotation mWorldRotation;
+  mutable std::uint64_t mWorldRotationAt = 0;
   mutable std::array<Found, 4> mFound{};
   mutable std::size_t mNextFound = 0;
 };

@@ -24,30 +24,43 @@ float applyEase(Ease e, float t) {
   return t;
 }
 
-void Tweens::end(Slot& slot) {
-  slot.mLive = false;
-  // What the notifications hold goes now, as it would with the tween.
-  slot.mTween.mOnStep = nullptr;
-  slot.mTween.mOnEnd = nullptr;
-  --mRunning;
-  ++mEnded;
+std::vector<Tweens::Ref>::iterator Tweens::find(std::uint64_t id) {
+  const auto at = std::lower_bound(mRunning.begin(), mRunning.end(), id,
+                                   [](const Ref& r, std::uint64_t want) { return r.mId < want; });
+  return at != mRunning.end() && at->mId == id ? at : mRunning.end();
 }
 
-void Tweens::dropEnded() {
-  if (mStepping != 0 || mEnded == 0) return;
-  mTweens.erase(std::remove_if(mTweens.begin(), mTweens.end(), [](const Slot& s) { return !s.mLive; }),
-                mTweens.end());
-  mEnded = 0;
+void Tweens::end(std::vector<Ref>::iterator at) {
+  Tween& t = mSlots[at->mSlot];
+  // What the notifications hold goes now, as it would with the tween.
+  t.mOnStep = nullptr;
+  t.mOnEnd = nullptr;
+  mFreeSlots.push_back(at->mSlot);
+  mRunning.erase(at);
 }
 
 void Tweens::start(Tween tween) {
   // One tween of a kind per object: the newcomer replaces the running one.
-  for (Slot& s : mTweens)
-    if (s.mLive && s.mTween.mObject == tween.mObject && s.mTween.mKind == tween.mKind) end(s);
+  for (auto it = mRunning.begin(); it != mRunning.end();) {
+    const Tween& t = mSlots[it->mSlot];
+    if (t.mObject == tween.mObject && t.mKind == tween.mKind) {
+      end(it);
+      break;
+    }
+    ++it;
+  }
   std::uint64_t id = mNextId++;
   GameTime endAt = tween.mStart + tween.mDuration;
-  mTweens.push_back(Slot{id, std::move(tween), true});
-  ++mRunning;
+  std::uint32_t slot;
+  if (!mFreeSlots.empty()) {
+    slot = mFreeSlots.back();
+    mFreeSlots.pop_back();
+    mSlots[slot] = std::move(tween);
+  } else {
+    slot = static_cast<std::uint32_t>(mSlots.size());
+    mSlots.push_back(std::move(tween));
+  }
+  mRunning.push_back(Ref{id, slot});
   mScheduler.at(endAt, [this, id] { finish(id); });
 }
 
@@ -78,13 +91,20 @@ void Tweens::fadeTo(SceneObject& obj, float alpha, GameTime dur, std::function<v
 }
 
 void Tweens::stopMove(SceneObject& obj) {
-  for (Slot& s : mTweens)
-    if (s.mLive && s.mTween.mObject == &obj && s.mTween.mKind == Kind::Move) end(s);
+  for (auto it = mRunning.begin(); it != mRunning.end(); ++it) {
+    const Tween& t = mSlots[it->mSlot];
+    if (t.mObject == &obj && t.mKind == Kind::Move) {
+      end(it);
+      return;
+    }
+  }
 }
 
 bool Tweens::isMoving(const SceneObject& obj) const {
-  for (const Slot& s : mTweens)
-    if (s.mLive && s.mTween.mObject == &obj && s.mTween.mKind == Kind::Move) return true;
+  for (const Ref& r : mRunning) {
+    const Tween& t = mSlots[r.mSlot];
+    if (t.mObject == &obj && t.mKind == Kind::Move) return true;
+  }
   return false;
 }
 
@@ -106,20 +126,18 @@ void Tweens::apply(Tween& t, float progress) {
 
 void Tweens::step() {
   GameTime now = mScheduler.now();
-  dropEnded();
-  ++mStepping;
   // The kept buffer, taken for this step: a notification that steps again gets one of its own.
-  std::vector<std::pair<std::size_t, std::uint64_t>> due;
-  due.swap(mStepIds);
-  due.clear();
-  for (std::size_t i = 0; i < mTweens.size(); ++i) {
-    const Slot& s = mTweens[i];
-    if (s.mLive && s.mTween.mStart < now && !s.mTween.mObject->isDestroyed()) due.emplace_back(i, s.mId);
+  std::vector<std::uint64_t> ids;
+  ids.swap(mStepIds);
+  ids.clear();
+  for (const Ref& r : mRunning) {
+    const Tween& t = mSlots[r.mSlot];
+    if (t.mStart < now && !t.mObject->isDestroyed()) ids.push_back(r.mId);
   }
-  for (const auto& [index, id] : due) {
-    // An earlier onStep may have replaced it; slots stay put while a step walks them.
-    if (index >= mTweens.size() || mTweens[index].mId != id || !mTweens[index].mLive) continue;
-    Tween& t = mTweens[index].mTween;
+  for (std::uint64_t id : ids) {
+    const auto it = find(id);  // an earlier onStep may have replaced it
+    if (it == mRunning.end()) continue;
+    Tween& t = mSlots[it->mSlot];
     GameTime elapsed = now - t.mStart;
     if (elapsed >= t.mDuration) continue;  // its end item sets the end value
     apply(t, static_cast<float>(toSeconds(elapsed) / toSeconds(t.mDuration)));
@@ -128,15 +146,14 @@ void Tweens::step() {
       f();
     }
   }
-  mStepIds.swap(due);
-  --mStepping;
+  mStepIds.swap(ids);
 }
 
 void Tweens::sampleAtNow() {
   const GameTime now = mScheduler.now();
-  for (Slot& s : mTweens) {
-    Tween& t = s.mTween;
-    if (!s.mLive || t.mKind == Kind::Turn || t.mStart >= now || t.mObject->isDestroyed()) continue;
+  for (const Ref& r : mRunning) {
+    Tween& t = mSlots[r.mSlot];
+    if (t.mKind == Kind::Turn || t.mStart >= now || t.mObject->isDestroyed()) continue;
     const GameTime elapsed = now - t.mStart;
     if (elapsed >= t.mDuration) continue;  // its end item sets the end value
     apply(t, static_cast<float>(toSeconds(elapsed) / toSeconds(t.mDuration)));
@@ -144,11 +161,10 @@ void Tweens::sampleAtNow() {
 }
 
 void Tweens::finish(std::uint64_t id) {
-  const auto at = std::lower_bound(mTweens.begin(), mTweens.end(), id,
-                                   [](const Slot& s, std::uint64_t want) { return s.mId < want; });
-  if (at == mTweens.end() || at->mId != id || !at->mLive) return;  // replaced or stopped
-  Tween t = std::move(at->mTween);
-  end(*at);
+  const auto it = find(id);
+  if (it == mRunning.end()) return;  // replaced or stopped
+  Tween t = std::move(mSlots[it->mSlot]);
+  end(it);
   if (t.mObject->isDestroyed()) return;
   apply(t, 1.0f);
   if (t.mOnStep) t.mOnStep();
@@ -156,9 +172,15 @@ void Tweens::finish(std::uint64_t id) {
 }
 
 void Tweens::dropDestroyed() {
-  for (Slot& s : mTweens)
-    if (s.mLive && s.mTween.mObject->isDestroyed()) end(s);
-  dropEnded();
+  for (auto it = mRunning.begin(); it != mRunning.end();) {
+    if (mSlots[it->mSlot].mObject->isDestroyed()) {
+      const std::size_t at = static_cast<std::size_t>(it - mRunning.begin());
+      end(it);
+      it = mRunning.begin() + static_cast<std::ptrdiff_t>(at);
+    } else {
+      ++it;
+    }
+  }
 }
 
 }  // namespace ft

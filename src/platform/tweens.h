@@ -46,8 +46,8 @@ class Tweens {
   // Stops without the end notification.
   void stopMove(SceneObject& obj);
   bool isMoving(const SceneObject& obj) const;
-  bool isAnimating() const { return mRunning != 0; }
-  std::size_t count() const { return mRunning; }
+  bool isAnimating() const { return !mRunning.empty(); }
+  std::size_t count() const { return mRunning.size(); }
 
   // Loop phase: every tween started before this step takes its value at now.
   void step();
@@ -57,8 +57,9 @@ class Tweens {
   // Forget tweens of destroyed objects before they are freed (the safe point).
   void dropDestroyed();
   void clear() {
-    mTweens.clear();
-    mRunning = mEnded = 0;
+    mRunning.clear();
+    mSlots.clear();
+    mFreeSlots.clear();
   }
 
  private:
@@ -71,26 +72,26 @@ class Tweens {
     Ease mEase;
     std::function<void()> mOnStep, mOnEnd;
   };
-  // By id, which only grows; an ended tween's slot stays until no step is walking the list.
-  struct Slot {
+  // A tween's place in the running order: by id, which only grows.
+  struct Ref {
     std::uint64_t mId;
-    Tween mTween;
-    bool mLive = true;
+    std::uint32_t mSlot;
   };
   void start(Tween tween);
   void apply(Tween& t, float progress);
   void finish(std::uint64_t id);
-  void end(Slot& slot);
-  void dropEnded();
+  // The running order's entry of id, or its end.
+  std::vector<Ref>::iterator find(std::uint64_t id);
+  // Takes it out of the running order; its slot is used again.
+  void end(std::vector<Ref>::iterator at);
 
   Scheduler& mScheduler;
   std::uint64_t mNextId = 1;
-  // A match starts thousands, a few at a time: a list, not a node per tween.
-  std::vector<Slot> mTweens;
-  std::size_t mRunning = 0;
-  std::size_t mEnded = 0;
-  int mStepping = 0;  // steps under way (a notification may step again)
-  std::vector<std::pair<std::size_t, std::uint64_t>> mStepIds;  // step's list of due tweens, kept to spare an allocation
+  // A match starts thousands, a few at a time: slots used again, not a node per tween.
+  std::vector<Tween> mSlots;
+  std::vector<std::uint32_t> mFreeSlots;
+  std::vector<Ref> mRunning;
+  std::vector<std::uint64_t> mStepIds;  // step's list of due tweens, kept to spare an allocation
 };
 
 }  // namespace ft
