@@ -65,7 +65,8 @@ void SceneObject::setDepth(int d) {
   if (mDepth == d) return;
   mScene->willChange(nullptr);
   mDepth = d;
-  mScene->noteChange(mSubtreeHits != 0 ? Scene::HIT_WALK : Scene::NO_WALKS);
+  if (mSubtreeHits != 0) mScene->noteHitDepthChange();
+  else mScene->noteChange(Scene::NO_WALKS);
 }
 
 void SceneObject::addToSubtreeCounts(std::ptrdiff_t frames, std::ptrdiff_t hits) {

@@ -18,20 +18,16 @@ constexpr std::size_t QUEUE_FRONT_KEPT = 32;
 
 }  // namespace
 
-void Scheduler::push(GameTime due, Item item) {
-  item.mStep = mStep;
-  insert(due, mNextRequest++, std::move(item));
-}
+Scheduler::Item& Scheduler::push(GameTime due) { return insert(due, mNextRequest++, mStep); }
 
-void Scheduler::insert(GameTime due, std::uint64_t request, Item item) {
+Scheduler::Item& Scheduler::insert(GameTime due, std::uint64_t request, std::uint64_t step) {
   std::uint32_t slot;
   if (!mFreeSlots.empty()) {
     slot = mFreeSlots.back();
     mFreeSlots.pop_back();
-    mItems[slot] = std::move(item);
   } else {
     slot = static_cast<std::uint32_t>(mItems.size());
-    mItems.push_back(std::move(item));
+    mItems.emplace_back();
   }
   if (mHead == mQueue.size()) {
     mQueue.clear();
@@ -44,33 +40,39 @@ void Scheduler::insert(GameTime due, std::uint64_t request, Item item) {
   // Most requests fall due after everything queued: they go at the end.
   if (mHead == mQueue.size() || !before(e, mQueue.back())) {
     mQueue.push_back(e);
-    return;
+  } else {
+    const auto at = std::upper_bound(mQueue.begin() + static_cast<std::ptrdiff_t>(mHead), mQueue.end(), e, before);
+    mQueue.insert(at, e);
   }
-  const auto at = std::upper_bound(mQueue.begin() + static_cast<std::ptrdiff_t>(mHead), mQueue.end(), e, before);
-  mQueue.insert(at, e);
+  // A slot used again holds what was left of the item run from it: every field is set anew.
+  Item& item = mItems[slot];
+  item.mName.clear();
+  item.mOp = nullptr;
+  item.mSequence = 0;
+  item.mGuard.reset();
+  item.mGuarded = false;
+  item.mStep = step;
+  return item;
 }
 
 void Scheduler::callAfter(GameTime delay, std::string name, std::function<void()> op) {
-  Item item;
+  Item& item = push(mNow + std::max(delay, GameTime{0}));
   item.mName = std::move(name);
   item.mOp = std::move(op);
-  push(mNow + std::max(delay, GameTime{0}), std::move(item));
 }
 
 void Scheduler::callAfter(GameTime delay, std::string name, std::function<void()> op,
                           LifeGuard guard) {
-  Item item;
+  Item& item = push(mNow + std::max(delay, GameTime{0}));
   item.mName = std::move(name);
   item.mOp = std::move(op);
   item.mGuard = std::move(guard);
   item.mGuarded = true;
-  push(mNow + std::max(delay, GameTime{0}), std::move(item));
 }
 
 void Scheduler::at(GameTime due, std::function<void()> op) {
-  Item item;
+  Item& item = push(std::max(due, mNow));
   item.mOp = std::move(op);
-  push(std::max(due, mNow), std::move(item));
 }
 
 void Scheduler::startSequence(std::string name, Sequence seq) {
@@ -124,9 +126,7 @@ void Scheduler::resume(std::uint64_t id) {
 }
 
 void Scheduler::resumeAfter(std::uint64_t id, GameTime delay) {
-  Item item;
-  item.mSequence = id;
-  push(mNow + std::max(delay, GameTime{0}), std::move(item));
+  push(mNow + std::max(delay, GameTime{0})).mSequence = id;
 }
 
 void Scheduler::resumeNextFrame(std::uint64_t id) {
@@ -173,15 +173,14 @@ void Scheduler::runFrameCallbacks() {
 void Scheduler::runDue() {
   const GameTime stepTime = mNow;
   const std::uint64_t step = mStep;
+  // Most steps of most screens have nothing due.
+  if (mFrameWaiters.empty() && (mHead == mQueue.size() || mQueue[mHead].mDue > stepTime)) return;
   // Frame waits from earlier steps fall due now, keeping their request order.
   mWaiting.clear();
   mWaiting.swap(mFrameWaiters);
   for (const FrameWaiter& w : mWaiting) {
     if (w.mStep < step) {
-      Item item;
-      item.mSequence = w.mSequence;
-      item.mStep = w.mStep;
-      insert(stepTime, w.mRequest, std::move(item));
+      insert(stepTime, w.mRequest, w.mStep).mSequence = w.mSequence;
     } else {
       mFrameWaiters.push_back(w);
     }
@@ -196,6 +195,7 @@ void Scheduler::runDue() {
     if (i == mHead) ++mHead;
     else mQueue.erase(mQueue.begin() + static_cast<std::ptrdiff_t>(i));
     Item item = std::move(mItems[e.mSlot]);
+    // What the call held goes with it, not when its slot is next used.
     mItems[e.mSlot].mOp = nullptr;
     mItems[e.mSlot].mGuard.reset();
     mFreeSlots.push_back(e.mSlot);

@@ -111,8 +111,9 @@ class Scheduler {
     return a.mDue < b.mDue || (a.mDue == b.mDue && a.mRequest < b.mRequest);
   }
 
-  void push(GameTime due, Item item);
-  void insert(GameTime due, std::uint64_t request, Item item);
+  // A new item on the queue, to be filled in at once: the reference lasts until the next one.
+  Item& push(GameTime due);
+  Item& insert(GameTime due, std::uint64_t request, std::uint64_t step);
   Running* findSequence(std::uint64_t id);
   void eraseSequence(std::uint64_t id);
   void resume(std::uint64_t sequenceId);
