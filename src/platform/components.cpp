@@ -86,12 +86,18 @@ float worldOpacity(const SceneObject& obj) {
 }
 
 bool HitArea::holds(const Kept& k) const {
-  return k.mAt != 0 && std::memcmp(&k.mCenter, &center, sizeof center) == 0 &&
-         std::memcmp(&k.mSize, &size, sizeof size) == 0 && !owner().transformSince(k.mAt);
+  if (k.mAt == 0 || std::memcmp(&k.mCenter, &center, sizeof center) != 0 ||
+      std::memcmp(&k.mSize, &size, sizeof size) != 0)
+    return false;
+  const std::uint64_t now = SceneObject::transformCount();
+  if (k.mHeldAt == now) return true;
+  if (owner().transformSince(k.mAt)) return false;
+  k.mHeldAt = now;
+  return true;
 }
 
 void HitArea::keep(Kept& k, const Box& box) const {
-  k.mAt = SceneObject::transformCount();
+  k.mAt = k.mHeldAt = SceneObject::transformCount();
   k.mCenter = center;
   k.mSize = size;
   k.mBox = box;

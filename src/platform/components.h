@@ -113,6 +113,9 @@ struct HitArea final : Copyable<HitArea> {
   // were: taps and hit tests ask again and again of cards that have not moved.
   struct Kept {
     std::uint64_t mAt = 0;  // SceneObject::transformCount() when worked out; 0: none
+    // The count when last found to hold: while no transform anywhere has changed since, it
+    // still does, without a walk up the chain.
+    mutable std::uint64_t mHeldAt = 0;
     Vec3 mCenter{}, mSize{};
     Box mBox{};
     Kept() = default;

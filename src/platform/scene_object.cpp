@@ -106,11 +106,17 @@ const Rotation& SceneObject::localRotation() const {
 
 Rotation SceneObject::worldRotation() const {
   // Angles are set through the transform, save where a copy is fitted, which forgets mRotation.
-  if (mWorldRotationAt != 0 && mHasRotation && sameBits(mRotationOf, mEuler) && !transformSince(mWorldRotationAt))
-    return mWorldRotation;
+  if (mWorldRotationAt != 0 && mHasRotation && sameBits(mRotationOf, mEuler)) {
+    const std::uint64_t now = transformCount();
+    if (mWorldRotationHeldAt == now) return mWorldRotation;
+    if (!transformSince(mWorldRotationAt)) {
+      mWorldRotationHeldAt = now;
+      return mWorldRotation;
+    }
+  }
   const Rotation& local = localRotation();
   mWorldRotation = mParent ? mParent->worldRotation() * local : local;
-  mWorldRotationAt = transformCount();
+  mWorldRotationAt = mWorldRotationHeldAt = transformCount();
   return mWorldRotation;
 }
 
@@ -122,9 +128,16 @@ Vec3 SceneObject::toWorld(Vec3 local) const {
 }
 
 Vec3 SceneObject::worldPosition() const {
-  if (mWorldPositionAt != 0 && !transformSince(mWorldPositionAt)) return mWorldPosition;
+  if (mWorldPositionAt != 0) {
+    const std::uint64_t now = transformCount();
+    if (mWorldPositionHeldAt == now) return mWorldPosition;
+    if (!transformSince(mWorldPositionAt)) {
+      mWorldPositionHeldAt = now;
+      return mWorldPosition;
+    }
+  }
   mWorldPosition = mParent ? mParent->toWorld(mPosition) : mPosition;
-  mWorldPositionAt = transformCount();
+  mWorldPositionAt = mWorldPositionHeldAt = transformCount();
   return mWorldPosition;
 }
 
