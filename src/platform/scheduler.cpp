@@ -36,7 +36,7 @@ Scheduler::Item& Scheduler::insert(GameTime due, std::uint64_t request, std::uin
     mQueue.erase(mQueue.begin(), mQueue.begin() + static_cast<std::ptrdiff_t>(mHead));
     mHead = 0;
   }
-  const Entry e{due, request, slot};
+  const Entry e{due, request, step, slot};
   // Most requests fall due after everything queued: they go at the end.
   if (mHead == mQueue.size() || !before(e, mQueue.back())) {
     mQueue.push_back(e);
@@ -51,7 +51,6 @@ Scheduler::Item& Scheduler::insert(GameTime due, std::uint64_t request, std::uin
   item.mSequence = 0;
   item.mGuard.reset();
   item.mGuarded = false;
-  item.mStep = step;
   return item;
 }
 
@@ -189,7 +188,7 @@ void Scheduler::runDue() {
   for (;;) {
     // Items requested during this step wait for a later one, though due.
     std::size_t i = mHead;
-    while (i < mQueue.size() && mQueue[i].mDue <= stepTime && mItems[mQueue[i].mSlot].mStep >= step) ++i;
+    while (i < mQueue.size() && mQueue[i].mDue <= stepTime && mQueue[i].mStep >= step) ++i;
     if (i == mQueue.size() || mQueue[i].mDue > stepTime) break;
     const Entry e = mQueue[i];
     if (i == mHead) ++mHead;

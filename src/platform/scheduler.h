@@ -84,7 +84,6 @@ class Scheduler {
     std::uint64_t mSequence = 0;  // resumes this sequence when not 0
     LifeGuard mGuard;
     bool mGuarded = false;
-    std::uint64_t mStep = 0;  // the step in which it was requested
   };
   struct Running {
     std::string mName;
@@ -105,6 +104,7 @@ class Scheduler {
   struct Entry {
     GameTime mDue;
     std::uint64_t mRequest;
+    std::uint64_t mStep;  // the step in which it was requested
     std::uint32_t mSlot;
   };
   static bool before(const Entry& a, const Entry& b) {

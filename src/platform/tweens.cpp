@@ -125,6 +125,7 @@ void Tweens::apply(Tween& t, float progress) {
 }
 
 void Tweens::step() {
+  if (mRunning.empty()) return;
   GameTime now = mScheduler.now();
   // The kept buffer, taken for this step: a notification that steps again gets one of its own.
   std::vector<std::uint64_t> ids;
