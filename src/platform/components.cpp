@@ -21,29 +21,53 @@ bool sameBits(Vec2 a, Vec2 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 }  // namespace
 
 void EdgeAnchor::onFrame() {
-  // Settled for the one input of the app its screen belongs to: only that input's room moves it.
-  if (mSettledFor && mSettledRoom == mSettledFor->roomVersion() && sameBits(mSettledEdge, edge)) return;
-  const Screen* s = owner().scene().screen();
+  Screen* s = owner().scene().screen();
   if (!s || !s->hasApp()) return;
-  const Input& input = s->app().input();
-  // Every step asks; the room changes only with the window.
-  if (mSettledFor == &input && mSettledRoom == input.roomVersion() && sameBits(mSettledEdge, edge)) return;
-  const EdgeRoom room = input.edgeRoom();
-  const Vec2 want{edge.x < 0 ? edge.x * room.left : edge.x * room.right,
-                  edge.y < 0 ? edge.y * room.bottom : edge.y * room.top};
-  if (want.x == mApplied.x && want.y == mApplied.y) {
+  Input& input = s->app().input();
+  // Settled for the one input of the app its screen belongs to: only that input's room moves it.
+  if (mSettledFor != &input || mSettledRoom != input.roomVersion() || !sameBits(mSettledEdge, edge)) {
+    const EdgeRoom room = input.edgeRoom();
+    const Vec2 want{edge.x < 0 ? edge.x * room.left : edge.x * room.right,
+                    edge.y < 0 ? edge.y * room.bottom : edge.y * room.top};
+    if (want.x != mApplied.x || want.y != mApplied.y) {
+      // The room is in UI units; the object's position is in its parent's frame.
+      const SceneObject* parent = owner().parent();
+      const float scale = parent && parent->worldScale() != 0 ? parent->worldScale() : 1.0f;
+      const Vec3 p = owner().localPosition();
+      owner().setLocalPosition(
+          Vec3{p.x + (want.x - mApplied.x) / scale, p.y + (want.y - mApplied.y) / scale, p.z});
+      mApplied = want;
+      return;
+    }
     mSettledFor = &input;
     mSettledRoom = input.roomVersion();
     mSettledEdge = edge;
-    return;
   }
-  // The room is in UI units; the object's position is in its parent's frame.
-  const SceneObject* parent = owner().parent();
-  const float scale = parent && parent->worldScale() != 0 ? parent->worldScale() : 1.0f;
-  const Vec3 p = owner().localPosition();
-  owner().setLocalPosition(
-      Vec3{p.x + (want.x - mApplied.x) / scale, p.y + (want.y - mApplied.y) / scale, p.z});
-  mApplied = want;
+  // Nothing to do until the room or the edge changes, and each wakes it.
+  if (!mWatch.mInput) {
+    mWatch.mInput = &input;
+    input.watchRoom(*this);
+  }
+  idleUntilWoken();
+}
+
+EdgeAnchor::~EdgeAnchor() { stopWatching(); }
+
+void EdgeAnchor::stopWatching() {
+  if (mWatch.mInput) mWatch.mInput->unwatchRoom(*this);
+  mWatch.mInput = nullptr;
+}
+
+void EdgeAnchor::setEdge(Vec2 e) {
+  if (sameBits(e, edge)) return;
+  edge = e;
+  stopWatching();
+  wakeFrames();
+}
+
+void EdgeAnchor::roomMoved() {
+  mWatch.mInput = nullptr;
+  wakeFrames();
 }
 
 float Label::measuredWidth() const {
@@ -62,12 +86,18 @@ float worldOpacity(const SceneObject& obj) {
 }
 
 bool HitArea::holds(const Kept& k) const {
-  return k.mAt != 0 && std::memcmp(&k.mCenter, &center, sizeof center) == 0 &&
-         std::memcmp(&k.mSize, &size, sizeof size) == 0 && !owner().transformSince(k.mAt);
+  if (k.mAt == 0 || std::memcmp(&k.mCenter, &center, sizeof center) != 0 ||
+      std::memcmp(&k.mSize, &size, sizeof size) != 0)
+    return false;
+  const std::uint64_t now = SceneObject::transformCount();
+  if (k.mHeldAt == now) return true;
+  if (owner().transformSince(k.mAt)) return false;
+  k.mHeldAt = now;
+  return true;
 }
 
 void HitArea::keep(Kept& k, const Box& box) const {
-  k.mAt = SceneObject::transformCount();
+  k.mAt = k.mHeldAt = SceneObject::transformCount();
   k.mCenter = center;
   k.mSize = size;
   k.mBox = box;

@@ -79,20 +79,37 @@ float worldOpacity(const SceneObject& obj);
 // the object moves outwards by the room beyond the design space on the sides it names
 // (x: -1 left, 1 right; y: -1 bottom, 1 top; 0 stays centred), less the screen's safe-area
 // insets. It moves by the change of that room only, so moves the game makes stay.
+// Once settled it leaves the frame walk until its input's room or its edge changes.
 class EdgeAnchor final : public Copyable<EdgeAnchor> {
  public:
+  // Read it freely; change it through setEdge, which wakes a settled anchor.
   Vec2 edge;
 
   EdgeAnchor() = default;
   explicit EdgeAnchor(Vec2 e) : edge(e) {}
+  ~EdgeAnchor() override;
+  void setEdge(Vec2 e);
   void onFrame() override;
 
  private:
+  friend class Input;
+  // The input's room moved: back into the walk.
+  void roomMoved();
+  void stopWatching();
+
   Vec2 mApplied{0, 0};  // UI units the object was moved by so far
   // The room and edge mApplied was worked out for: while they stay, there is nothing to do.
   const Input* mSettledFor = nullptr;
   std::uint64_t mSettledRoom = 0;
   Vec2 mSettledEdge{};
+  // The input that wakes it while settled; a copy hangs elsewhere and watches nothing yet.
+  struct Watch {
+    Input* mInput = nullptr;
+    Watch() = default;
+    Watch(const Watch&) {}
+    Watch& operator=(const Watch&) = delete;
+  };
+  Watch mWatch;
 };
 
 // A 3D box in the object's local units; the pointer hits it when enabled.
@@ -128,6 +145,9 @@ struct HitArea final : Copyable<HitArea> {
   // were: taps and hit tests ask again and again of cards that have not moved.
   struct Kept {
     std::uint64_t mAt = 0;  // SceneObject::transformCount() when worked out; 0: none
+    // The count when last found to hold: while no transform anywhere has changed since, it
+    // still does, without a walk up the chain.
+    mutable std::uint64_t mHeldAt = 0;
     Vec3 mCenter{}, mSize{};
     Box mBox{};
     Kept() = default;

@@ -26,12 +26,28 @@ Vec2 minus(Vec2 a, Vec2 b) { return Vec2{a.x - b.x, a.y - b.y}; }
 
 }  // namespace
 
+Input::~Input() {
+  for (EdgeAnchor* a : mRoomWatchers) a->mWatch.mInput = nullptr;
+}
+
+void Input::unwatchRoom(EdgeAnchor& anchor) {
+  const auto it = std::find(mRoomWatchers.begin(), mRoomWatchers.end(), &anchor);
+  if (it != mRoomWatchers.end()) mRoomWatchers.erase(it);
+}
+
+void Input::roomMoved() {
+  ++mRoomVersion;
+  std::vector<EdgeAnchor*> woken;
+  woken.swap(mRoomWatchers);
+  for (EdgeAnchor* a : woken) a->roomMoved();
+}
+
 void Input::setWindowSize(float widthPx, float heightPx) {
   if (widthPx <= 0 || heightPx <= 0) return;
   mWidthPx = widthPx;
   mHeightPx = heightPx;
   mPixelsToUi = 1.0f / std::min(widthPx / DESIGN_WIDTH, heightPx / DESIGN_HEIGHT);
-  ++mRoomVersion;
+  roomMoved();
 }
 
 void Input::setSafeInsets(float leftPx, float topPx, float rightPx, float bottomPx) {
@@ -40,7 +56,7 @@ void Input::setSafeInsets(float leftPx, float topPx, float rightPx, float bottom
   mInsetTop = sane(topPx);
   mInsetRight = sane(rightPx);
   mInsetBottom = sane(bottomPx);
-  ++mRoomVersion;
+  roomMoved();
 }
 
 EdgeRoom Input::edgeRoom() const {

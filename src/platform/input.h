@@ -13,6 +13,7 @@
 
 namespace ft {
 
+class EdgeAnchor;
 class Scene;
 class Trace;
 
@@ -27,6 +28,9 @@ struct EdgeRoom {
 class Input {
  public:
   explicit Input(const Clock* realClock = nullptr) : mRealClock(realClock) {}
+  ~Input();
+  Input(const Input&) = delete;
+  Input& operator=(const Input&) = delete;
 
   // The window in screen pixels; the design space is fitted inside it, centred.
   void setWindowSize(float widthPx, float heightPx);
@@ -40,6 +44,9 @@ class Input {
   EdgeRoom edgeRoom() const;
   // Moves whenever the window size or the insets are set: what edgeRoom() answers may differ.
   std::uint64_t roomVersion() const { return mRoomVersion; }
+  // Settled anchors, woken (and forgotten) at the next change of the room.
+  void watchRoom(EdgeAnchor& anchor) { mRoomWatchers.push_back(&anchor); }
+  void unwatchRoom(EdgeAnchor& anchor);
 
   // Events from the back end, in screen pixels; delivered at the next loop step.
   void press(int touchId, Vec2 px);
@@ -77,6 +84,7 @@ class Input {
     bool mDragging = false;
   };
   SceneObject* pressedObject(const Touch& t) const;
+  void roomMoved();
   void onPress(Scene& scene, Trace& trace, const Event& e);
   void onMove(Trace& trace, const Event& e);
   void onRelease(Scene& scene, Trace& trace, const Event& e);
@@ -85,6 +93,7 @@ class Input {
   float mWidthPx = DESIGN_WIDTH, mHeightPx = DESIGN_HEIGHT, mPixelsToUi = 1;
   float mInsetLeft = 0, mInsetTop = 0, mInsetRight = 0, mInsetBottom = 0;  // pixels
   std::uint64_t mRoomVersion = 0;
+  std::vector<EdgeAnchor*> mRoomWatchers;
   std::vector<Event> mQueue;
   std::map<int, Touch> mTouches;
   bool mBackQueued = false;

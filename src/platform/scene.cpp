@@ -149,14 +149,19 @@ void Scene::refreshDrawOrder() const {
 }
 
 void Scene::refreshHitOrder() const {
-  if (mHitVersion == mHitWalkVersion) return;
+  const bool collect = mHitVersion != mHitWalkVersion;
+  if (!collect && mHitSortVersion == mHitDepthVersion) return;
   // Only objects with hit areas, sorted among themselves: the same order they have in the
   // whole draw order, which a stable sort keeps.
-  mHitOrder.clear();
-  for (const auto& c : mRoot->mChildren) collectHits(*c, mHitOrder);
+  if (collect) {
+    mHitTreeOrder.clear();
+    for (const auto& c : mRoot->mChildren) collectHits(*c, mHitTreeOrder);
+    mHitVersion = mHitWalkVersion;
+  }
+  mHitOrder = mHitTreeOrder;
   sortByDepth(mHitOrder, mHitKeyed, [](const HitEntry& e) { return e.mObject; });
   std::reverse(mHitOrder.begin(), mHitOrder.end());
-  mHitVersion = mHitWalkVersion;
+  mHitSortVersion = mHitDepthVersion;
 }
 
 Scene::Scene(const TextMeasurer* measurer)

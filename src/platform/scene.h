@@ -205,6 +205,15 @@ class Scene {
   std::vector<WalkEntry> mWalkSnapshot;
   std::size_t mFoldedCount = 0;
   std::size_t mWalkAt = 0;  // the entry the walk is at, once it goes over the snapshot
+
+  // A change of depths above hit areas only: the hit order is sorted again from the same areas.
+  void noteHitDepthChange() {
+    mVersion = nextVersion();
+    mHitDepthVersion = mVersion;
+  }
+  std::uint64_t mHitDepthVersion = mVersion;
+  mutable std::uint64_t mHitSortVersion = 0;
+  mutable std::vector<HitEntry> mHitTreeOrder;  // the hit areas in tree order, as collected
 };
 
 }  // namespace ft

@@ -65,7 +65,8 @@ void SceneObject::setDepth(int d) {
   if (mDepth == d) return;
   mScene->willChange(nullptr);
   mDepth = d;
-  mScene->noteChange(mSubtreeHits != 0 ? Scene::HIT_WALK : Scene::NO_WALKS);
+  if (mSubtreeHits != 0) mScene->noteHitDepthChange();
+  else mScene->noteChange(Scene::NO_WALKS);
 }
 
 void SceneObject::addToSubtreeCounts(std::ptrdiff_t frames, std::ptrdiff_t hits) {
@@ -87,15 +88,15 @@ int SceneObject::worldDepth() const {
   return 0;
 }
 
+namespace {
+
+// Bits, not values: -0 and 0 make matrices that differ in the sign of a zero.
+bool sameBits(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
 const Rotation& SceneObject::localRotation() const {
-  // Bits, not values: -0 and 0 make matrices that differ in the sign of a zero.
-  auto bits = [](float f) {
-    std::uint32_t u;
-    std::memcpy(&u, &f, sizeof u);
-    return u;
-  };
-  if (!mHasRotation || bits(mRotationOf.x) != bits(mEuler.x) || bits(mRotationOf.y) != bits(mEuler.y) ||
-      bits(mRotationOf.z) != bits(mEuler.z)) {
+  if (!mHasRotation || !sameBits(mRotationOf, mEuler)) {
     mRotation = Rotation::fromEuler(mEuler);
     mRotationOf = mEuler;
     mHasRotation = true;
@@ -104,8 +105,19 @@ const Rotation& SceneObject::localRotation() const {
 }
 
 Rotation SceneObject::worldRotation() const {
+  // Angles are set through the transform, save where a copy is fitted, which forgets mRotation.
+  if (mWorldRotationAt != 0 && mHasRotation && sameBits(mRotationOf, mEuler)) {
+    const std::uint64_t now = transformCount();
+    if (mWorldRotationHeldAt == now) return mWorldRotation;
+    if (!transformSince(mWorldRotationAt)) {
+      mWorldRotationHeldAt = now;
+      return mWorldRotation;
+    }
+  }
   const Rotation& local = localRotation();
-  return mParent ? mParent->worldRotation() * local : local;
+  mWorldRotation = mParent ? mParent->worldRotation() * local : local;
+  mWorldRotationAt = mWorldRotationHeldAt = transformCount();
+  return mWorldRotation;
 }
 
 float SceneObject::worldScale() const { return mParent ? mParent->worldScale() * mScale : mScale; }
@@ -116,9 +128,16 @@ Vec3 SceneObject::toWorld(Vec3 local) const {
 }
 
 Vec3 SceneObject::worldPosition() const {
-  if (mWorldPositionAt != 0 && !transformSince(mWorldPositionAt)) return mWorldPosition;
+  if (mWorldPositionAt != 0) {
+    const std::uint64_t now = transformCount();
+    if (mWorldPositionHeldAt == now) return mWorldPosition;
+    if (!transformSince(mWorldPositionAt)) {
+      mWorldPositionHeldAt = now;
+      return mWorldPosition;
+    }
+  }
   mWorldPosition = mParent ? mParent->toWorld(mPosition) : mPosition;
-  mWorldPositionAt = transformCount();
+  mWorldPositionAt = mWorldPositionHeldAt = transformCount();
   return mWorldPosition;
 }
 

@@ -206,6 +206,13 @@ class SceneObject {
   // The last worldPosition() and transformCount() then (0: none); see transformSince.
   mutable Vec3 mWorldPosition{};
   mutable std::uint64_t mWorldPositionAt = 0;
+  // Likewise the last worldRotation(), while its own rotation is the one kept in mRotation.
+  mutable Rotation mWorldRotation;
+  mutable std::uint64_t mWorldRotationAt = 0;
+  // transformCount() when each was last found to hold: while no transform anywhere has changed
+  // since, it still does, without a walk up the chain.
+  mutable std::uint64_t mWorldPositionHeldAt = 0;
+  mutable std::uint64_t mWorldRotationHeldAt = 0;
   mutable std::array<Found, 4> mFound{};
   mutable std::size_t mNextFound = 0;
 };

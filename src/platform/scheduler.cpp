@@ -11,32 +11,67 @@ Scheduler::Scheduler(Trace* t) : mTrace(t ? t : &trace()) {}
 
 Scheduler::~Scheduler() { clear(); }
 
-void Scheduler::push(GameTime due, Item item) {
-  item.mStep = mStep;
-  mQueue.emplace(Key{due, mNextRequest++}, std::move(item));
+namespace {
+
+// Entries run off the front are dropped in one go once they are this many and half the list.
+constexpr std::size_t QUEUE_FRONT_KEPT = 32;
+
+}  // namespace
+
+Scheduler::Item& Scheduler::push(GameTime due) { return insert(due, mNextRequest++, mStep); }
+
+Scheduler::Item& Scheduler::insert(GameTime due, std::uint64_t request, std::uint64_t step) {
+  std::uint32_t slot;
+  if (!mFreeSlots.empty()) {
+    slot = mFreeSlots.back();
+    mFreeSlots.pop_back();
+  } else {
+    slot = static_cast<std::uint32_t>(mItems.size());
+    mItems.emplace_back();
+  }
+  if (mHead == mQueue.size()) {
+    mQueue.clear();
+    mHead = 0;
+  } else if (mHead >= QUEUE_FRONT_KEPT && mHead * 2 >= mQueue.size()) {
+    mQueue.erase(mQueue.begin(), mQueue.begin() + static_cast<std::ptrdiff_t>(mHead));
+    mHead = 0;
+  }
+  const Entry e{due, request, step, slot};
+  // Most requests fall due after everything queued: they go at the end.
+  if (mHead == mQueue.size() || !before(e, mQueue.back())) {
+    mQueue.push_back(e);
+  } else {
+    const auto at = std::upper_bound(mQueue.begin() + static_cast<std::ptrdiff_t>(mHead), mQueue.end(), e, before);
+    mQueue.insert(at, e);
+  }
+  // A slot used again holds what was left of the item run from it: every field is set anew.
+  Item& item = mItems[slot];
+  item.mName.clear();
+  item.mOp = nullptr;
+  item.mSequence = 0;
+  item.mGuard.reset();
+  item.mGuarded = false;
+  return item;
 }
 
 void Scheduler::callAfter(GameTime delay, std::string name, std::function<void()> op) {
-  Item item;
+  Item& item = push(mNow + std::max(delay, GameTime{0}));
   item.mName = std::move(name);
   item.mOp = std::move(op);
-  push(mNow + std::max(delay, GameTime{0}), std::move(item));
 }
 
 void Scheduler::callAfter(GameTime delay, std::string name, std::function<void()> op,
                           LifeGuard guard) {
-  Item item;
+  Item& item = push(mNow + std::max(delay, GameTime{0}));
   item.mName = std::move(name);
   item.mOp = std::move(op);
   item.mGuard = std::move(guard);
   item.mGuarded = true;
-  push(mNow + std::max(delay, GameTime{0}), std::move(item));
 }
 
 void Scheduler::at(GameTime due, std::function<void()> op) {
-  Item item;
+  Item& item = push(std::max(due, mNow));
   item.mOp = std::move(op);
-  push(std::max(due, mNow), std::move(item));
 }
 
 void Scheduler::startSequence(std::string name, Sequence seq) {
@@ -49,36 +84,48 @@ void Scheduler::startSequence(std::string name, Sequence seq, LifeGuard guard) {
 
 void Scheduler::startGuarded(std::string name, Sequence seq, LifeGuard guard, bool guarded) {
   if (!seq.isValid()) return;
-  mTrace->eventAt(mNow, "seq", name + " start");
+  mSeqLine.assign(name);
+  mSeqLine += " start";
+  mTrace->eventAt(mNow, "seq", mSeqLine);
   Sequence::Handle h = seq.release();
   std::uint64_t id = mNextSequence++;
   h.promise().mScheduler = this;
   h.promise().mId = id;
-  mSequences.emplace(id, Running{std::move(name), h, std::move(guard), guarded});
+  mSequences.emplace_back(id, Running{std::move(name), h, std::move(guard), guarded});
   resume(id);
 }
 
+Scheduler::Running* Scheduler::findSequence(std::uint64_t id) {
+  const auto it = std::lower_bound(mSequences.begin(), mSequences.end(), id,
+                                   [](const auto& s, std::uint64_t want) { return s.first < want; });
+  return it != mSequences.end() && it->first == id ? &it->second : nullptr;
+}
+
+void Scheduler::eraseSequence(std::uint64_t id) {
+  const auto it = std::lower_bound(mSequences.begin(), mSequences.end(), id,
+                                   [](const auto& s, std::uint64_t want) { return s.first < want; });
+  if (it != mSequences.end() && it->first == id) mSequences.erase(it);
+}
+
 void Scheduler::resume(std::uint64_t id) {
-  auto it = mSequences.find(id);
-  if (it == mSequences.end()) return;
-  if (it->second.mGuarded && it->second.mGuard.expired()) {
-    Sequence::Handle h = it->second.mHandle;
-    mSequences.erase(it);
+  Running* r = findSequence(id);
+  if (!r) return;
+  Sequence::Handle h = r->mHandle;
+  if (r->mGuarded && r->mGuard.expired()) {
+    eraseSequence(id);
     h.destroy();
     return;
   }
-  Sequence::Handle h = it->second.mHandle;
+  // The body may start sequences of its own: r may move.
   h.resume();
   if (h.done()) {
-    mSequences.erase(id);
+    eraseSequence(id);
     h.destroy();
   }
 }
 
 void Scheduler::resumeAfter(std::uint64_t id, GameTime delay) {
-  Item item;
-  item.mSequence = id;
-  push(mNow + std::max(delay, GameTime{0}), std::move(item));
+  push(mNow + std::max(delay, GameTime{0})).mSequence = id;
 }
 
 void Scheduler::resumeNextFrame(std::uint64_t id) {
@@ -98,12 +145,12 @@ void Scheduler::removeFrameCallback(FrameCallbackId id) {
 }
 
 std::optional<GameTime> Scheduler::nextDue() const {
-  if (mQueue.empty()) return std::nullopt;
-  return mQueue.begin()->first.first;
+  if (mHead == mQueue.size()) return std::nullopt;
+  return mQueue[mHead].mDue;
 }
 
 bool Scheduler::hasPending() const {
-  return !mQueue.empty() || !mFrameWaiters.empty() || !mSequences.empty();
+  return mHead != mQueue.size() || !mFrameWaiters.empty() || !mSequences.empty();
 }
 
 void Scheduler::beginStep(GameTime t) {
@@ -125,27 +172,33 @@ void Scheduler::runFrameCallbacks() {
 void Scheduler::runDue() {
   const GameTime stepTime = mNow;
   const std::uint64_t step = mStep;
+  // Most steps of most screens have nothing due.
+  if (mFrameWaiters.empty() && (mHead == mQueue.size() || mQueue[mHead].mDue > stepTime)) return;
   // Frame waits from earlier steps fall due now, keeping their request order.
-  std::vector<FrameWaiter> waiting;
-  waiting.swap(mFrameWaiters);
-  for (const FrameWaiter& w : waiting) {
+  mWaiting.clear();
+  mWaiting.swap(mFrameWaiters);
+  for (const FrameWaiter& w : mWaiting) {
     if (w.mStep < step) {
-      Item item;
-      item.mSequence = w.mSequence;
-      item.mStep = w.mStep;
-      mQueue.emplace(Key{stepTime, w.mRequest}, std::move(item));
+      insert(stepTime, w.mRequest, w.mStep).mSequence = w.mSequence;
     } else {
       mFrameWaiters.push_back(w);
     }
   }
   std::optional<GameTime> sampled;
   for (;;) {
-    auto it = mQueue.begin();
-    while (it != mQueue.end() && it->first.first <= stepTime && it->second.mStep >= step) ++it;
-    if (it == mQueue.end() || it->first.first > stepTime) break;
-    GameTime due = it->first.first;
-    Item item = std::move(it->second);
-    mQueue.erase(it);
+    // Items requested during this step wait for a later one, though due.
+    std::size_t i = mHead;
+    while (i < mQueue.size() && mQueue[i].mDue <= stepTime && mQueue[i].mStep >= step) ++i;
+    if (i == mQueue.size() || mQueue[i].mDue > stepTime) break;
+    const Entry e = mQueue[i];
+    if (i == mHead) ++mHead;
+    else mQueue.erase(mQueue.begin() + static_cast<std::ptrdiff_t>(i));
+    Item item = std::move(mItems[e.mSlot]);
+    // What the call held goes with it, not when its slot is next used.
+    mItems[e.mSlot].mOp = nullptr;
+    mItems[e.mSlot].mGuard.reset();
+    mFreeSlots.push_back(e.mSlot);
+    const GameTime due = e.mDue;
     mNow = due;
     if (item.mGuarded && item.mGuard.expired()) continue;
     if (mBeforeMoment && sampled != due) {
@@ -164,6 +217,9 @@ void Scheduler::runDue() {
 
 void Scheduler::clear() {
   mQueue.clear();
+  mHead = 0;
+  mItems.clear();
+  mFreeSlots.clear();
   mFrameWaiters.clear();
   mFrameCallbacks.clear();
   // Destroying a frame runs its locals' destructors; none of them may start new work.

@@ -15,7 +15,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,7 +84,6 @@ class Scheduler {
     std::uint64_t mSequence = 0;  // resumes this sequence when not 0
     LifeGuard mGuard;
     bool mGuarded = false;
-    std::uint64_t mStep = 0;  // the step in which it was requested
   };
   struct Running {
     std::string mName;
@@ -102,9 +100,22 @@ class Scheduler {
     FrameCallbackId mId;
     std::function<void()> mOp;
   };
-  using Key = std::pair<GameTime, std::uint64_t>;
+  // The queue's order: (due time, request number); the item lives in its slot of mItems.
+  struct Entry {
+    GameTime mDue;
+    std::uint64_t mRequest;
+    std::uint64_t mStep;  // the step in which it was requested
+    std::uint32_t mSlot;
+  };
+  static bool before(const Entry& a, const Entry& b) {
+    return a.mDue < b.mDue || (a.mDue == b.mDue && a.mRequest < b.mRequest);
+  }
 
-  void push(GameTime due, Item item);
+  // A new item on the queue, to be filled in at once: the reference lasts until the next one.
+  Item& push(GameTime due);
+  Item& insert(GameTime due, std::uint64_t request, std::uint64_t step);
+  Running* findSequence(std::uint64_t id);
+  void eraseSequence(std::uint64_t id);
   void resume(std::uint64_t sequenceId);
   void startGuarded(std::string name, Sequence seq, LifeGuard guard, bool guarded);
 
@@ -114,12 +125,17 @@ class Scheduler {
   std::uint64_t mNextRequest = 1;
   std::uint64_t mNextSequence = 1;
   FrameCallbackId mNextFrameCallback = 1;
-  // Nodes from the pool: thousands of calls, waits and tween ends come and go each match.
-  std::map<Key, Item, std::less<Key>, object_pool::Allocator<std::pair<const Key, Item>>> mQueue;
-  std::map<std::uint64_t, Running, std::less<std::uint64_t>,
-           object_pool::Allocator<std::pair<const std::uint64_t, Running>>>
-      mSequences;
+  // Thousands of calls, waits and tween ends come and go each match, a few dozen at a time:
+  // a sorted list whose front is mHead, over slots used again, allocates only as it grows.
+  std::vector<Entry> mQueue;
+  std::size_t mHead = 0;
+  std::vector<Item> mItems;
+  std::vector<std::uint32_t> mFreeSlots;
+  // By id, which only grows: a new sequence goes at the end.
+  std::vector<std::pair<std::uint64_t, Running>> mSequences;
   std::vector<FrameWaiter> mFrameWaiters;
+  std::vector<FrameWaiter> mWaiting;  // runDue's working list, kept to spare an allocation
+  std::string mSeqLine;  // "<name> start", its memory used again
   std::vector<FrameCallback> mFrameCallbacks;
   std::function<void()> mBeforeMoment;
 };

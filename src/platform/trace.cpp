@@ -76,7 +76,13 @@ void Trace::eventAt(GameTime t, std::string_view kind, std::string_view details)
   const bool outer = !mWriting;
   mWriting = true;
   line.clear();
-  appendTime(line, t);
+  if (!mHasTimeText || mTimeOf != t) {
+    mTimeText.clear();
+    appendTime(mTimeText, t);
+    mTimeOf = t;
+    mHasTimeText = true;
+  }
+  line += mTimeText;
   line += ' ';
   line += kind;
   if (!details.empty()) {

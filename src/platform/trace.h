@@ -54,6 +54,10 @@ class Trace {
   std::size_t mKeepLast = 0;
   mutable std::size_t mNextInRing = 0;  // the oldest line once the ring is full
   std::string mLine;  // the line being written, its memory used again
+  // The last time written and its text: many lines of a step share their time.
+  GameTime mTimeOf{0};
+  std::string mTimeText;
+  bool mHasTimeText = false;
   bool mWriting = false;
   std::function<GameTime()> mTimeSource;
   std::FILE* mEcho = nullptr;

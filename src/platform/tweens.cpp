@@ -24,15 +24,44 @@ float applyEase(Ease e, float t) {
   return t;
 }
 
+std::vector<Tweens::Ref>::iterator Tweens::find(std::uint64_t id) {
+  const auto at = std::lower_bound(mRunning.begin(), mRunning.end(), id,
+                                   [](const Ref& r, std::uint64_t want) { return r.mId < want; });
+  return at != mRunning.end() && at->mId == id ? at : mRunning.end();
+}
+
+void Tweens::end(std::vector<Ref>::iterator at) {
+  Tween& t = mSlots[at->mSlot];
+  // What the notifications hold goes now, as it would with the tween.
+  t.mOnStep = nullptr;
+  t.mOnEnd = nullptr;
+  mFreeSlots.push_back(at->mSlot);
+  mRunning.erase(at);
+}
+
 void Tweens::start(Tween tween) {
   // One tween of a kind per object: the newcomer replaces the running one.
-  std::erase_if(mTweens, [&](const auto& kv) {
-    return kv.second.mObject == tween.mObject && kv.second.mKind == tween.mKind;
-  });
+  for (auto it = mRunning.begin(); it != mRunning.end();) {
+    const Tween& t = mSlots[it->mSlot];
+    if (t.mObject == tween.mObject && t.mKind == tween.mKind) {
+      end(it);
+      break;
+    }
+    ++it;
+  }
   std::uint64_t id = mNextId++;
-  GameTime end = tween.mStart + tween.mDuration;
-  mTweens.emplace(id, std::move(tween));
-  mScheduler.at(end, [this, id] { finish(id); });
+  GameTime endAt = tween.mStart + tween.mDuration;
+  std::uint32_t slot;
+  if (!mFreeSlots.empty()) {
+    slot = mFreeSlots.back();
+    mFreeSlots.pop_back();
+    mSlots[slot] = std::move(tween);
+  } else {
+    slot = static_cast<std::uint32_t>(mSlots.size());
+    mSlots.push_back(std::move(tween));
+  }
+  mRunning.push_back(Ref{id, slot});
+  mScheduler.at(endAt, [this, id] { finish(id); });
 }
 
 void Tweens::moveTo(SceneObject& obj, Vec3 local, GameTime dur, Ease ease,
@@ -62,14 +91,20 @@ void Tweens::fadeTo(SceneObject& obj, float alpha, GameTime dur, std::function<v
 }
 
 void Tweens::stopMove(SceneObject& obj) {
-  std::erase_if(mTweens, [&](const auto& kv) {
-    return kv.second.mObject == &obj && kv.second.mKind == Kind::Move;
-  });
+  for (auto it = mRunning.begin(); it != mRunning.end(); ++it) {
+    const Tween& t = mSlots[it->mSlot];
+    if (t.mObject == &obj && t.mKind == Kind::Move) {
+      end(it);
+      return;
+    }
+  }
 }
 
 bool Tweens::isMoving(const SceneObject& obj) const {
-  for (const auto& [id, t] : mTweens)
+  for (const Ref& r : mRunning) {
+    const Tween& t = mSlots[r.mSlot];
     if (t.mObject == &obj && t.mKind == Kind::Move) return true;
+  }
   return false;
 }
 
@@ -90,17 +125,20 @@ void Tweens::apply(Tween& t, float progress) {
 }
 
 void Tweens::step() {
+  if (mRunning.empty()) return;
   GameTime now = mScheduler.now();
   // The kept buffer, taken for this step: a notification that steps again gets one of its own.
   std::vector<std::uint64_t> ids;
   ids.swap(mStepIds);
   ids.clear();
-  for (const auto& [id, t] : mTweens)
-    if (t.mStart < now && !t.mObject->isDestroyed()) ids.push_back(id);
+  for (const Ref& r : mRunning) {
+    const Tween& t = mSlots[r.mSlot];
+    if (t.mStart < now && !t.mObject->isDestroyed()) ids.push_back(r.mId);
+  }
   for (std::uint64_t id : ids) {
-    auto it = mTweens.find(id);  // an earlier onStep may have replaced it
-    if (it == mTweens.end()) continue;
-    Tween& t = it->second;
+    const auto it = find(id);  // an earlier onStep may have replaced it
+    if (it == mRunning.end()) continue;
+    Tween& t = mSlots[it->mSlot];
     GameTime elapsed = now - t.mStart;
     if (elapsed >= t.mDuration) continue;  // its end item sets the end value
     apply(t, static_cast<float>(toSeconds(elapsed) / toSeconds(t.mDuration)));
@@ -114,7 +152,8 @@ void Tweens::step() {
 
 void Tweens::sampleAtNow() {
   const GameTime now = mScheduler.now();
-  for (auto& [id, t] : mTweens) {
+  for (const Ref& r : mRunning) {
+    Tween& t = mSlots[r.mSlot];
     if (t.mKind == Kind::Turn || t.mStart >= now || t.mObject->isDestroyed()) continue;
     const GameTime elapsed = now - t.mStart;
     if (elapsed >= t.mDuration) continue;  // its end item sets the end value
@@ -123,10 +162,10 @@ void Tweens::sampleAtNow() {
 }
 
 void Tweens::finish(std::uint64_t id) {
-  auto it = mTweens.find(id);
-  if (it == mTweens.end()) return;  // replaced or stopped
-  Tween t = std::move(it->second);
-  mTweens.erase(it);
+  const auto it = find(id);
+  if (it == mRunning.end()) return;  // replaced or stopped
+  Tween t = std::move(mSlots[it->mSlot]);
+  end(it);
   if (t.mObject->isDestroyed()) return;
   apply(t, 1.0f);
   if (t.mOnStep) t.mOnStep();
@@ -134,7 +173,15 @@ void Tweens::finish(std::uint64_t id) {
 }
 
 void Tweens::dropDestroyed() {
-  std::erase_if(mTweens, [](const auto& kv) { return kv.second.mObject->isDestroyed(); });
+  for (auto it = mRunning.begin(); it != mRunning.end();) {
+    if (mSlots[it->mSlot].mObject->isDestroyed()) {
+      const std::size_t at = static_cast<std::size_t>(it - mRunning.begin());
+      end(it);
+      it = mRunning.begin() + static_cast<std::ptrdiff_t>(at);
+    } else {
+      ++it;
+    }
+  }
 }
 
 }  // namespace ft

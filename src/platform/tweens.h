@@ -10,7 +10,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/game_time.h"
@@ -46,8 +46,8 @@ class Tweens {
   // Stops without the end notification.
   void stopMove(SceneObject& obj);
   bool isMoving(const SceneObject& obj) const;
-  bool isAnimating() const { return !mTweens.empty(); }
-  std::size_t count() const { return mTweens.size(); }
+  bool isAnimating() const { return !mRunning.empty(); }
+  std::size_t count() const { return mRunning.size(); }
 
   // Loop phase: every tween started before this step takes its value at now.
   void step();
@@ -56,7 +56,11 @@ class Tweens {
   void sampleAtNow();
   // Forget tweens of destroyed objects before they are freed (the safe point).
   void dropDestroyed();
-  void clear() { mTweens.clear(); }
+  void clear() {
+    mRunning.clear();
+    mSlots.clear();
+    mFreeSlots.clear();
+  }
 
  private:
   enum class Kind { Move, Turn, Fade };
@@ -68,14 +72,25 @@ class Tweens {
     Ease mEase;
     std::function<void()> mOnStep, mOnEnd;
   };
+  // A tween's place in the running order: by id, which only grows.
+  struct Ref {
+    std::uint64_t mId;
+    std::uint32_t mSlot;
+  };
   void start(Tween tween);
   void apply(Tween& t, float progress);
   void finish(std::uint64_t id);
+  // The running order's entry of id, or its end.
+  std::vector<Ref>::iterator find(std::uint64_t id);
+  // Takes it out of the running order; its slot is used again.
+  void end(std::vector<Ref>::iterator at);
 
   Scheduler& mScheduler;
   std::uint64_t mNextId = 1;
-  std::map<std::uint64_t, Tween, std::less<std::uint64_t>, object_pool::Allocator<std::pair<const std::uint64_t, Tween>>>
-      mTweens;  // nodes from the pool: a match starts thousands
+  // A match starts thousands, a few at a time: slots used again, not a node per tween.
+  std::vector<Tween> mSlots;
+  std::vector<std::uint32_t> mFreeSlots;
+  std::vector<Ref> mRunning;
   std::vector<std::uint64_t> mStepIds;  // step's list of due tweens, kept to spare an allocation
 };
 

@@ -13,7 +13,7 @@ void moveToLeftHandedPlace(SceneObject& obj, const SceneObject* place) {
   if (!place) return;
   const Vec3 p = place->localPosition();
   obj.setLocalPosition(Vec3{p.x, p.y, obj.localPosition().z});
-  if (auto* anchor = obj.get<EdgeAnchor>()) anchor->edge.x = -anchor->edge.x;
+  if (auto* anchor = obj.get<EdgeAnchor>()) anchor->setEdge(Vec2{-anchor->edge.x, anchor->edge.y});
 }
 
 }  // namespace ft

@@ -97,7 +97,7 @@ TEST(EdgeAnchor, AnswersChangesAfterResting) {
   rest();
   EXPECT_FLOAT_EQ(deck.worldPosition().x, 1000) << "the insets alone";
 
-  anchor.edge.x = -anchor.edge.x;
+  anchor.setEdge(Vec2{-anchor.edge.x, anchor.edge.y});
   rest();
   EXPECT_FLOAT_EQ(deck.worldPosition().x, 800 - 300) << "the edge mirrored";
 
@@ -105,6 +105,68 @@ TEST(EdgeAnchor, AnswersChangesAfterResting) {
   h.app().input().setWindowSize(1920, 1080);
   rest();
   EXPECT_FLOAT_EQ(deck.worldPosition().x, 800);
+}
+
+
+// A settled anchor sits out the frames; each way it can be resting when the room changes
+// must still bring it to the new room.
+TEST(EdgeAnchor, ARestingAnchorFollowsTheRoomHoweverItRests) {
+  enum class Rest { Shown, HiddenThenShown, CopiedWhileResting, UnderAMovedParent };
+  struct Case {
+    const char* what;
+    Rest rest;
+  };
+  const Case cases[] = {
+      {"shown all along", Rest::Shown},
+      {"hidden through the change", Rest::HiddenThenShown},
+      {"a copy made while it rested", Rest::CopiedWhileResting},
+      {"moved to another parent while resting", Rest::UnderAMovedParent},
+  };
+  for (const Case& c : cases) {
+    test::BlankHarness h;
+    SceneObject& holder = h.scene().create("Holder", h.scene().root());
+    SceneObject& other = h.scene().create("Other", h.scene().root());
+    SceneObject& deck = h.scene().create("Deck", holder);
+    deck.setLocalPosition({800, 0, 0});
+    deck.addComponent<EdgeAnchor>(Vec2{1, 0});
+    h.app().input().setWindowSize(2520, 1080);  // 300 units each side
+    for (int i = 0; i < 5; ++i) h.step();
+    ASSERT_FLOAT_EQ(deck.worldPosition().x, 1100) << c.what;
+
+    SceneObject* watched = &deck;
+    if (c.rest == Rest::HiddenThenShown) deck.setActive(false);
+    if (c.rest == Rest::CopiedWhileResting) watched = &h.scene().instantiate(deck, h.scene().root());
+    if (c.rest == Rest::UnderAMovedParent) deck.setParent(other, true);
+    for (int i = 0; i < 3; ++i) h.step();
+    h.app().input().setWindowSize(1920, 1080);
+    for (int i = 0; i < 3; ++i) h.step();
+    if (c.rest == Rest::HiddenThenShown) {
+      EXPECT_FLOAT_EQ(deck.worldPosition().x, 1100) << c.what << ": hidden, it stays put";
+      deck.setActive(true);
+      h.step();
+    }
+    EXPECT_FLOAT_EQ(watched->worldPosition().x, 800) << c.what;
+  }
+}
+
+// An anchor freed while it rests is forgotten by its input: later changes of the room reach
+// only those still there.
+TEST(EdgeAnchor, AnAnchorFreedWhileRestingIsForgotten) {
+  test::BlankHarness h;
+  SceneObject& gone = h.scene().create("Gone", h.scene().root());
+  gone.addComponent<EdgeAnchor>(Vec2{-1, 0});
+  SceneObject& stays = h.scene().create("Stays", h.scene().root());
+  stays.addComponent<EdgeAnchor>(Vec2{-1, 0});
+  h.app().input().setWindowSize(2520, 1080);
+  for (int i = 0; i < 3; ++i) h.step();
+  h.scene().destroy(gone);
+  h.step();  // freed at the safe point
+  h.app().input().setWindowSize(1920, 1080);
+  h.step();
+  EXPECT_FLOAT_EQ(stays.worldPosition().x, 0);
+  h.app().input().setWindowSize(2520, 1080);
+  h.step();
+  EXPECT_FLOAT_EQ(stays.worldPosition().x, -300);
 }
 
 }  // namespace

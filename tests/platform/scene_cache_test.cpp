@@ -87,6 +87,17 @@ std::vector<std::string> expectedFrames(Scene& scene) {
 
 // A seeded storm of changes: after each, the cached order and hits equal fresh ones, and a frame
 // walk reaches exactly the components a walk over the whole tree would.
+// The world rotation worked out afresh, level by level, keeping nothing.
+Rotation freshWorldRotation(const SceneObject& o) {
+  const Rotation local = Rotation::fromEuler(o.eulerAngles());
+  return o.parent() ? freshWorldRotation(*o.parent()) * local : local;
+}
+
+void expectSameRotation(const Rotation& kept, const Rotation& fresh, const std::string& what) {
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(kept.m[r][c], fresh.m[r][c]) << what << " [" << r << "][" << c << "]";
+}
+
 TEST(SceneCache, DrawOrderAndHitsFollowEveryChange) {
   Scene scene;
   Random random(11);
@@ -217,9 +228,13 @@ TEST(SceneCache, KeptHitBoundsFollowEveryChangeAbove) {
     (void)area.reachXY();
     (void)card.worldPosition();
     (void)middle.worldPosition();
+    (void)card.worldRotation();
+    (void)middle.worldRotation();
     change();
-    for (const SceneObject* o : {&card, &middle})
+    for (const SceneObject* o : {&card, &middle}) {
       EXPECT_EQ(o->worldPosition(), o->parent()->toWorld(o->localPosition())) << what << ": " << o->name();
+      expectSameRotation(o->worldRotation(), freshWorldRotation(*o), what + ": " + o->name());
+    }
     const Box kept = area.worldBounds(), fresh = cornerByCorner(area);
     EXPECT_EQ(kept.mMin, fresh.mMin) << what;
     EXPECT_EQ(kept.mMax, fresh.mMax) << what;
@@ -232,6 +247,22 @@ TEST(SceneCache, KeptHitBoundsFollowEveryChangeAbove) {
 
 // A kept copy made again elsewhere places its parts anew, whatever they answered before.
 TEST(SceneCache, AReusedCopysPartsHaveTheirNewWorldPlaces) {
+  // The rotations too, from parts turned before the copy was kept.
+  {
+    Scene scene;
+    SceneObject& templ = scene.create("card", scene.templates());
+    scene.create("face", templ).setEulerAngles({0, 180, 0});
+    SceneObject& pile = scene.create("pile", scene.root());
+    pile.setEulerAngles({0, 0, 90});
+    SceneObject& first = scene.instantiate(templ, scene.root());
+    first.child("face")->setEulerAngles({0, 0, 15});
+    (void)first.child("face")->worldRotation();
+    scene.destroyToKeep(first, templ);
+    scene.collectDestroyed();
+    SceneObject* again = scene.reuse(templ, pile);
+    ASSERT_NE(again, nullptr);
+    expectSameRotation(again->child("face")->worldRotation(), freshWorldRotation(*again->child("face")), "reused face");
+  }
   Scene scene;
   SceneObject& templ = scene.create("card", scene.templates());
   scene.create("face", templ).setLocalPosition({0, 30, 0});

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -169,6 +171,70 @@ TEST(Scheduler, FrameCallbacksRunEveryStepUntilRemoved) {
   h.scheduler().removeFrameCallback(id);
   h.advanceFrames(3);
   EXPECT_EQ(count, 3);
+}
+
+
+// Many calls requested out of time order, with ties, some from inside others, and more than
+// run in one step: each runs at its due time, ties in request order, whatever the queue's
+// history (calls run, their room used again, calls put in between queued ones).
+TEST(Scheduler, AQueueWithAHistoryStillRunsByTimeThenRequest) {
+  BlankHarness h;
+  Scheduler& s = h.scheduler();
+  struct Expected {
+    GameTime mDue;
+    int mRequest;
+    std::string mName;
+  };
+  std::vector<Expected> expected;
+  std::vector<std::string> ran;
+  int requests = 0;
+  // Due times in tenths of a second, scattered so that later requests often fall due earlier.
+  auto request = [&](GameTime from, int tenths, const std::string& name, std::function<void()> also) {
+    expected.push_back({from + seconds(tenths / 10.0), requests++, name});
+    s.callAfter(seconds(tenths / 10.0), name, [&ran, name, also] {
+      ran.push_back(name);
+      if (also) also();
+    });
+  };
+  for (int i = 0; i < 80; ++i) {
+    const int tenths = (i * 37) % 23;  // 0..22, each several times
+    std::function<void()> nested;
+    if (i % 9 == 0) {
+      // Requested while the queue is being run: after everything queued at its time.
+      nested = [&, i, tenths] { request(seconds(tenths / 10.0), (i % 4) + 1, "nested" + std::to_string(i), {}); };
+    }
+    request(GameTime{0}, tenths, "call" + std::to_string(i), nested);
+  }
+  h.advance(seconds(4));
+  std::stable_sort(expected.begin(), expected.end(), [](const Expected& a, const Expected& b) {
+    return a.mDue < b.mDue || (a.mDue == b.mDue && a.mRequest < b.mRequest);
+  });
+  std::vector<std::string> want;
+  for (const Expected& e : expected) want.push_back(e.mName);
+  EXPECT_EQ(ran, want);
+  EXPECT_FALSE(s.hasPending());
+  EXPECT_FALSE(s.nextDue().has_value());
+}
+
+Sequence frameThenCall(std::vector<std::string>& ran, Scheduler& s) {
+  co_await nextFrame();
+  ran.push_back("after frame");
+  s.callAfter(GameTime{0}, "zero", [&ran] { ran.push_back("zero"); });
+  co_await nextFrame();
+  ran.push_back("after second frame");
+}
+
+// A frame wait falls due at the next step's time with its own request number: a call requested
+// after it and due then runs after it, one requested before it runs before it.
+TEST(Scheduler, FrameWaitsTakeTheirPlaceAmongCallsDueAtTheStep) {
+  BlankHarness h;
+  Scheduler& s = h.scheduler();
+  std::vector<std::string> ran;
+  s.callAfter(FRAME_PERIOD, "before", [&] { ran.push_back("before"); });
+  s.startSequence("frames", frameThenCall(ran, s));
+  s.callAfter(FRAME_PERIOD, "after", [&] { ran.push_back("after"); });
+  h.advanceFrames(3);
+  EXPECT_EQ(ran, (std::vector<std::string>{"before", "after frame", "after", "zero", "after second frame"}));
 }
 
 }  // namespace

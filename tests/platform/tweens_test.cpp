@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "platform/components.h"
@@ -151,6 +153,71 @@ TEST(Tweens, ZeroDurationEndsAtTheNextStepWithItsValue) {
   h.step();
   EXPECT_TRUE(ended);
   EXPECT_EQ(card.localPosition(), (Vec3{5, 5, 5}));
+}
+
+
+// Many tweens at once, started, replaced and stopped from inside one another's notifications:
+// each that is not replaced or stopped ends once, at its own time, with its value, and the
+// next steps still find the ones started since.
+TEST(Tweens, ChainsStartedReplacedAndStoppedFromNotificationsEachEndOnce) {
+  BlankHarness h;
+  Tweens& tw = h.tweens();
+  constexpr int OBJECTS = 24;
+  std::vector<SceneObject*> cards;
+  for (int i = 0; i < OBJECTS; ++i) cards.push_back(&h.scene().create("card" + std::to_string(i), h.scene().root()));
+  std::vector<std::string> ends;
+  auto note = [&](const std::string& what) { ends.push_back(Trace::formatTime(h.scheduler().now()) + " " + what); };
+  for (int i = 0; i < OBJECTS; ++i) {
+    SceneObject& card = *cards[i];
+    const double first = 0.1 * (i % 4 + 1);
+    tw.moveTo(card, {100, 0, 0}, seconds(first), Ease::Linear, [&, i] {
+      note("first " + std::to_string(i));
+      tw.moveTo(*cards[i], {200, 0, 0}, seconds(0.1), Ease::Linear, [&, i] { note("second " + std::to_string(i)); });
+    });
+    if (i % 3 == 0) tw.moveTo(card, {-100, 0, 0}, seconds(0.05), Ease::Linear, [&, i] { note("replaced " + std::to_string(i)); });
+  }
+  // The first step of a turn stops card 1's move and starts a fade on card 2.
+  bool stopped = false;
+  tw.turnTo(*cards[0], {0, 0, 90}, seconds(0.2), Ease::OutQuad, [&] {
+    if (stopped) return;
+    stopped = true;
+    tw.stopMove(*cards[1]);
+    tw.fadeTo(*cards[2], 0.5f, seconds(0.1), [&] { note("fade 2"); });
+  });
+  EXPECT_EQ(tw.count(), static_cast<std::size_t>(OBJECTS + 1));
+  h.advance(seconds(1));
+
+  std::vector<std::string> want;
+  const auto at = [](double s) { return Trace::formatTime(seconds(s)); };
+  for (int i = 0; i < OBJECTS; i += 3) want.push_back(at(0.05) + " replaced " + std::to_string(i));
+  // The fade began at the first step after the start, one frame in.
+  const std::string fadeEnd = Trace::formatTime(FRAME_PERIOD + seconds(0.1));
+  for (int slot = 1; slot <= 5; ++slot) {
+    for (int i = 0; i < OBJECTS; ++i) {
+      if (i % 3 == 0 || i == 1) continue;
+      if (i % 4 + 1 == slot) want.push_back(at(0.1 * slot) + " first " + std::to_string(i));
+    }
+    for (int i = 0; i < OBJECTS; ++i) {
+      if (i % 3 == 0 || i == 1) continue;
+      if (i % 4 + 2 == slot) want.push_back(at(0.1 * slot) + " second " + std::to_string(i));
+    }
+  }
+  // The fade's end goes in its place by time.
+  std::stable_sort(want.begin(), want.end(), [](const std::string& a, const std::string& b) {
+    return a.substr(0, a.find(' ')) < b.substr(0, b.find(' '));
+  });
+  const auto fadeAt = std::find_if(want.begin(), want.end(), [&](const std::string& w) {
+    return w.substr(0, w.find(' ')) > fadeEnd;
+  });
+  want.insert(fadeAt, fadeEnd + " fade 2");
+  EXPECT_EQ(ends, want);
+  EXPECT_EQ(tw.count(), 0u);
+  for (int i = 0; i < OBJECTS; ++i) {
+    const float x = i % 3 == 0 ? -100.0f : i == 1 ? cards[1]->localPosition().x : 200.0f;
+    EXPECT_EQ(cards[i]->localPosition().x, x) << i;
+  }
+  EXPECT_LT(cards[1]->localPosition().x, 100) << "stopped on its way";
+  EXPECT_FLOAT_EQ(cards[2]->get<Opacity>()->alpha, 0.5f);
 }
 
 }  // namespace
