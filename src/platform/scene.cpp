@@ -325,8 +325,9 @@ bool Scene::refitTree(SceneObject& to, const SceneObject& from, std::vector<Comp
   std::size_t at = 0, frames = 0;
   for (const auto& c : from.mComponents) {
     const Component& templPart = *c;
-    if (at < parts.size() && typeid(*parts[at]) == typeid(templPart)) {
-      Component& part = *parts[at];
+    Component* kept = at < parts.size() ? parts[at].get() : nullptr;
+    if (kept && typeid(*kept) == typeid(templPart)) {
+      Component& part = *kept;
       part.resetFrom(templPart);
       made.push_back(&part);
       if (part.mUsesFrames) ++frames;
