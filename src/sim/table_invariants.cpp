@@ -120,42 +120,47 @@ Anchors anchorsOf(const Table& table) {
 
 // The visitors of TableInvariants::readTable: one compares the table with a kept reading,
 // the other keeps it.
+// Pointer runs compared without a branch per element: after most steps every one is the same.
+template <class T>
+inline std::uintptr_t runDifference(T* const* a, const void* const* b, std::size_t n) {
+  std::uintptr_t diff = 0;
+  for (std::size_t i = 0; i < n; ++i)
+    diff |= reinterpret_cast<std::uintptr_t>(static_cast<const void*>(a[i])) ^ reinterpret_cast<std::uintptr_t>(b[i]);
+  return diff;
+}
+
 template <class Reading>
 struct CompareReading {
   const Reading& mKept;
   std::size_t mPointer = 0;
   std::size_t mNumber = 0;
-  bool mSame = true;
+  std::uintptr_t mPointerDiff = 0;
+  std::uint64_t mNumberDiff = 0;
   template <class It>
   void pointers(It first, It last) {
-    if (!mSame) return;
+    // A run's size is read before the run: while every size so far is as kept, so is the
+    // run's place among the kept pointers.
+    if (mNumberDiff != 0) return;
     const auto count = static_cast<std::size_t>(last - first);
-    if (mKept.mPointers.size() - mPointer < count) {
-      mSame = false;
-      return;
-    }
-    for (const void* const* kept = mKept.mPointers.data() + mPointer; first != last; ++first, ++kept)
-      if (*first != *kept) {
-        mSame = false;
-        return;
-      }
+    // Every run read is of a vector or an array of pointers: contiguous. Runs are short, so
+    // memcmp beats a loop made for long ones.
+    if (count && std::memcmp(static_cast<const void*>(&*first), mKept.mPointers.data() + mPointer, count * sizeof(void*)) != 0)
+      mPointerDiff = 1;
     mPointer += count;
   }
-  // Compared as they come: no copy, and no call.
-  void number(std::int64_t n) { mSameNumbers &= n == mKept.mNumbers[mNumber++]; }
-  bool samePointers() const { return mSame && mPointer == mKept.mPointers.size(); }
-  bool isSame() const { return samePointers() && mSameNumbers; }
-  bool mSameNumbers = true;
+  void number(std::int64_t n) {
+    mNumberDiff |= static_cast<std::uint64_t>(n) ^ static_cast<std::uint64_t>(mKept.mNumbers[mNumber++]);
+  }
+  bool isSame() const { return mNumberDiff == 0 && mPointerDiff == 0; }
 };
 
 template <class Reading>
 struct KeepReading {
   Reading& mKept;
-  bool mKeepsPointers = true;  // false: the kept pointers are the table's already
   std::size_t mNumber = 0;
   template <class It>
   void pointers(It first, It last) {
-    if (mKeepsPointers) mKept.mPointers.insert(mKept.mPointers.end(), first, last);
+    mKept.mPointers.insert(mKept.mPointers.end(), first, last);
   }
   void number(std::int64_t n) { mKept.mNumbers[mNumber++] = n; }
 };
@@ -215,7 +220,18 @@ std::optional<std::string> TableInvariants::check(const GamePlayScript& table) {
 
 template <class Visit>
 void TableInvariants::readTable(const GamePlayScript& table, Visit& visit) {
-  // Everything the checks read: a field they come to read belongs here too.
+  // Everything the checks read: a field they come to read belongs here too. The numbers come
+  // first: a step that changed the table has most often changed one of them.
+  const std::int64_t numbers[] = {static_cast<std::int64_t>(table.owner().scene().shapeVersion()),
+                                  table.mPegCount,
+                                  table.mPlayerScore,
+                                  table.mAIScore,
+                                  table.mMatchWinner,
+                                  static_cast<std::int64_t>(table.mGameState),
+                                  table.isCribConfirmed(),
+                                  table.mDeck ? table.mDeck->mDeckTopPtr : -1,
+                                  table.mDeck ? static_cast<std::int64_t>(table.mDeck->mDeck.size()) : -1};
+  for (const std::int64_t number : numbers) visit.number(number);
   const CardObjects* const lists[] = {&table.mPlayerCards, &table.mAICards,    &table.mCribCards,
                                       &table.mPlayerPegCards, &table.mAIPegCards, &table.mPegObjects,
                                       &table.mCutToDealCards};
@@ -230,32 +246,20 @@ void TableInvariants::readTable(const GamePlayScript& table, Visit& visit) {
                                  table.mCribPanel,         table.mPegPanel,     table.mDeckPosition,
                                  table.mDeckTarget,        table.mDeck ? table.mDeck->mDeckParent : nullptr};
   visit.pointers(std::begin(singles), std::end(singles));
-  const std::int64_t numbers[] = {static_cast<std::int64_t>(table.owner().scene().shapeVersion()),
-                                  table.mPegCount,
-                                  table.mPlayerScore,
-                                  table.mAIScore,
-                                  table.mMatchWinner,
-                                  static_cast<std::int64_t>(table.mGameState),
-                                  table.isCribConfirmed(),
-                                  table.mDeck ? table.mDeck->mDeckTopPtr : -1,
-                                  table.mDeck ? static_cast<std::int64_t>(table.mDeck->mDeck.size()) : -1};
   static_assert(std::size(lists) + 1 + std::size(numbers) == std::tuple_size_v<decltype(Reading::mNumbers)>);
-  for (const std::int64_t number : numbers) visit.number(number);
 }
 
 bool TableInvariants::readsAsBefore(const GamePlayScript& table) {
-  mPointersAsKept = false;
-  if (!mHasPassed) return false;
+  if (!mHasPassed || mCodesVersion != mPassedCodesVersion) return false;
   // Compared where they lie, against the kept reading: nothing is copied on the way.
   CompareReading<Reading> compare{mPassed};
   readTable(table, compare);
-  mPointersAsKept = compare.samePointers();
-  return compare.isSame() && mCodesVersion == mPassedCodesVersion;
+  return compare.isSame();
 }
 
 void TableInvariants::rememberReading(const GamePlayScript& table) {
-  KeepReading<Reading> keep{mPassed, !mPointersAsKept};
-  if (!mPointersAsKept) mPassed.mPointers.clear();
+  KeepReading<Reading> keep{mPassed};
+  mPassed.mPointers.clear();
   readTable(table, keep);
   mPassedCodesVersion = mCodesVersion;
   mHasPassed = true;
@@ -271,12 +275,36 @@ std::size_t TableInvariants::codesUsed(const GamePlayScript& table) {
 
 void TableInvariants::noteCodes(const GamePlayScript& table) {
   const std::size_t used = codesUsed(table);
-  if (used == mCodes.size() &&
-      (used == 0 || std::equal(mCodes.begin(), mCodes.end(), table.mDeck->mDeck.begin(), sameCode)))
-    return;
+  if (used == mCodes.size()) {
+    if (used == 0) return;
+    const std::string* codes = table.mDeck->mDeck.data();
+    if (mCodeBytesExact && codes == mCodeBytesOf &&
+        std::memcmp(static_cast<const void*>(codes), mCodeBytes.data(), used * sizeof(std::string)) == 0)
+      return;
+    if (std::equal(mCodes.begin(), mCodes.end(), codes, sameCode)) {
+      keepCodeBytes(codes, used);
+      return;
+    }
+  }
   mCodes.clear();
-  if (table.mDeck) mCodes.assign(table.mDeck->mDeck.begin(), table.mDeck->mDeck.begin() + static_cast<std::ptrdiff_t>(used));
+  if (table.mDeck) {
+    mCodes.assign(table.mDeck->mDeck.begin(), table.mDeck->mDeck.begin() + static_cast<std::ptrdiff_t>(used));
+    keepCodeBytes(table.mDeck->mDeck.data(), used);
+  }
   ++mCodesVersion;
+}
+
+void TableInvariants::keepCodeBytes(const std::string* codes, std::size_t used) {
+  // A short code lies wholly inside its string object, so the object's bytes at the same
+  // address say it is unchanged; a code on the heap could change behind its pointer, and then
+  // the codes are always compared as text.
+  mCodeBytesOf = codes;
+  mCodeBytes.resize(used * sizeof(std::string));
+  std::memcpy(mCodeBytes.data(), static_cast<const void*>(codes), mCodeBytes.size());
+  mCodeBytesExact = std::all_of(codes, codes + used, [](const std::string& code) {
+    const auto* object = reinterpret_cast<const char*>(&code);
+    return code.data() >= object && code.data() + code.size() < object + sizeof(std::string);
+  });
 }
 
 std::optional<std::string> TableInvariants::checkPile(const GamePlayScript& table) const {

@@ -74,6 +74,12 @@ class TableInvariants {
   static std::size_t codesUsed(const GamePlayScript& table);
   // Keeps the codes the checks read, once a step: a new version when they changed.
   void noteCodes(const GamePlayScript& table);
+  // The bytes of the codes' string objects as kept, the quick test of noteCodes; exact only
+  // when every kept code lay inside its object.
+  void keepCodeBytes(const std::string* codes, std::size_t used);
+  std::vector<unsigned char> mCodeBytes;
+  const std::string* mCodeBytesOf = nullptr;
+  bool mCodeBytesExact = false;
   // The kept codes, parsed once per version.
   void parseDealtCodes();
   // True only when every card is in its place: a pointer table and a set of identities in
@@ -86,7 +92,7 @@ class TableInvariants {
   // numbers; the pack's codes apart.
   struct Reading {
     std::vector<const void*> mPointers;
-    std::array<std::int64_t, 17> mNumbers{};  // the sizes of eight lists, then nine numbers
+    std::array<std::int64_t, 17> mNumbers{};  // nine numbers, then the sizes of eight lists
   };
   // Visits the reading in one order for both the comparison and the keeping.
   template <class Visit>
@@ -128,7 +134,6 @@ class TableInvariants {
   static Identity identityOf(const Card& card);
 
   Reading mPassed;
-  bool mPointersAsKept = false;  // found by readsAsBefore: only the numbers need keeping
   std::uint64_t mPassedCodesVersion = 0;
   bool mHasPassed = false;
 

@@ -307,6 +307,34 @@ TEST_F(BrokenTable, CodesRewrittenInPlaceAreSeen) {
   }
 }
 
+// A dealt code rewritten character by character within its string, which keeps its place and
+// its length: short, with the text inside the string, or moved out to the heap first.
+TEST_F(BrokenTable, CodesRewrittenWithinTheirStringsAreSeen) {
+  struct Case {
+    const char* mWhat;
+    bool mOnTheHeap;
+  };
+  for (const Case& c : {Case{"a short code", false}, Case{"a code moved to the heap", true}}) {
+    SCOPED_TRACE(c.mWhat);
+    mHarness.reset();
+    SetUp();
+    std::vector<std::string>& codes = table().mDeck->mDeck;
+    const std::size_t dealt = 5;
+    ASSERT_GT(table().mDeck->mDeckTopPtr, static_cast<std::int32_t>(dealt));
+    if (c.mOnTheHeap) codes[dealt].reserve(100);
+    ASSERT_EQ(broken(), "nothing");
+    ASSERT_EQ(broken(), "nothing");
+    // A code still in the deck, of the same length, copied over the dealt one where it lies.
+    const auto undealt = std::find_if(codes.begin() + table().mDeck->mDeckTopPtr, codes.end(),
+                                      [&](const std::string& code) { return code.size() == codes[dealt].size(); });
+    ASSERT_NE(undealt, codes.end());
+    const char* const text = codes[dealt].data();
+    std::copy(undealt->begin(), undealt->end(), codes[dealt].begin());
+    ASSERT_EQ(codes[dealt].data(), text);
+    EXPECT_NE(broken().find("is nowhere"), std::string::npos) << broken();
+  }
+}
+
 TEST_F(BrokenTable, AFallingScore) {
   table().mPlayerScore += 5;
   ASSERT_EQ(broken(), "nothing");
