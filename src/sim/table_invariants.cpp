@@ -205,17 +205,25 @@ bool TableInvariants::isMarkedStale(const SceneObject* card) const {
 
 std::optional<std::string> TableInvariants::check(const GamePlayScript& table) {
   if (mTable.expired()) {
+    const bool crossCheck = mCrossCheck;
     *this = TableInvariants();
+    mCrossCheck = crossCheck;
     mTable = table.owner().lifeGuard();
   }
   noteCodes(table);
-  if (readsAsBefore(table)) return std::nullopt;
+  const bool asBefore = readsAsBefore(table);
+  if (asBefore && !mCrossCheck) return std::nullopt;
+  std::optional<std::string> broken = checkAll(table);
+  if (asBefore && broken) return "the table reads as at the last check that passed, but " + *broken;
+  if (!broken) rememberReading(table);
+  return broken;
+}
+
+std::optional<std::string> TableInvariants::checkAll(const GamePlayScript& table) {
   if (auto broken = checkPile(table)) return broken;
   if (auto broken = checkScores(table)) return broken;
   if (auto broken = checkPlaces(table)) return broken;
-  if (auto broken = checkSizes(table)) return broken;
-  rememberReading(table);
-  return std::nullopt;
+  return checkSizes(table);
 }
 
 template <class Visit>
@@ -358,6 +366,7 @@ std::optional<std::string> TableInvariants::notePack(const GamePlayScript& table
   mDeckTop = top;
   mFirstCode = first;
   if (!newPack) return std::nullopt;
+  ++mStaleGeneration;
   for (auto it = mStale.begin(); it != mStale.end();) it = it->second.expired() ? mStale.erase(it) : std::next(it);
   mStaleFilter.fill(0);
   for (const auto& kept : mStale) markStale(kept.first);
@@ -389,8 +398,11 @@ std::optional<std::string> TableInvariants::checkPlaces(const GamePlayScript& ta
   // Between the end of a hand and the next deal the table is clear and the pack is the old one.
   if (isTableClear(table)) return std::nullopt;
   parseDealtCodes();
-  if (placesHold(table)) return std::nullopt;
-  return placesBroken(table);
+  const bool hold = placesHold(table);
+  if (hold && !mCrossCheck) return std::nullopt;
+  std::optional<std::string> broken = placesBroken(table);
+  if (hold && broken) return "the quick test of the places passed, but " + *broken;
+  return broken;
 }
 
 void TableInvariants::parseDealtCodes() {
@@ -406,83 +418,189 @@ void TableInvariants::parseDealtCodes() {
   }
 }
 
-TableInvariants::Slot* TableInvariants::slotFor(const SceneObject* object, bool add) {
+std::size_t TableInvariants::factSlot(const SceneObject* object) const {
+  static_assert(FACT_SLOTS == 256, "the hash below takes eight bits");
   const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object));
-  std::size_t i = static_cast<std::size_t>(((bits >> 4) * 0x9E3779B97F4A7C15ull) >> 57) % SLOTS;
-  for (;; i = (i + 1) % SLOTS) {
-    Slot& slot = mSlots[i];
-    if (slot.mStamp != mStamp) {
-      if (!add || mUsedCount == MOST_OBJECTS) return nullptr;
-      slot = Slot{object, nullptr, 0u, mStamp};
-      mUsedSlots[mUsedCount++] = static_cast<std::uint16_t>(i);
-      return &slot;
+  std::size_t i = static_cast<std::size_t>(((bits >> 4) * 0x9E3779B97F4A7C15ull) >> 56);
+  while (mFacts[i].mEpoch == mFactsEpoch && mFacts[i].mObject != object) i = (i + 1) % FACT_SLOTS;
+  return i;
+}
+
+inline bool TableInvariants::holds(const Fact& fact) const {
+  return fact.mObject->transformStamp() == fact.mTransformStamp && fact.mObject->componentCount() == fact.mComponents &&
+         fact.mStaleGeneration == mStaleGeneration;
+}
+
+const TableInvariants::Fact* TableInvariants::factHolding(const SceneObject* object) const {
+  const Fact& fact = mFacts[factSlot(object)];
+  return fact.mEpoch == mFactsEpoch && holds(fact) ? &fact : nullptr;
+}
+
+TableInvariants::Fact* TableInvariants::factOf(const SceneObject* object) {
+  Fact& fact = mFacts[factSlot(object)];
+  if (fact.mEpoch == mFactsEpoch) {
+    if (holds(fact)) return &fact;
+  } else {
+    if (mFactsCount == MOST_FACTS) {
+      mFactsFull = true;
+      return nullptr;
     }
-    if (slot.mObject == object) return &slot;
+    ++mFactsCount;
+    fact = Fact{};
+    fact.mObject = object;
+    fact.mEpoch = mFactsEpoch;
+  }
+  const Card* record = recordOf(object);
+  const std::optional<unsigned> key = record ? identityKey(*record) : std::nullopt;
+  fact.mRecord = record;
+  fact.mKey = static_cast<std::int16_t>(key ? static_cast<int>(*key) : -1);
+  fact.mTransformStamp = object->transformStamp();
+  fact.mComponents = object->componentCount();
+  fact.mStaleGeneration = mStaleGeneration;
+  fact.mStale = isStale(object);
+  return &fact;
+}
+
+void TableInvariants::noteOnTable(const GamePlayScript& table) {
+  const std::array<const SceneObject*, 7> fields = {table.mPlayArea,    table.mDealerArea,   table.mCribPanel,
+                                                    table.mPegPanel,    table.mDeckPosition, table.mDeckTarget,
+                                                    table.mDeck ? table.mDeck->mDeckParent : nullptr};
+  const bool anchorsMoved = fields != mAnchorFields;
+  if (anchorsMoved) {
+    const Anchors anchors = anchorsOf(table);
+    mAnchorFields = fields;
+    mAnchorCount = anchors.mCount;
+    std::copy(anchors.begin(), anchors.end(), mAnchors.begin());
+  }
+  if (mFactsCount > FACTS_KEPT || mFactsFull) {
+    if (++mFactsEpoch == 0) {
+      for (Fact& fact : mFacts) fact.mEpoch = 0;
+      mFactsEpoch = 1;
+    }
+    mFactsCount = 0;
+    mFactsFull = false;
+  }
+  const std::uint64_t shape = table.owner().scene().shapeVersion();
+  if (!anchorsMoved && mOnTableEpoch == mFactsEpoch && shape == mOnTableShape &&
+      mStaleGeneration == mOnTableStaleGeneration)
+    return;
+  if (++mOnTableBuild == 0) {
+    for (Fact& fact : mFacts) fact.mOnTable = 0;
+    mOnTableBuild = 1;
+  }
+  mOnTableEpoch = mFactsEpoch;
+  mOnTableShape = shape;
+  mOnTableStaleGeneration = mStaleGeneration;
+  mOnTableCount = 0;
+  mOnTableKeys.fill(0);
+  mOnTableKeysUnique = true;
+  for (std::size_t a = 0; a < mAnchorCount; ++a) {
+    const SceneObject* anchor = mAnchors[a];
+    for (std::size_t i = 0; i < anchor->childCount(); ++i) {
+      const SceneObject* child = anchor->childAt(i);
+      Fact* fact = factOf(child);
+      if (!fact) {
+        mOnTableEpoch = 0;  // found again at the next check
+        return;
+      }
+      if (!fact->mRecord || child->isDestroyed() || fact->mStale) continue;
+      fact->mOnTable = mOnTableBuild;
+      mOnTableSlots[mOnTableCount++] = static_cast<std::uint16_t>(fact - mFacts.data());
+      const int key = fact->mKey;
+      if (key < 0 || ((mOnTableKeys[key / 64] >> (key % 64)) & 1u)) {
+        mOnTableKeysUnique = false;
+        continue;
+      }
+      mOnTableKeys[key / 64] |= std::uint64_t{1} << (key % 64);
+    }
   }
 }
 
-// The rules of placesBroken, asked only whether they all hold.
-bool TableInvariants::placesHold(const GamePlayScript& table) {
-  if (++mStamp == 0) {
-    for (Slot& slot : mSlots) slot.mStamp = 0;
-    mStamp = 1;
+void TableInvariants::noteDealtKeys(std::size_t dealt) {
+  if (mDealtKeysVersion == mParsedVersion && mDealtKeysCount == dealt) return;
+  mDealtKeysVersion = mParsedVersion;
+  mDealtKeysCount = dealt;
+  mDealtKeys.fill(0);
+  mDealtKeysAll = true;
+  for (std::size_t i = 0; i < dealt; ++i) {
+    const std::optional<Card>& card = mParsedCards[i];
+    if (!card) continue;
+    const std::optional<unsigned> key = identityKey(*card);
+    if (!key) {
+      mDealtKeysAll = false;
+      return;
+    }
+    mDealtKeys[*key / 64] |= std::uint64_t{1} << (*key % 64);
   }
-  mUsedCount = 0;
+}
+
+// The rules of placesBroken, asked only whether they all hold. The card objects below the
+// anchors and their facts are kept while the scene keeps its shape: a check after a step that
+// only moved cards between the lists reads the lists alone.
+bool TableInvariants::placesHold(const GamePlayScript& table) {
+  noteOnTable(table);
+  if (mFactsFull || !mOnTableKeysUnique) return false;
+  if (++mCheckStamp == 0) {
+    for (Fact& fact : mFacts) fact.mCheck = 0;
+    mCheckStamp = 1;
+  }
+  std::size_t extras = 0;
+  auto place = [&](const SceneObject* card) -> Fact* {
+    Fact* fact = factOf(card);
+    if (!fact) return nullptr;
+    if (fact->mCheck != mCheckStamp) {
+      fact->mCheck = mCheckStamp;
+      fact->mPlaces = 0;
+      if (fact->mOnTable != mOnTableBuild) mExtras[extras++] = static_cast<std::uint16_t>(fact - mFacts.data());
+    }
+    return fact;
+  };
   const std::pair<const CardObjects*, Place> lists[] = {
       {&table.mPlayerCards, YOUR_HAND}, {&table.mAICards, AI_HAND},        {&table.mCribCards, CRIB},
       {&table.mPlayerPegCards, YOUR_LAID}, {&table.mAIPegCards, AI_LAID}};
-  for (const auto& [list, place] : lists)
+  for (const auto& [list, where] : lists)
     for (const SceneObject* card : *list) {
-      if (!card || card->isDestroyed() || isStale(card)) return false;
-      Slot* slot = slotFor(card, true);
-      if (!slot || (slot->mPlaces & place)) return false;
-      slot->mPlaces |= place;
+      if (!card || card->isDestroyed()) return false;
+      Fact* fact = place(card);
+      if (!fact || fact->mStale || (fact->mPlaces & where)) return false;
+      fact->mPlaces |= where;
     }
   if (table.mOpenCard) {
-    Slot* slot = slotFor(table.mOpenCard, true);
-    if (!slot) return false;
-    slot->mPlaces |= STARTER;
+    Fact* fact = place(table.mOpenCard);
+    if (!fact) return false;
+    fact->mPlaces |= STARTER;
   }
-  for (SceneObject* anchor : anchorsOf(table))
-    for (std::size_t i = 0; i < anchor->childCount(); ++i) {
-      const SceneObject* child = anchor->childAt(i);
-      const Card* record = recordOf(child);
-      if (!record || child->isDestroyed() || isStale(child)) continue;
-      Slot* slot = slotFor(child, true);
-      if (!slot) return false;
-      slot->mRecord = record;
-    }
 
   const bool show = table.mGameState == GameState::SHOWMODE;
   if (!show)
     for (const SceneObject* card : table.mPegObjects) {
-      const Slot* slot = slotFor(card, false);
-      if (!slot || !(slot->mPlaces & (YOUR_LAID | AI_LAID))) return false;
+      const Fact& fact = mFacts[factSlot(card)];
+      if (fact.mEpoch != mFactsEpoch || fact.mCheck != mCheckStamp || !(fact.mPlaces & (YOUR_LAID | AI_LAID)))
+        return false;
     }
 
-  IdentitySet known{};
-  auto isKnown = [&known](unsigned key) { return (known[key / 64] >> (key % 64)) & 1u; };
-  for (std::size_t k = 0; k < mUsedCount; ++k) {
-    const Slot& slot = mSlots[mUsedSlots[k]];
-    const Card* record = slot.mRecord ? slot.mRecord : recordOf(slot.mObject);
-    if (!record) return false;
-    const unsigned where = slot.mPlaces;
-    const bool dealtBack = where == 0 && show && slot.mObject->parent() == table.mDeckPosition;
-    if (!dealtBack && !(show ? isShowPlace(where) : isOnePlace(where))) return false;
-    const std::optional<unsigned> key = identityKey(*record);
-    if (!key || isKnown(*key)) return false;
-    known[*key / 64] |= std::uint64_t{1} << (*key % 64);
+  auto placed = [&](const Fact& fact) {
+    const unsigned where = fact.mCheck == mCheckStamp ? fact.mPlaces : 0u;
+    const bool dealtBack = where == 0 && show && fact.mObject->parent() == table.mDeckPosition;
+    return dealtBack || (show ? isShowPlace(where) : isOnePlace(where));
+  };
+  for (std::size_t k = 0; k < mOnTableCount; ++k)
+    if (!placed(mFacts[mOnTableSlots[k]])) return false;
+  IdentitySet known = mOnTableKeys;
+  for (std::size_t k = 0; k < extras; ++k) {
+    const Fact& fact = mFacts[mExtras[k]];
+    if (!fact.mRecord || !placed(fact)) return false;
+    const int key = fact.mKey;
+    if (key < 0 || ((known[key / 64] >> (key % 64)) & 1u)) return false;
+    known[key / 64] |= std::uint64_t{1} << (key % 64);
   }
 
-  const std::vector<std::string>& codes = table.mDeck->mDeck;
   const auto dealt = static_cast<std::size_t>(table.mDeck->mDeckTopPtr);
-  if (dealt != mUsedCount) return false;
-  for (std::size_t i = 0; i < dealt && i < codes.size(); ++i) {
-    const std::optional<Card>& card = mParsedCards[i];
-    if (!card) continue;
-    const std::optional<unsigned> key = identityKey(*card);
-    if (!key || !isKnown(*key)) return false;
-  }
+  if (dealt != mOnTableCount + extras) return false;
+  noteDealtKeys(std::min(dealt, table.mDeck->mDeck.size()));
+  if (!mDealtKeysAll) return false;
+  for (std::size_t w = 0; w < known.size(); ++w)
+    if (mDealtKeys[w] & ~known[w]) return false;
   return true;
 }
 
@@ -558,7 +676,10 @@ const std::optional<Card>& TableInvariants::parsedCode(const std::string& code) 
 }
 
 std::int32_t TableInvariants::dealtTo(const SceneObject* card) const {
-  const Card* record = cardRecord(card);
+  // The facts are the places' of this check, which came first.
+  const Fact* fact = factHolding(card);
+  if (fact && fact->mKey >= 0) return mDealtSide[fact->mKey] - 1;
+  const Card* record = fact ? fact->mRecord : cardRecord(card);
   if (!record) return Table::NONE;
   if (const std::optional<unsigned> key = identityKey(*record)) return mDealtSide[*key] - 1;
   // Outside the usual ranges no key was kept: the deal is searched in its order.
