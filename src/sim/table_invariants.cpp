@@ -154,13 +154,24 @@ struct CompareReading {
   bool isSame() const { return mNumberDiff == 0 && mPointerDiff == 0; }
 };
 
+struct CountReading {
+  std::size_t mPointers = 0;
+  template <class It>
+  void pointers(It first, It last) {
+    mPointers += static_cast<std::size_t>(last - first);
+  }
+  void number(std::int64_t) {}
+};
+
 template <class Reading>
 struct KeepReading {
   Reading& mKept;
   std::size_t mNumber = 0;
+  std::size_t mPointer = 0;
   template <class It>
   void pointers(It first, It last) {
-    mKept.mPointers.insert(mKept.mPointers.end(), first, last);
+    // Sized once by rememberReading: the runs are copied into place.
+    for (; first != last; ++first) mKept.mPointers[mPointer++] = *first;
   }
   void number(std::int64_t n) { mKept.mNumbers[mNumber++] = n; }
 };
@@ -257,6 +268,12 @@ void TableInvariants::readTable(const GamePlayScript& table, Visit& visit) {
   static_assert(std::size(lists) + 1 + std::size(numbers) == std::tuple_size_v<decltype(Reading::mNumbers)>);
 }
 
+std::size_t TableInvariants::pointersRead(const GamePlayScript& table) {
+  CountReading count;
+  readTable(table, count);
+  return count.mPointers;
+}
+
 bool TableInvariants::readsAsBefore(const GamePlayScript& table) {
   if (!mHasPassed || mCodesVersion != mPassedCodesVersion) return false;
   // Compared where they lie, against the kept reading: nothing is copied on the way.
@@ -267,7 +284,7 @@ bool TableInvariants::readsAsBefore(const GamePlayScript& table) {
 
 void TableInvariants::rememberReading(const GamePlayScript& table) {
   KeepReading<Reading> keep{mPassed};
-  mPassed.mPointers.clear();
+  mPassed.mPointers.resize(pointersRead(table));
   readTable(table, keep);
   mPassedCodesVersion = mCodesVersion;
   mHasPassed = true;
@@ -361,10 +378,11 @@ std::optional<std::string> TableInvariants::checkScores(const GamePlayScript& ta
 std::optional<std::string> TableInvariants::notePack(const GamePlayScript& table) {
   if (!table.mDeck) return std::nullopt;
   const std::int32_t top = table.mDeck->mDeckTopPtr;
-  const std::string first = table.mDeck->mDeck.empty() ? std::string() : table.mDeck->mDeck.front();
-  const bool newPack = mDeckTop >= 0 && (top < mDeckTop || first != mFirstCode);
+  const std::vector<std::string>& codes = table.mDeck->mDeck;
+  const bool sameFirst = codes.empty() ? mFirstCode.empty() : sameCode(codes.front(), mFirstCode);
+  const bool newPack = mDeckTop >= 0 && (top < mDeckTop || !sameFirst);
   mDeckTop = top;
-  mFirstCode = first;
+  if (!sameFirst) mFirstCode = codes.empty() ? std::string() : codes.front();
   if (!newPack) return std::nullopt;
   ++mStaleGeneration;
   for (auto it = mStale.begin(); it != mStale.end();) it = it->second.expired() ? mStale.erase(it) : std::next(it);
@@ -418,7 +436,7 @@ void TableInvariants::parseDealtCodes() {
   }
 }
 
-std::size_t TableInvariants::factSlot(const SceneObject* object) const {
+inline std::size_t TableInvariants::factSlot(const SceneObject* object) const {
   static_assert(FACT_SLOTS == 256, "the hash below takes eight bits");
   const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object));
   std::size_t i = static_cast<std::size_t>(((bits >> 4) * 0x9E3779B97F4A7C15ull) >> 56);
@@ -436,11 +454,14 @@ const TableInvariants::Fact* TableInvariants::factHolding(const SceneObject* obj
   return fact.mEpoch == mFactsEpoch && holds(fact) ? &fact : nullptr;
 }
 
-TableInvariants::Fact* TableInvariants::factOf(const SceneObject* object) {
+inline TableInvariants::Fact* TableInvariants::factOf(const SceneObject* object) {
   Fact& fact = mFacts[factSlot(object)];
-  if (fact.mEpoch == mFactsEpoch) {
-    if (holds(fact)) return &fact;
-  } else {
+  if (fact.mEpoch == mFactsEpoch && holds(fact)) return &fact;
+  return readFact(fact, object);
+}
+
+TableInvariants::Fact* TableInvariants::readFact(Fact& fact, const SceneObject* object) {
+  if (fact.mEpoch != mFactsEpoch) {
     if (mFactsCount == MOST_FACTS) {
       mFactsFull = true;
       return nullptr;
@@ -675,11 +696,15 @@ const std::optional<Card>& TableInvariants::parsedCode(const std::string& code) 
   return it->second;
 }
 
-std::int32_t TableInvariants::dealtTo(const SceneObject* card) const {
+inline std::int32_t TableInvariants::dealtTo(const SceneObject* card) const {
   // The facts are the places' of this check, which came first.
-  const Fact* fact = factHolding(card);
-  if (fact && fact->mKey >= 0) return mDealtSide[fact->mKey] - 1;
-  const Card* record = fact ? fact->mRecord : cardRecord(card);
+  const Fact& fact = mFacts[factSlot(card)];
+  if (fact.mEpoch == mFactsEpoch && fact.mKey >= 0 && holds(fact)) return mDealtSide[fact.mKey] - 1;
+  return dealtToByRecord(card);
+}
+
+std::int32_t TableInvariants::dealtToByRecord(const SceneObject* card) const {
+  const Card* record = cardRecord(card);
   if (!record) return Table::NONE;
   if (const std::optional<unsigned> key = identityKey(*record)) return mDealtSide[*key] - 1;
   // Outside the usual ranges no key was kept: the deal is searched in its order.

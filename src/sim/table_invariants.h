@@ -62,6 +62,7 @@ class TableInvariants {
   // The side the deal gave a card to (the deal alternates, the player first), NONE for the
   // starter and the deck.
   std::int32_t dealtTo(const SceneObject* card) const;
+  std::int32_t dealtToByRecord(const SceneObject* card) const;  // where no kept facts hold
   // At a new pack: the broken rule when a card object of an earlier hand outlived its hand.
   std::optional<std::string> notePack(const GamePlayScript& table);
   bool isStale(const SceneObject* card) const;
@@ -74,6 +75,7 @@ class TableInvariants {
   // True when the table reads as at the last passed check; compared in place, as this runs
   // after every step.
   bool readsAsBefore(const GamePlayScript& table);
+  static std::size_t pointersRead(const GamePlayScript& table);
   // Keeps the table's reading as that of a passed check.
   void rememberReading(const GamePlayScript& table);
   static std::size_t codesUsed(const GamePlayScript& table);
@@ -134,6 +136,7 @@ class TableInvariants {
   void noteOnTable(const GamePlayScript& table);
   // The object's facts as they stand, or none when the table is full.
   Fact* factOf(const SceneObject* object);
+  Fact* readFact(Fact& fact, const SceneObject* object);  // factOf's reading, where the kept facts do not hold
   // The object's facts when kept and still holding.
   const Fact* factHolding(const SceneObject* object) const;
   std::size_t factSlot(const SceneObject* object) const;  // the object's slot, or the empty one it would take
