@@ -120,13 +120,10 @@ Anchors anchorsOf(const Table& table) {
 
 // The visitors of TableInvariants::readTable: one compares the table with a kept reading,
 // the other keeps it.
-// Pointer runs compared without a branch per element: after most steps every one is the same.
+// Runs are short: memcmp beats a loop made for long ones.
 template <class T>
-inline std::uintptr_t runDifference(T* const* a, const void* const* b, std::size_t n) {
-  std::uintptr_t diff = 0;
-  for (std::size_t i = 0; i < n; ++i)
-    diff |= reinterpret_cast<std::uintptr_t>(static_cast<const void*>(a[i])) ^ reinterpret_cast<std::uintptr_t>(b[i]);
-  return diff;
+inline bool sameRun(T* const* run, const void* const* kept, std::size_t n) {
+  return std::memcmp(static_cast<const void*>(run), kept, n * sizeof(void*)) == 0;
 }
 
 template <class Reading>
@@ -142,10 +139,8 @@ struct CompareReading {
     // run's place among the kept pointers.
     if (mNumberDiff != 0) return;
     const auto count = static_cast<std::size_t>(last - first);
-    // Every run read is of a vector or an array of pointers: contiguous. Runs are short, so
-    // memcmp beats a loop made for long ones.
-    if (count && std::memcmp(static_cast<const void*>(&*first), mKept.mPointers.data() + mPointer, count * sizeof(void*)) != 0)
-      mPointerDiff = 1;
+    // Every run read is of a vector or an array of pointers: contiguous.
+    if (count && !sameRun(&*first, mKept.mPointers.data() + mPointer, count)) mPointerDiff = 1;
     mPointer += count;
   }
   void number(std::int64_t n) {
@@ -212,6 +207,39 @@ bool TableInvariants::isMarkedStale(const SceneObject* card) const {
   const std::weak_ptr<const void> guard = card->lifeGuard();
   // Same address, same life: the very object marked. Otherwise a new object took its place.
   return !it->second.expired() && !it->second.owner_before(guard) && !guard.owner_before(it->second);
+}
+
+// The checks read the codes dealt so far, the first hands' (who was dealt what), and the first
+// (which tells a new pack).
+inline std::size_t TableInvariants::codesUsed(const GamePlayScript& table) {
+  if (!table.mDeck) return 0;
+  const auto dealt = static_cast<std::size_t>(table.mDeck->mDeckTopPtr);
+  return std::min(table.mDeck->mDeck.size(), std::max(dealt, DEALT_CARDS));
+}
+
+inline void TableInvariants::noteCodes(const GamePlayScript& table) {
+  const std::size_t used = codesUsed(table);
+  if (used == mCodes.size() && used != 0 && mCodeBytesExact && table.mDeck->mDeck.data() == mCodeBytesOf &&
+      std::memcmp(static_cast<const void*>(mCodeBytesOf), mCodeBytes.data(), used * sizeof(std::string)) == 0)
+    return;
+  noteChangedCodes(table, used);
+}
+
+void TableInvariants::noteChangedCodes(const GamePlayScript& table, std::size_t used) {
+  if (used == mCodes.size()) {
+    if (used == 0) return;
+    const std::string* codes = table.mDeck->mDeck.data();
+    if (std::equal(mCodes.begin(), mCodes.end(), codes, sameCode)) {
+      keepCodeBytes(codes, used);
+      return;
+    }
+  }
+  mCodes.clear();
+  if (table.mDeck) {
+    mCodes.assign(table.mDeck->mDeck.begin(), table.mDeck->mDeck.begin() + static_cast<std::ptrdiff_t>(used));
+    keepCodeBytes(table.mDeck->mDeck.data(), used);
+  }
+  ++mCodesVersion;
 }
 
 std::optional<std::string> TableInvariants::check(const GamePlayScript& table) {
@@ -288,35 +316,6 @@ void TableInvariants::rememberReading(const GamePlayScript& table) {
   readTable(table, keep);
   mPassedCodesVersion = mCodesVersion;
   mHasPassed = true;
-}
-
-// The checks read the codes dealt so far, the first hands' (who was dealt what), and the first
-// (which tells a new pack).
-std::size_t TableInvariants::codesUsed(const GamePlayScript& table) {
-  if (!table.mDeck) return 0;
-  const auto dealt = static_cast<std::size_t>(table.mDeck->mDeckTopPtr);
-  return std::min(table.mDeck->mDeck.size(), std::max(dealt, DEALT_CARDS));
-}
-
-void TableInvariants::noteCodes(const GamePlayScript& table) {
-  const std::size_t used = codesUsed(table);
-  if (used == mCodes.size()) {
-    if (used == 0) return;
-    const std::string* codes = table.mDeck->mDeck.data();
-    if (mCodeBytesExact && codes == mCodeBytesOf &&
-        std::memcmp(static_cast<const void*>(codes), mCodeBytes.data(), used * sizeof(std::string)) == 0)
-      return;
-    if (std::equal(mCodes.begin(), mCodes.end(), codes, sameCode)) {
-      keepCodeBytes(codes, used);
-      return;
-    }
-  }
-  mCodes.clear();
-  if (table.mDeck) {
-    mCodes.assign(table.mDeck->mDeck.begin(), table.mDeck->mDeck.begin() + static_cast<std::ptrdiff_t>(used));
-    keepCodeBytes(table.mDeck->mDeck.data(), used);
-  }
-  ++mCodesVersion;
 }
 
 void TableInvariants::keepCodeBytes(const std::string* codes, std::size_t used) {

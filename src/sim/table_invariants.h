@@ -81,6 +81,7 @@ class TableInvariants {
   static std::size_t codesUsed(const GamePlayScript& table);
   // Keeps the codes the checks read, once a step: a new version when they changed.
   void noteCodes(const GamePlayScript& table);
+  void noteChangedCodes(const GamePlayScript& table, std::size_t used);  // noteCodes past its quick test
   // The bytes of the codes' string objects as kept, the quick test of noteCodes; exact only
   // when every kept code lay inside its object.
   void keepCodeBytes(const std::string* codes, std::size_t used);
