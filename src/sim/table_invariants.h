@@ -21,7 +21,9 @@
 // dealt codes, and a scene whose tree has not changed shape) passes again without the walk.
 // Card records are taken as set with their objects.
 // The places are first tried by a quick test that can only say they hold; when it cannot, the
-// plain walk in the lists' order looks again and names the first broken rule.
+// plain walk in the lists' order looks again and names the first broken rule. The quick test
+// keeps what it read of each card object while the object keeps its transform stamp and its
+// components, and the card objects below the anchors while the scene keeps its shape.
 #pragma once
 
 #include <array>
