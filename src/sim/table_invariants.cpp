@@ -120,42 +120,53 @@ Anchors anchorsOf(const Table& table) {
 
 // The visitors of TableInvariants::readTable: one compares the table with a kept reading,
 // the other keeps it.
+// Runs are short: memcmp beats a loop made for long ones.
+template <class T>
+inline bool sameRun(T* const* run, const void* const* kept, std::size_t n) {
+  return std::memcmp(static_cast<const void*>(run), kept, n * sizeof(void*)) == 0;
+}
+
 template <class Reading>
 struct CompareReading {
   const Reading& mKept;
   std::size_t mPointer = 0;
   std::size_t mNumber = 0;
-  bool mSame = true;
+  std::uintptr_t mPointerDiff = 0;
+  std::uint64_t mNumberDiff = 0;
   template <class It>
   void pointers(It first, It last) {
-    if (!mSame) return;
+    // A run's size is read before the run: while every size so far is as kept, so is the
+    // run's place among the kept pointers.
+    if (mNumberDiff != 0) return;
     const auto count = static_cast<std::size_t>(last - first);
-    if (mKept.mPointers.size() - mPointer < count) {
-      mSame = false;
-      return;
-    }
-    for (const void* const* kept = mKept.mPointers.data() + mPointer; first != last; ++first, ++kept)
-      if (*first != *kept) {
-        mSame = false;
-        return;
-      }
+    // Every run read is of a vector or an array of pointers: contiguous.
+    if (count && !sameRun(&*first, mKept.mPointers.data() + mPointer, count)) mPointerDiff = 1;
     mPointer += count;
   }
-  // Compared as they come: no copy, and no call.
-  void number(std::int64_t n) { mSameNumbers &= n == mKept.mNumbers[mNumber++]; }
-  bool samePointers() const { return mSame && mPointer == mKept.mPointers.size(); }
-  bool isSame() const { return samePointers() && mSameNumbers; }
-  bool mSameNumbers = true;
+  void number(std::int64_t n) {
+    mNumberDiff |= static_cast<std::uint64_t>(n) ^ static_cast<std::uint64_t>(mKept.mNumbers[mNumber++]);
+  }
+  bool isSame() const { return mNumberDiff == 0 && mPointerDiff == 0; }
+};
+
+struct CountReading {
+  std::size_t mPointers = 0;
+  template <class It>
+  void pointers(It first, It last) {
+    mPointers += static_cast<std::size_t>(last - first);
+  }
+  void number(std::int64_t) {}
 };
 
 template <class Reading>
 struct KeepReading {
   Reading& mKept;
-  bool mKeepsPointers = true;  // false: the kept pointers are the table's already
   std::size_t mNumber = 0;
+  std::size_t mPointer = 0;
   template <class It>
   void pointers(It first, It last) {
-    if (mKeepsPointers) mKept.mPointers.insert(mKept.mPointers.end(), first, last);
+    // Sized once by rememberReading: the runs are copied into place.
+    for (; first != last; ++first) mKept.mPointers[mPointer++] = *first;
   }
   void number(std::int64_t n) { mKept.mNumbers[mNumber++] = n; }
 };
@@ -198,24 +209,76 @@ bool TableInvariants::isMarkedStale(const SceneObject* card) const {
   return !it->second.expired() && !it->second.owner_before(guard) && !guard.owner_before(it->second);
 }
 
+// The checks read the codes dealt so far, the first hands' (who was dealt what), and the first
+// (which tells a new pack).
+inline std::size_t TableInvariants::codesUsed(const GamePlayScript& table) {
+  if (!table.mDeck) return 0;
+  const auto dealt = static_cast<std::size_t>(table.mDeck->mDeckTopPtr);
+  return std::min(table.mDeck->mDeck.size(), std::max(dealt, DEALT_CARDS));
+}
+
+inline void TableInvariants::noteCodes(const GamePlayScript& table) {
+  const std::size_t used = codesUsed(table);
+  if (used == mCodes.size() && used != 0 && mCodeBytesExact && table.mDeck->mDeck.data() == mCodeBytesOf &&
+      std::memcmp(static_cast<const void*>(mCodeBytesOf), mCodeBytes.data(), used * sizeof(std::string)) == 0)
+    return;
+  noteChangedCodes(table, used);
+}
+
+void TableInvariants::noteChangedCodes(const GamePlayScript& table, std::size_t used) {
+  if (used == mCodes.size()) {
+    if (used == 0) return;
+    const std::string* codes = table.mDeck->mDeck.data();
+    if (std::equal(mCodes.begin(), mCodes.end(), codes, sameCode)) {
+      keepCodeBytes(codes, used);
+      return;
+    }
+  }
+  mCodes.clear();
+  if (table.mDeck) {
+    mCodes.assign(table.mDeck->mDeck.begin(), table.mDeck->mDeck.begin() + static_cast<std::ptrdiff_t>(used));
+    keepCodeBytes(table.mDeck->mDeck.data(), used);
+  }
+  ++mCodesVersion;
+}
+
 std::optional<std::string> TableInvariants::check(const GamePlayScript& table) {
   if (mTable.expired()) {
+    const bool crossCheck = mCrossCheck;
     *this = TableInvariants();
+    mCrossCheck = crossCheck;
     mTable = table.owner().lifeGuard();
   }
   noteCodes(table);
-  if (readsAsBefore(table)) return std::nullopt;
+  const bool asBefore = readsAsBefore(table);
+  if (asBefore && !mCrossCheck) return std::nullopt;
+  std::optional<std::string> broken = checkAll(table);
+  if (asBefore && broken) return "the table reads as at the last check that passed, but " + *broken;
+  if (!broken) rememberReading(table);
+  return broken;
+}
+
+std::optional<std::string> TableInvariants::checkAll(const GamePlayScript& table) {
   if (auto broken = checkPile(table)) return broken;
   if (auto broken = checkScores(table)) return broken;
   if (auto broken = checkPlaces(table)) return broken;
-  if (auto broken = checkSizes(table)) return broken;
-  rememberReading(table);
-  return std::nullopt;
+  return checkSizes(table);
 }
 
 template <class Visit>
 void TableInvariants::readTable(const GamePlayScript& table, Visit& visit) {
-  // Everything the checks read: a field they come to read belongs here too.
+  // Everything the checks read: a field they come to read belongs here too. The numbers come
+  // first: a step that changed the table has most often changed one of them.
+  const std::int64_t numbers[] = {static_cast<std::int64_t>(table.owner().scene().shapeVersion()),
+                                  table.mPegCount,
+                                  table.mPlayerScore,
+                                  table.mAIScore,
+                                  table.mMatchWinner,
+                                  static_cast<std::int64_t>(table.mGameState),
+                                  table.isCribConfirmed(),
+                                  table.mDeck ? table.mDeck->mDeckTopPtr : -1,
+                                  table.mDeck ? static_cast<std::int64_t>(table.mDeck->mDeck.size()) : -1};
+  for (const std::int64_t number : numbers) visit.number(number);
   const CardObjects* const lists[] = {&table.mPlayerCards, &table.mAICards,    &table.mCribCards,
                                       &table.mPlayerPegCards, &table.mAIPegCards, &table.mPegObjects,
                                       &table.mCutToDealCards};
@@ -230,53 +293,42 @@ void TableInvariants::readTable(const GamePlayScript& table, Visit& visit) {
                                  table.mCribPanel,         table.mPegPanel,     table.mDeckPosition,
                                  table.mDeckTarget,        table.mDeck ? table.mDeck->mDeckParent : nullptr};
   visit.pointers(std::begin(singles), std::end(singles));
-  const std::int64_t numbers[] = {static_cast<std::int64_t>(table.owner().scene().shapeVersion()),
-                                  table.mPegCount,
-                                  table.mPlayerScore,
-                                  table.mAIScore,
-                                  table.mMatchWinner,
-                                  static_cast<std::int64_t>(table.mGameState),
-                                  table.isCribConfirmed(),
-                                  table.mDeck ? table.mDeck->mDeckTopPtr : -1,
-                                  table.mDeck ? static_cast<std::int64_t>(table.mDeck->mDeck.size()) : -1};
   static_assert(std::size(lists) + 1 + std::size(numbers) == std::tuple_size_v<decltype(Reading::mNumbers)>);
-  for (const std::int64_t number : numbers) visit.number(number);
+}
+
+std::size_t TableInvariants::pointersRead(const GamePlayScript& table) {
+  CountReading count;
+  readTable(table, count);
+  return count.mPointers;
 }
 
 bool TableInvariants::readsAsBefore(const GamePlayScript& table) {
-  mPointersAsKept = false;
-  if (!mHasPassed) return false;
+  if (!mHasPassed || mCodesVersion != mPassedCodesVersion) return false;
   // Compared where they lie, against the kept reading: nothing is copied on the way.
   CompareReading<Reading> compare{mPassed};
   readTable(table, compare);
-  mPointersAsKept = compare.samePointers();
-  return compare.isSame() && mCodesVersion == mPassedCodesVersion;
+  return compare.isSame();
 }
 
 void TableInvariants::rememberReading(const GamePlayScript& table) {
-  KeepReading<Reading> keep{mPassed, !mPointersAsKept};
-  if (!mPointersAsKept) mPassed.mPointers.clear();
+  KeepReading<Reading> keep{mPassed};
+  mPassed.mPointers.resize(pointersRead(table));
   readTable(table, keep);
   mPassedCodesVersion = mCodesVersion;
   mHasPassed = true;
 }
 
-// The checks read the codes dealt so far, the first hands' (who was dealt what), and the first
-// (which tells a new pack).
-std::size_t TableInvariants::codesUsed(const GamePlayScript& table) {
-  if (!table.mDeck) return 0;
-  const auto dealt = static_cast<std::size_t>(table.mDeck->mDeckTopPtr);
-  return std::min(table.mDeck->mDeck.size(), std::max(dealt, DEALT_CARDS));
-}
-
-void TableInvariants::noteCodes(const GamePlayScript& table) {
-  const std::size_t used = codesUsed(table);
-  if (used == mCodes.size() &&
-      (used == 0 || std::equal(mCodes.begin(), mCodes.end(), table.mDeck->mDeck.begin(), sameCode)))
-    return;
-  mCodes.clear();
-  if (table.mDeck) mCodes.assign(table.mDeck->mDeck.begin(), table.mDeck->mDeck.begin() + static_cast<std::ptrdiff_t>(used));
-  ++mCodesVersion;
+void TableInvariants::keepCodeBytes(const std::string* codes, std::size_t used) {
+  // A short code lies wholly inside its string object, so the object's bytes at the same
+  // address say it is unchanged; a code on the heap could change behind its pointer, and then
+  // the codes are always compared as text.
+  mCodeBytesOf = codes;
+  mCodeBytes.resize(used * sizeof(std::string));
+  std::memcpy(mCodeBytes.data(), static_cast<const void*>(codes), mCodeBytes.size());
+  mCodeBytesExact = std::all_of(codes, codes + used, [](const std::string& code) {
+    const auto* object = reinterpret_cast<const char*>(&code);
+    return code.data() >= object && code.data() + code.size() < object + sizeof(std::string);
+  });
 }
 
 std::optional<std::string> TableInvariants::checkPile(const GamePlayScript& table) const {
@@ -325,11 +377,13 @@ std::optional<std::string> TableInvariants::checkScores(const GamePlayScript& ta
 std::optional<std::string> TableInvariants::notePack(const GamePlayScript& table) {
   if (!table.mDeck) return std::nullopt;
   const std::int32_t top = table.mDeck->mDeckTopPtr;
-  const std::string first = table.mDeck->mDeck.empty() ? std::string() : table.mDeck->mDeck.front();
-  const bool newPack = mDeckTop >= 0 && (top < mDeckTop || first != mFirstCode);
+  const std::vector<std::string>& codes = table.mDeck->mDeck;
+  const bool sameFirst = codes.empty() ? mFirstCode.empty() : sameCode(codes.front(), mFirstCode);
+  const bool newPack = mDeckTop >= 0 && (top < mDeckTop || !sameFirst);
   mDeckTop = top;
-  mFirstCode = first;
+  if (!sameFirst) mFirstCode = codes.empty() ? std::string() : codes.front();
   if (!newPack) return std::nullopt;
+  ++mStaleGeneration;
   for (auto it = mStale.begin(); it != mStale.end();) it = it->second.expired() ? mStale.erase(it) : std::next(it);
   mStaleFilter.fill(0);
   for (const auto& kept : mStale) markStale(kept.first);
@@ -361,8 +415,11 @@ std::optional<std::string> TableInvariants::checkPlaces(const GamePlayScript& ta
   // Between the end of a hand and the next deal the table is clear and the pack is the old one.
   if (isTableClear(table)) return std::nullopt;
   parseDealtCodes();
-  if (placesHold(table)) return std::nullopt;
-  return placesBroken(table);
+  const bool hold = placesHold(table);
+  if (hold && !mCrossCheck) return std::nullopt;
+  std::optional<std::string> broken = placesBroken(table);
+  if (hold && broken) return "the quick test of the places passed, but " + *broken;
+  return broken;
 }
 
 void TableInvariants::parseDealtCodes() {
@@ -378,83 +435,192 @@ void TableInvariants::parseDealtCodes() {
   }
 }
 
-TableInvariants::Slot* TableInvariants::slotFor(const SceneObject* object, bool add) {
+inline std::size_t TableInvariants::factSlot(const SceneObject* object) const {
+  static_assert(FACT_SLOTS == 256, "the hash below takes eight bits");
   const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object));
-  std::size_t i = static_cast<std::size_t>(((bits >> 4) * 0x9E3779B97F4A7C15ull) >> 57) % SLOTS;
-  for (;; i = (i + 1) % SLOTS) {
-    Slot& slot = mSlots[i];
-    if (slot.mStamp != mStamp) {
-      if (!add || mUsedCount == MOST_OBJECTS) return nullptr;
-      slot = Slot{object, nullptr, 0u, mStamp};
-      mUsedSlots[mUsedCount++] = static_cast<std::uint16_t>(i);
-      return &slot;
+  std::size_t i = static_cast<std::size_t>(((bits >> 4) * 0x9E3779B97F4A7C15ull) >> 56);
+  while (mFacts[i].mEpoch == mFactsEpoch && mFacts[i].mObject != object) i = (i + 1) % FACT_SLOTS;
+  return i;
+}
+
+inline bool TableInvariants::holds(const Fact& fact) const {
+  return fact.mObject->transformStamp() == fact.mTransformStamp && fact.mObject->componentCount() == fact.mComponents &&
+         fact.mStaleGeneration == mStaleGeneration;
+}
+
+const TableInvariants::Fact* TableInvariants::factHolding(const SceneObject* object) const {
+  const Fact& fact = mFacts[factSlot(object)];
+  return fact.mEpoch == mFactsEpoch && holds(fact) ? &fact : nullptr;
+}
+
+inline TableInvariants::Fact* TableInvariants::factOf(const SceneObject* object) {
+  Fact& fact = mFacts[factSlot(object)];
+  if (fact.mEpoch == mFactsEpoch && holds(fact)) return &fact;
+  return readFact(fact, object);
+}
+
+TableInvariants::Fact* TableInvariants::readFact(Fact& fact, const SceneObject* object) {
+  if (fact.mEpoch != mFactsEpoch) {
+    if (mFactsCount == MOST_FACTS) {
+      mFactsFull = true;
+      return nullptr;
     }
-    if (slot.mObject == object) return &slot;
+    ++mFactsCount;
+    fact = Fact{};
+    fact.mObject = object;
+    fact.mEpoch = mFactsEpoch;
+  }
+  const Card* record = recordOf(object);
+  const std::optional<unsigned> key = record ? identityKey(*record) : std::nullopt;
+  fact.mRecord = record;
+  fact.mKey = static_cast<std::int16_t>(key ? static_cast<int>(*key) : -1);
+  fact.mTransformStamp = object->transformStamp();
+  fact.mComponents = object->componentCount();
+  fact.mStaleGeneration = mStaleGeneration;
+  fact.mStale = isStale(object);
+  return &fact;
+}
+
+void TableInvariants::noteOnTable(const GamePlayScript& table) {
+  const std::array<const SceneObject*, 7> fields = {table.mPlayArea,    table.mDealerArea,   table.mCribPanel,
+                                                    table.mPegPanel,    table.mDeckPosition, table.mDeckTarget,
+                                                    table.mDeck ? table.mDeck->mDeckParent : nullptr};
+  const bool anchorsMoved = fields != mAnchorFields;
+  if (anchorsMoved) {
+    const Anchors anchors = anchorsOf(table);
+    mAnchorFields = fields;
+    mAnchorCount = anchors.mCount;
+    std::copy(anchors.begin(), anchors.end(), mAnchors.begin());
+  }
+  if (mFactsCount > FACTS_KEPT || mFactsFull) {
+    if (++mFactsEpoch == 0) {
+      for (Fact& fact : mFacts) fact.mEpoch = 0;
+      mFactsEpoch = 1;
+    }
+    mFactsCount = 0;
+    mFactsFull = false;
+  }
+  const std::uint64_t shape = table.owner().scene().shapeVersion();
+  if (!anchorsMoved && mOnTableEpoch == mFactsEpoch && shape == mOnTableShape &&
+      mStaleGeneration == mOnTableStaleGeneration)
+    return;
+  if (++mOnTableBuild == 0) {
+    for (Fact& fact : mFacts) fact.mOnTable = 0;
+    mOnTableBuild = 1;
+  }
+  mOnTableEpoch = mFactsEpoch;
+  mOnTableShape = shape;
+  mOnTableStaleGeneration = mStaleGeneration;
+  mOnTableCount = 0;
+  mOnTableKeys.fill(0);
+  mOnTableKeysUnique = true;
+  for (std::size_t a = 0; a < mAnchorCount; ++a) {
+    const SceneObject* anchor = mAnchors[a];
+    for (std::size_t i = 0; i < anchor->childCount(); ++i) {
+      const SceneObject* child = anchor->childAt(i);
+      Fact* fact = factOf(child);
+      if (!fact) {
+        mOnTableEpoch = 0;  // found again at the next check
+        return;
+      }
+      if (!fact->mRecord || child->isDestroyed() || fact->mStale) continue;
+      fact->mOnTable = mOnTableBuild;
+      mOnTableSlots[mOnTableCount++] = static_cast<std::uint16_t>(fact - mFacts.data());
+      const int key = fact->mKey;
+      if (key < 0 || ((mOnTableKeys[key / 64] >> (key % 64)) & 1u)) {
+        mOnTableKeysUnique = false;
+        continue;
+      }
+      mOnTableKeys[key / 64] |= std::uint64_t{1} << (key % 64);
+    }
   }
 }
 
-// The rules of placesBroken, asked only whether they all hold.
-bool TableInvariants::placesHold(const GamePlayScript& table) {
-  if (++mStamp == 0) {
-    for (Slot& slot : mSlots) slot.mStamp = 0;
-    mStamp = 1;
+void TableInvariants::noteDealtKeys(std::size_t dealt) {
+  if (mDealtKeysVersion == mParsedVersion && mDealtKeysCount == dealt) return;
+  mDealtKeysVersion = mParsedVersion;
+  mDealtKeysCount = dealt;
+  mDealtKeys.fill(0);
+  mDealtKeysAll = true;
+  for (std::size_t i = 0; i < dealt; ++i) {
+    const std::optional<Card>& card = mParsedCards[i];
+    if (!card) continue;
+    const std::optional<unsigned> key = identityKey(*card);
+    if (!key) {
+      mDealtKeysAll = false;
+      return;
+    }
+    mDealtKeys[*key / 64] |= std::uint64_t{1} << (*key % 64);
   }
-  mUsedCount = 0;
+}
+
+// The rules of placesBroken, asked only whether they all hold. The card objects below the
+// anchors and their facts are kept while the scene keeps its shape: a check after a step that
+// only moved cards between the lists reads the lists alone.
+bool TableInvariants::placesHold(const GamePlayScript& table) {
+  noteOnTable(table);
+  if (mFactsFull || !mOnTableKeysUnique) return false;
+  if (++mCheckStamp == 0) {
+    for (Fact& fact : mFacts) fact.mCheck = 0;
+    mCheckStamp = 1;
+  }
+  std::size_t extras = 0;
+  auto place = [&](const SceneObject* card) -> Fact* {
+    Fact* fact = factOf(card);
+    if (!fact) return nullptr;
+    if (fact->mCheck != mCheckStamp) {
+      fact->mCheck = mCheckStamp;
+      fact->mPlaces = 0;
+      if (fact->mOnTable != mOnTableBuild) mExtras[extras++] = static_cast<std::uint16_t>(fact - mFacts.data());
+    }
+    return fact;
+  };
   const std::pair<const CardObjects*, Place> lists[] = {
       {&table.mPlayerCards, YOUR_HAND}, {&table.mAICards, AI_HAND},        {&table.mCribCards, CRIB},
       {&table.mPlayerPegCards, YOUR_LAID}, {&table.mAIPegCards, AI_LAID}};
-  for (const auto& [list, place] : lists)
+  for (const auto& [list, where] : lists)
     for (const SceneObject* card : *list) {
-      if (!card || card->isDestroyed() || isStale(card)) return false;
-      Slot* slot = slotFor(card, true);
-      if (!slot || (slot->mPlaces & place)) return false;
-      slot->mPlaces |= place;
+      if (!card || card->isDestroyed()) return false;
+      Fact* fact = place(card);
+      if (!fact || fact->mStale || (fact->mPlaces & where)) return false;
+      fact->mPlaces |= where;
     }
   if (table.mOpenCard) {
-    Slot* slot = slotFor(table.mOpenCard, true);
-    if (!slot) return false;
-    slot->mPlaces |= STARTER;
+    Fact* fact = place(table.mOpenCard);
+    if (!fact) return false;
+    fact->mPlaces |= STARTER;
   }
-  for (SceneObject* anchor : anchorsOf(table))
-    for (std::size_t i = 0; i < anchor->childCount(); ++i) {
-      const SceneObject* child = anchor->childAt(i);
-      const Card* record = recordOf(child);
-      if (!record || child->isDestroyed() || isStale(child)) continue;
-      Slot* slot = slotFor(child, true);
-      if (!slot) return false;
-      slot->mRecord = record;
-    }
 
   const bool show = table.mGameState == GameState::SHOWMODE;
   if (!show)
     for (const SceneObject* card : table.mPegObjects) {
-      const Slot* slot = slotFor(card, false);
-      if (!slot || !(slot->mPlaces & (YOUR_LAID | AI_LAID))) return false;
+      const Fact& fact = mFacts[factSlot(card)];
+      if (fact.mEpoch != mFactsEpoch || fact.mCheck != mCheckStamp || !(fact.mPlaces & (YOUR_LAID | AI_LAID)))
+        return false;
     }
 
-  IdentitySet known{};
-  auto isKnown = [&known](unsigned key) { return (known[key / 64] >> (key % 64)) & 1u; };
-  for (std::size_t k = 0; k < mUsedCount; ++k) {
-    const Slot& slot = mSlots[mUsedSlots[k]];
-    const Card* record = slot.mRecord ? slot.mRecord : recordOf(slot.mObject);
-    if (!record) return false;
-    const unsigned where = slot.mPlaces;
-    const bool dealtBack = where == 0 && show && slot.mObject->parent() == table.mDeckPosition;
-    if (!dealtBack && !(show ? isShowPlace(where) : isOnePlace(where))) return false;
-    const std::optional<unsigned> key = identityKey(*record);
-    if (!key || isKnown(*key)) return false;
-    known[*key / 64] |= std::uint64_t{1} << (*key % 64);
+  auto placed = [&](const Fact& fact) {
+    const unsigned where = fact.mCheck == mCheckStamp ? fact.mPlaces : 0u;
+    const bool dealtBack = where == 0 && show && fact.mObject->parent() == table.mDeckPosition;
+    return dealtBack || (show ? isShowPlace(where) : isOnePlace(where));
+  };
+  for (std::size_t k = 0; k < mOnTableCount; ++k)
+    if (!placed(mFacts[mOnTableSlots[k]])) return false;
+  IdentitySet known = mOnTableKeys;
+  for (std::size_t k = 0; k < extras; ++k) {
+    const Fact& fact = mFacts[mExtras[k]];
+    if (!fact.mRecord || !placed(fact)) return false;
+    const int key = fact.mKey;
+    if (key < 0 || ((known[key / 64] >> (key % 64)) & 1u)) return false;
+    known[key / 64] |= std::uint64_t{1} << (key % 64);
   }
 
-  const std::vector<std::string>& codes = table.mDeck->mDeck;
   const auto dealt = static_cast<std::size_t>(table.mDeck->mDeckTopPtr);
-  if (dealt != mUsedCount) return false;
-  for (std::size_t i = 0; i < dealt && i < codes.size(); ++i) {
-    const std::optional<Card>& card = mParsedCards[i];
-    if (!card) continue;
-    const std::optional<unsigned> key = identityKey(*card);
-    if (!key || !isKnown(*key)) return false;
-  }
+  if (dealt != mOnTableCount + extras) return false;
+  noteDealtKeys(std::min(dealt, table.mDeck->mDeck.size()));
+  if (!mDealtKeysAll) return false;
+  for (std::size_t w = 0; w < known.size(); ++w)
+    if (mDealtKeys[w] & ~known[w]) return false;
   return true;
 }
 
@@ -529,7 +695,14 @@ const std::optional<Card>& TableInvariants::parsedCode(const std::string& code) 
   return it->second;
 }
 
-std::int32_t TableInvariants::dealtTo(const SceneObject* card) const {
+inline std::int32_t TableInvariants::dealtTo(const SceneObject* card) const {
+  // The facts are the places' of this check, which came first.
+  const Fact& fact = mFacts[factSlot(card)];
+  if (fact.mEpoch == mFactsEpoch && fact.mKey >= 0 && holds(fact)) return mDealtSide[fact.mKey] - 1;
+  return dealtToByRecord(card);
+}
+
+std::int32_t TableInvariants::dealtToByRecord(const SceneObject* card) const {
   const Card* record = cardRecord(card);
   if (!record) return Table::NONE;
   if (const std::optional<unsigned> key = identityKey(*record)) return mDealtSide[*key] - 1;

@@ -21,7 +21,9 @@
 // dealt codes, and a scene whose tree has not changed shape) passes again without the walk.
 // Card records are taken as set with their objects.
 // The places are first tried by a quick test that can only say they hold; when it cannot, the
-// plain walk in the lists' order looks again and names the first broken rule.
+// plain walk in the lists' order looks again and names the first broken rule. The quick test
+// keeps what it read of each card object while the object keeps its transform stamp and its
+// components, and the card objects below the anchors while the scene keeps its shape.
 #pragma once
 
 #include <array>
@@ -47,8 +49,13 @@ class TableInvariants {
   // The first broken invariant after this step, or none. A new table (a new match) starts
   // the checks afresh.
   std::optional<std::string> check(const GamePlayScript& table);
+  // For tests of the checks themselves: every step takes the full check and the walk of the
+  // places as well, and a quick test that passed what they fail is itself the broken rule.
+  void crossCheck(bool on) { mCrossCheck = on; }
 
  private:
+  std::optional<std::string> checkAll(const GamePlayScript& table);
+  bool mCrossCheck = false;
   std::optional<std::string> checkPile(const GamePlayScript& table) const;
   std::optional<std::string> checkPlaces(const GamePlayScript& table);
   std::optional<std::string> checkScores(const GamePlayScript& table);
@@ -57,6 +64,7 @@ class TableInvariants {
   // The side the deal gave a card to (the deal alternates, the player first), NONE for the
   // starter and the deck.
   std::int32_t dealtTo(const SceneObject* card) const;
+  std::int32_t dealtToByRecord(const SceneObject* card) const;  // where no kept facts hold
   // At a new pack: the broken rule when a card object of an earlier hand outlived its hand.
   std::optional<std::string> notePack(const GamePlayScript& table);
   bool isStale(const SceneObject* card) const;
@@ -69,11 +77,19 @@ class TableInvariants {
   // True when the table reads as at the last passed check; compared in place, as this runs
   // after every step.
   bool readsAsBefore(const GamePlayScript& table);
+  static std::size_t pointersRead(const GamePlayScript& table);
   // Keeps the table's reading as that of a passed check.
   void rememberReading(const GamePlayScript& table);
   static std::size_t codesUsed(const GamePlayScript& table);
   // Keeps the codes the checks read, once a step: a new version when they changed.
   void noteCodes(const GamePlayScript& table);
+  void noteChangedCodes(const GamePlayScript& table, std::size_t used);  // noteCodes past its quick test
+  // The bytes of the codes' string objects as kept, the quick test of noteCodes; exact only
+  // when every kept code lay inside its object.
+  void keepCodeBytes(const std::string* codes, std::size_t used);
+  std::vector<unsigned char> mCodeBytes;
+  const std::string* mCodeBytesOf = nullptr;
+  bool mCodeBytesExact = false;
   // The kept codes, parsed once per version.
   void parseDealtCodes();
   // True only when every card is in its place: a pointer table and a set of identities in
@@ -86,7 +102,7 @@ class TableInvariants {
   // numbers; the pack's codes apart.
   struct Reading {
     std::vector<const void*> mPointers;
-    std::array<std::int64_t, 17> mNumbers{};  // the sizes of eight lists, then nine numbers
+    std::array<std::int64_t, 17> mNumbers{};  // nine numbers, then the sizes of eight lists
   };
   // Visits the reading in one order for both the comparison and the keeping.
   template <class Visit>
@@ -97,21 +113,65 @@ class TableInvariants {
   static std::optional<unsigned> identityKey(const Card& card);
   static constexpr unsigned IDENTITY_KEYS = 8 * 16 * 4;
   using IdentitySet = std::array<std::uint64_t, IDENTITY_KEYS / 64>;
-  // The quick test's table of card objects: open addressing, a slot used in this test when
-  // its stamp is the test's.
-  struct Slot {
+  // What the quick test reads of a card object, kept from check to check. It holds while the
+  // object keeps its transform stamp and its count of components and the stale objects are the
+  // same: a new object at a freed one's address, a kept one made again and a move to another
+  // parent each take a new stamp, a component added raises the count, and the records are
+  // taken as set with their objects. Whether it is destroyed, and its parent, are read afresh.
+  struct Fact {
     const SceneObject* mObject = nullptr;
-    const Card* mRecord = nullptr;  // when already looked up
+    const Card* mRecord = nullptr;
+    std::uint64_t mTransformStamp = 0;
+    std::size_t mComponents = 0;
+    std::uint64_t mStaleGeneration = 0;
+    std::uint32_t mEpoch = 0;    // the slot is in use when this is the table's epoch
+    std::uint32_t mOnTable = 0;  // lies below an anchor, neither destroyed nor stale, when this is mOnTableBuild
+    std::uint32_t mCheck = 0;    // the check that last placed it: mPlaces is of that check
     unsigned mPlaces = 0;
-    std::uint32_t mStamp = 0;
+    std::int16_t mKey = -1;  // identityKey, or none
+    bool mStale = false;
   };
-  static constexpr std::size_t SLOTS = 128;
-  static constexpr std::size_t MOST_OBJECTS = SLOTS / 2;  // more: the walk looks instead
-  Slot* slotFor(const SceneObject* object, bool add);
-  std::array<Slot, SLOTS> mSlots{};
-  std::array<std::uint16_t, MOST_OBJECTS> mUsedSlots{};
-  std::size_t mUsedCount = 0;
-  std::uint32_t mStamp = 0;
+  static constexpr std::size_t FACT_SLOTS = 256;
+  static constexpr std::size_t MOST_FACTS = FACT_SLOTS / 2;  // more: the walk looks instead
+  static constexpr std::size_t FACTS_KEPT = MOST_FACTS * 3 / 4;  // more at a check's start: all are forgotten
+  // The card objects below the anchors, found again when the shape, the stale objects or the
+  // anchors change; kept facts are read again only where they no longer hold.
+  void noteOnTable(const GamePlayScript& table);
+  // The object's facts as they stand, or none when the table is full.
+  Fact* factOf(const SceneObject* object);
+  Fact* readFact(Fact& fact, const SceneObject* object);  // factOf's reading, where the kept facts do not hold
+  // The object's facts when kept and still holding.
+  const Fact* factHolding(const SceneObject* object) const;
+  std::size_t factSlot(const SceneObject* object) const;  // the object's slot, or the empty one it would take
+  bool holds(const Fact& fact) const;
+  std::array<Fact, FACT_SLOTS> mFacts{};
+  std::uint32_t mFactsEpoch = 1;
+  std::size_t mFactsCount = 0;
+  bool mFactsFull = false;
+  // The anchors, each once, by the table's fields they come from.
+  std::array<const SceneObject*, 7> mAnchorFields{};
+  std::array<SceneObject*, 7> mAnchors{};
+  std::size_t mAnchorCount = 0;
+  // What the card objects below the anchors were found for.
+  std::uint32_t mOnTableBuild = 0;
+  std::uint64_t mOnTableShape = 0;
+  std::uint64_t mOnTableStaleGeneration = 0;
+  std::uint32_t mOnTableEpoch = 0;
+  // Those card objects, as slots of mFacts, and their identities: unique and every one with a
+  // key, or not.
+  std::array<std::uint16_t, MOST_FACTS> mOnTableSlots{};
+  std::size_t mOnTableCount = 0;
+  IdentitySet mOnTableKeys{};
+  bool mOnTableKeysUnique = true;
+  std::uint32_t mCheckStamp = 0;
+  std::array<std::uint16_t, MOST_FACTS> mExtras{};  // placed this check, not lying below an anchor
+  std::uint64_t mStaleGeneration = 0;  // moves whenever mStale does
+  // The identities of the codes dealt, by the parsed codes' version and the number dealt.
+  void noteDealtKeys(std::size_t dealt);
+  IdentitySet mDealtKeys{};
+  bool mDealtKeysAll = false;  // every parsed code dealt has a key
+  std::uint64_t mDealtKeysVersion = ~std::uint64_t{0};
+  std::size_t mDealtKeysCount = 0;
   // The side each of the first hands' codes was dealt to, plus one (0: none), by identity key;
   // the first code of an identity wins, as in the deal's order.
   std::array<std::int8_t, IDENTITY_KEYS> mDealtSide{};
@@ -128,7 +188,6 @@ class TableInvariants {
   static Identity identityOf(const Card& card);
 
   Reading mPassed;
-  bool mPointersAsKept = false;  // found by readsAsBefore: only the numbers need keeping
   std::uint64_t mPassedCodesVersion = 0;
   bool mHasPassed = false;
 

@@ -307,6 +307,34 @@ TEST_F(BrokenTable, CodesRewrittenInPlaceAreSeen) {
   }
 }
 
+// A dealt code rewritten character by character within its string, which keeps its place and
+// its length: short, with the text inside the string, or moved out to the heap first.
+TEST_F(BrokenTable, CodesRewrittenWithinTheirStringsAreSeen) {
+  struct Case {
+    const char* mWhat;
+    bool mOnTheHeap;
+  };
+  for (const Case& c : {Case{"a short code", false}, Case{"a code moved to the heap", true}}) {
+    SCOPED_TRACE(c.mWhat);
+    mHarness.reset();
+    SetUp();
+    std::vector<std::string>& codes = table().mDeck->mDeck;
+    const std::size_t dealt = 5;
+    ASSERT_GT(table().mDeck->mDeckTopPtr, static_cast<std::int32_t>(dealt));
+    if (c.mOnTheHeap) codes[dealt].reserve(100);
+    ASSERT_EQ(broken(), "nothing");
+    ASSERT_EQ(broken(), "nothing");
+    // A code still in the deck, of the same length, copied over the dealt one where it lies.
+    const auto undealt = std::find_if(codes.begin() + table().mDeck->mDeckTopPtr, codes.end(),
+                                      [&](const std::string& code) { return code.size() == codes[dealt].size(); });
+    ASSERT_NE(undealt, codes.end());
+    const char* const text = codes[dealt].data();
+    std::copy(undealt->begin(), undealt->end(), codes[dealt].begin());
+    ASSERT_EQ(codes[dealt].data(), text);
+    EXPECT_NE(broken().find("is nowhere"), std::string::npos) << broken();
+  }
+}
+
 TEST_F(BrokenTable, AFallingScore) {
   table().mPlayerScore += 5;
   ASSERT_EQ(broken(), "nothing");
@@ -320,6 +348,150 @@ TEST_F(BrokenTable, AWinnerWhoWasNotFirst) {
   table().mPlayerScore = 125;
   table().mMatchWinner = GamePlayScript::YOU;
   EXPECT_EQ(broken(), "the winner is YOU but AI reached 121 first");
+}
+
+// The quick tests against the full checks on every step of whole matches: a table that reads
+// as before, and places the quick test passes, must pass the full check and the walk too. The
+// storm's player reaches the odd states: drags let go anywhere, taps during the deal.
+TEST(InvariantsQuickTests, AgreeWithTheFullCheckOnEveryStep) {
+  struct Case {
+    const char* mWhat;
+    std::uint64_t mSeed;
+    PlayerPolicy mPolicy;
+    bool mStorm;
+  };
+  const Case cases[] = {{"the automatic player", 3, PlayerPolicy::Auto, false},
+                        {"the random player", 5, PlayerPolicy::Random, false},
+                        {"the storm", 2, PlayerPolicy::Auto, true}};
+  constexpr double GAME_SECONDS = 600.0;  // more than a match of the automatic player
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mWhat);
+    sharedRandom().reseed(c.mSeed);
+    Harness harness(registerSimScreens);
+    harness.load(GAME_SCENE);
+    AutoPlayer player(harness.app(), playerSeedFor(c.mSeed), c.mPolicy);
+    std::optional<FuzzPlayer> storm;
+    if (c.mStorm) storm.emplace(harness.app(), playerSeedFor(c.mSeed), FuzzOptions{}, c.mPolicy);
+    TableInvariants invariants;
+    invariants.crossCheck(true);
+    int checks = 0;
+    while (toSeconds(harness.now()) < GAME_SECONDS && !harness.app().isQuitRequested()) {
+      if (const GamePlayScript* table = GamePlayScript::mInstance) {
+        const std::optional<std::string> broken = invariants.check(*table);
+        ASSERT_FALSE(broken.has_value()) << *broken << " at " << toSeconds(harness.now());
+        ++checks;
+      }
+      if (storm ? storm->act() : player.act()) {
+        harness.step();
+        continue;
+      }
+      harness.advance(FRAME_PERIOD);
+    }
+    EXPECT_GT(checks, 1000);
+  }
+}
+
+// Faults made between two steps all through a match, each undone after its check: the checks
+// with their quick tests name every one on the step it is made, exactly as the full check does.
+TEST(InvariantsQuickTests, SeeEveryFaultTheFullCheckSees) {
+  using Undo = std::function<void()>;
+  // Each fault returns its undoing, or none when the table has nothing it can break.
+  using Fault = std::function<std::optional<Undo>(GamePlayScript&, Random&)>;
+  auto lists = [](GamePlayScript& t) {
+    return std::vector<CardObjects*>{&t.mPlayerCards, &t.mAICards, &t.mCribCards, &t.mPlayerPegCards, &t.mAIPegCards,
+                                     &t.mPegObjects};
+  };
+  auto anyOf = [](std::vector<CardObjects*> from, Random& random) -> CardObjects* {
+    from.erase(std::remove_if(from.begin(), from.end(), [](const CardObjects* l) { return l->empty(); }), from.end());
+    return from.empty() ? nullptr : from[static_cast<std::size_t>(random.below(static_cast<int>(from.size())))];
+  };
+  auto at = [](const auto& list, Random& random) {
+    return static_cast<std::size_t>(random.below(static_cast<int>(list.size())));
+  };
+  const std::vector<std::pair<const char*, Fault>> faults = {
+      {"a card listed again", [&](GamePlayScript& t, Random& r) -> std::optional<Undo> {
+         CardObjects* from = anyOf(lists(t), r);
+         CardObjects* to = anyOf(lists(t), r);
+         if (!from || !to) return std::nullopt;
+         to->push_back((*from)[at(*from, r)]);
+         return Undo([to] { to->pop_back(); });
+       }},
+      {"a card taken off its list", [&](GamePlayScript& t, Random& r) -> std::optional<Undo> {
+         CardObjects* from = anyOf(lists(t), r);
+         if (!from) return std::nullopt;
+         const std::size_t i = at(*from, r);
+         SceneObject* card = (*from)[i];
+         from->erase(from->begin() + static_cast<std::ptrdiff_t>(i));
+         return Undo([from, i, card] { from->insert(from->begin() + static_cast<std::ptrdiff_t>(i), card); });
+       }},
+      {"two cards swapped", [&](GamePlayScript& t, Random& r) -> std::optional<Undo> {
+         CardObjects* one = anyOf(lists(t), r);
+         CardObjects* other = anyOf(lists(t), r);
+         if (!one || !other) return std::nullopt;
+         SceneObject** a = &(*one)[at(*one, r)];
+         SceneObject** b = &(*other)[at(*other, r)];
+         std::swap(*a, *b);
+         return Undo([a, b] { std::swap(*a, *b); });
+       }},
+      {"two codes swapped where they lie", [](GamePlayScript& t, Random& r) -> std::optional<Undo> {
+         std::vector<std::string>& codes = t.mDeck->mDeck;
+         if (codes.size() < 20) return std::nullopt;
+         // Not the first code, which tells a new pack.
+         std::string* a = &codes[1 + static_cast<std::size_t>(r.below(15))];
+         std::string* b = &codes[1 + static_cast<std::size_t>(r.below(static_cast<int>(codes.size()) - 1))];
+         std::swap(*a, *b);
+         return Undo([a, b] { std::swap(*a, *b); });
+       }},
+      {"the count off by one", [](GamePlayScript& t, Random&) -> std::optional<Undo> {
+         t.mPegCount += 1;
+         return Undo([&t] { t.mPegCount -= 1; });
+       }},
+      {"a pile record taken off", [](GamePlayScript& t, Random&) -> std::optional<Undo> {
+         if (t.mPegCards.empty()) return std::nullopt;
+         const Card* record = t.mPegCards.back();
+         t.mPegCards.pop_back();
+         return Undo([&t, record] { t.mPegCards.push_back(record); });
+       }},
+  };
+  struct Case {
+    const char* mWhat;
+    std::uint64_t mSeed;
+    PlayerPolicy mPolicy;
+  };
+  for (const Case& c : {Case{"the automatic player", 11, PlayerPolicy::Auto}, Case{"the random player", 12, PlayerPolicy::Random}}) {
+    SCOPED_TRACE(c.mWhat);
+    sharedRandom().reseed(c.mSeed);
+    Random faultRandom(c.mSeed);
+    Harness harness(registerSimScreens);
+    harness.load(GAME_SCENE);
+    AutoPlayer player(harness.app(), playerSeedFor(c.mSeed), c.mPolicy);
+    TableInvariants quick;
+    TableInvariants full;
+    full.crossCheck(true);
+    int caught = 0;
+    for (int step = 0; toSeconds(harness.now()) < 400.0; ++step) {
+      GamePlayScript* table = GamePlayScript::mInstance;
+      ASSERT_NE(table, nullptr);
+      ASSERT_EQ(quick.check(*table), std::nullopt) << "at " << toSeconds(harness.now());
+      ASSERT_EQ(full.check(*table), std::nullopt) << "at " << toSeconds(harness.now());
+      if (step % 5 == 0 && table->mDeck) {
+        const auto& [what, fault] = faults[static_cast<std::size_t>(faultRandom.below(static_cast<int>(faults.size())))];
+        SCOPED_TRACE(what);
+        if (const std::optional<Undo> undo = fault(*table, faultRandom)) {
+          const std::optional<std::string> seen = quick.check(*table);
+          EXPECT_EQ(seen, full.check(*table)) << "at " << toSeconds(harness.now());
+          caught += seen.has_value();
+          (*undo)();
+        }
+      }
+      if (player.act()) {
+        harness.step();
+        continue;
+      }
+      harness.advance(FRAME_PERIOD);
+    }
+    EXPECT_GT(caught, 100);
+  }
 }
 
 // Seeded matches keep every invariant, and every match is won at 121: 1000 of the automatic
