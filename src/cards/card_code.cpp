@@ -21,25 +21,6 @@ std::optional<std::int32_t> integerOf(std::string_view field) {
   return value;
 }
 
-CardSymbols suitOfCode(std::string_view code) {
-  if (code.find('s') != std::string_view::npos) return CardSymbols::Spade;
-  if (code.find('h') != std::string_view::npos) return CardSymbols::Heart;
-  if (code.find('d') != std::string_view::npos) return CardSymbols::Diamond;
-  if (code.find('c') != std::string_view::npos) return CardSymbols::Club;
-  return CardSymbols::None;
-}
-
-// The comma-separated field at index (the last runs to the end), or none when there are fewer.
-// Read in place: the deck and the match's checks read a code for every card they meet.
-std::optional<std::string_view> fieldOf(std::string_view code, int index) {
-  for (int i = 0; i < index; ++i) {
-    const auto comma = code.find(',');
-    if (comma == std::string_view::npos) return std::nullopt;
-    code.remove_prefix(comma + 1);
-  }
-  return code.substr(0, code.find(','));
-}
-
 std::optional<FaceCards> faceOfField(std::string_view field) {
   if (field == "j") return FaceCards::Jack;
   if (field == "q") return FaceCards::Queen;
@@ -63,11 +44,43 @@ std::string makeCardCode(std::string_view face, std::string_view suit, std::int3
 }
 
 std::optional<Card> cardFromCode(std::string_view code) {
-  const auto face = faceOfField(*fieldOf(code, 0));
+  // One pass over the code: where its first three fields end and which suit letters it holds.
+  // The deck and the match's checks read a code for every card they meet.
+  constexpr unsigned SPADE = 1, HEART = 2, DIAMOND = 4, CLUB = 8;
+  std::size_t commas[2] = {std::string_view::npos, std::string_view::npos};
+  std::size_t third = std::string_view::npos;  // where the third field ends
+  int seen = 0;
+  unsigned letters = 0;
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    switch (code[i]) {
+      case ',':
+        if (seen < 2) commas[seen] = i;
+        else if (seen == 2) third = i;
+        ++seen;
+        break;
+      case 's': letters |= SPADE; break;
+      case 'h': letters |= HEART; break;
+      case 'd': letters |= DIAMOND; break;
+      case 'c': letters |= CLUB; break;
+      default: break;
+    }
+  }
+  const auto face = faceOfField(code.substr(0, commas[0]));
   if (!face) return std::nullopt;
-  const std::optional<std::string_view> deckField = fieldOf(code, 2);
-  const std::int32_t deck = deckField ? integerOf(*deckField).value_or(0) : 0;
-  Card card = makeCard(suitOfCode(code), *face, deck);
+  std::int32_t deck = 0;
+  if (commas[1] != std::string_view::npos) {
+    const std::size_t start = commas[1] + 1;
+    const std::string_view field =
+        third == std::string_view::npos ? code.substr(start) : code.substr(start, third - start);
+    deck = integerOf(field).value_or(0);
+  }
+  // The first of s, h, d, c that the code holds anywhere, in that order.
+  const CardSymbols suit = (letters & SPADE)     ? CardSymbols::Spade
+                           : (letters & HEART)   ? CardSymbols::Heart
+                           : (letters & DIAMOND) ? CardSymbols::Diamond
+                           : (letters & CLUB)    ? CardSymbols::Club
+                                                 : CardSymbols::None;
+  Card card = makeCard(suit, *face, deck);
   card.mIsCribCard = false;
   return card;
 }

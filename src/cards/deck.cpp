@@ -153,13 +153,17 @@ void dressCourtFigure(const CardParts& parts, CardSymbols suit, FaceCards face, 
 }  // namespace
 
 void Deck::createDeck() {
-  mDeck.clear();
   mDeckTopPtr = 0;
-  for (std::int32_t pack = 0; pack < NUM_OF_DECK; ++pack) {
-    for (const std::string& suit : mCardSymbols) {
-      for (const std::string& face : mCardFaceValues) mDeck.push_back(makeCardCode(face, suit, pack));
+  if (mOrdered.mCodes.empty() || mOrdered.mPacks != NUM_OF_DECK || mOrdered.mFaces != mCardFaceValues ||
+      mOrdered.mSuits != mCardSymbols) {
+    mOrdered = Ordered{mCardFaceValues, mCardSymbols, {}, NUM_OF_DECK};
+    for (std::int32_t pack = 0; pack < NUM_OF_DECK; ++pack) {
+      for (const std::string& suit : mCardSymbols) {
+        for (const std::string& face : mCardFaceValues) mOrdered.mCodes.push_back(makeCardCode(face, suit, pack));
+      }
     }
   }
+  mDeck = mOrdered.mCodes;
   mDeck = ShuffleList(mDeck);
   logLine("Cards in Deck: " + std::to_string(mDeck.size()));
 }

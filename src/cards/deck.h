@@ -60,6 +60,15 @@ class Deck : public Component {
 
   // Draws every element in turn uniformly from what is left; empties the input.
   static std::vector<std::string> ShuffleList(std::vector<std::string>& list, Random& random = sharedRandom());
+
+ private:
+  // The codes of a build before the shuffle, and what they were made from: every hand builds a
+  // pack, and the same faces, suits and count give the same codes.
+  struct Ordered {
+    std::vector<std::string> mFaces, mSuits, mCodes;
+    std::int32_t mPacks = 0;
+  };
+  Ordered mOrdered;
 };
 
 }  // namespace ft

@@ -74,11 +74,9 @@ void LayoutBuilder::build(const json& doc) {
 
 void LayoutBuilder::node(const json& n, SceneObject& parent, const std::string& parentWhere,
                          const std::shared_ptr<const json>& owner) {
-  if (owner) {
-    apply(*keptReading(owner, n, parentWhere), parent, nullptr);
-  } else {
-    apply(readNode(n, parentWhere), parent, nullptr);
-  }
+  mReadings.push_back(owner ? keptReading(owner, n, parentWhere)
+                            : std::make_shared<const NodeReading>(readNode(n, parentWhere)));
+  apply(*mReadings.back(), parent, nullptr);
 }
 
 void LayoutBuilder::apply(const NodeReading& r, SceneObject& parent, SceneObject* pathBase) {
@@ -127,82 +125,84 @@ void LayoutBuilder::apply(const NodeReading& r, SceneObject& parent, SceneObject
         break;
     }
   }
-  mPending.push_back(Pending{&obj, r.mNode, r.mWhere, base});
+  mPending.push_back(Pending{&obj, &r, base});
   for (const NodeReading& c : r.mChildren) apply(c, obj, base);
 }
 
 void LayoutBuilder::components(const Pending& p) {
-  const json& n = *p.mNode;
-  if (!n.contains("components")) return;
-  if (!n["components"].is_array()) {
-    error(p.mWhere, "\"components\" must be a list");
+  const std::string& where = p.mReading->mWhere;
+  const json* list = p.mReading->mComponents;
+  if (!list) return;
+  if (!list->is_array()) {
+    error(where, "\"components\" must be a list");
     return;
   }
-  for (const json& entry : n["components"]) {
-    if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
-      error(p.mWhere, "a component needs a \"type\"");
+  for (const json& entry : *list) {
+    const auto t = entry.is_object() ? entry.find("type") : entry.end();
+    if (t == entry.end() || !t->is_string()) {
+      error(where, "a component needs a \"type\"");
       continue;
     }
-    std::string type = entry["type"].get<std::string>();
+    const std::string& type = t->get_ref<const std::string&>();
     auto it = mTypes.mTypes.find(type);
     if (it == mTypes.mTypes.end()) {
-      error(p.mWhere, "unknown component type \"" + type + "\"");
+      error(where, "unknown component type \"" + type + "\"");
       continue;
     }
     Component& c = it->second.mMake(*p.mObject);
-    LayoutBinder binder(*this, entry, p.mWhere + ": " + type, p.mPathBase);
+    LayoutBinder binder(*this, entry, where, type, p.mPathBase);
     it->second.mBind(c, binder);
     for (auto f = entry.begin(); f != entry.end(); ++f) {
-      if (f.key() == "type") continue;
+      if (f == t) continue;
       bool used = false;
-      for (const std::string& u : binder.mUsed) used = used || u == f.key();
-      if (!used) error(p.mWhere + ": " + type, "unknown field \"" + f.key() + "\"");
+      for (const std::string* u : binder.mUsed) used = used || u == &f.key();
+      if (!used) error(where + ": " + type, "unknown field \"" + f.key() + "\"");
     }
-    mMade.push_back(Made{p.mObject, type, std::move(binder.mActions)});
+    mMade.push_back(Made{p.mObject, &type, std::move(binder.mActions)});
   }
 }
 
 void LayoutBuilder::links(const Pending& p) {
-  const json& n = *p.mNode;
-  if (n.contains("tapNotifier")) {
-    const json& t = n["tapNotifier"];
+  const std::string& where = p.mReading->mWhere;
+  if (const json* tp = p.mReading->mTapNotifier) {
+    const json& t = *tp;
     if (t.is_null()) {
       p.mObject->addComponent<TapNotifier>(nullptr);
     } else if (!t.is_string()) {
-      error(p.mWhere, "\"tapNotifier\" must be a path or null");
-    } else if (SceneObject* target = resolve(t.get<std::string>(), p.mPathBase)) {
+      error(where, "\"tapNotifier\" must be a path or null");
+    } else if (SceneObject* target = resolve(t.get_ref<const std::string&>(), p.mPathBase)) {
       p.mObject->addComponent<TapNotifier>(target);
     } else {
-      error(p.mWhere, "tapNotifier: no object at \"" + t.get<std::string>() + "\"");
+      error(where, "tapNotifier: no object at \"" + t.get_ref<const std::string&>() + "\"");
     }
   }
-  if (n.contains("button")) {
-    const json& b = n["button"];
+  if (const json* bp = p.mReading->mButton) {
+    const json& b = *bp;
     if (!b.is_object() || !b.contains("target") || !b.contains("component") || !b.contains("action") ||
         !b["target"].is_string() || !b["component"].is_string() || !b["action"].is_string() ||
         b.size() != 3) {
-      error(p.mWhere, "\"button\" must be {\"target\": path, \"component\": type, \"action\": name}");
+      error(where, "\"button\" must be {\"target\": path, \"component\": type, \"action\": name}");
       return;
     }
-    std::string path = b["target"].get<std::string>();
-    std::string type = b["component"].get<std::string>();
-    std::string action = b["action"].get<std::string>();
+    const std::string& path = b["target"].get_ref<const std::string&>();
+    const std::string& type = b["component"].get_ref<const std::string&>();
+    const std::string& action = b["action"].get_ref<const std::string&>();
     SceneObject* target = resolve(path, p.mPathBase);
     if (!target) {
-      error(p.mWhere, "button: no object at \"" + path + "\"");
+      error(where, "button: no object at \"" + path + "\"");
       return;
     }
     for (const Made& m : mMade) {
-      if (m.mObject != target || m.mType != type) continue;
+      if (m.mObject != target || *m.mType != type) continue;
       auto a = m.mActions.find(action);
       if (a == m.mActions.end()) {
-        error(p.mWhere, "button: " + type + " has no action \"" + action + "\"");
+        error(where, "button: " + type + " has no action \"" + action + "\"");
         return;
       }
       p.mObject->addComponent<Button>(a->second);
       return;
     }
-    error(p.mWhere, "button: \"" + path + "\" has no " + type);
+    error(where, "button: \"" + path + "\" has no " + type);
   }
 }
 

@@ -72,15 +72,17 @@ class LayoutBinder {
 
  private:
   friend class LayoutBuilder;
-  LayoutBinder(LayoutBuilder& b, const nlohmann::json& entry, std::string where,
+  LayoutBinder(LayoutBuilder& b, const nlohmann::json& entry, const std::string& nodeWhere, std::string_view type,
                SceneObject* pathBase);
   const nlohmann::json* take(std::string_view field);
+  void objectAt(std::string_view field, const nlohmann::json& v, SceneObject*& out);
 
   LayoutBuilder& mBuilder;
   const nlohmann::json& mEntry;
-  std::string mWhere;
+  const std::string& mNodeWhere;  // mistakes are told as "<node>: <type>.<field>"
+  std::string_view mType;
   SceneObject* mPathBase;
-  std::vector<std::string> mUsed;
+  std::vector<const std::string*> mUsed;  // the entry's own keys that a field was taken from
   std::map<std::string, std::function<void()>, std::less<>> mActions;
 };
 

@@ -7,17 +7,22 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using namespace layout_detail;
 
-LayoutBinder::LayoutBinder(LayoutBuilder& b, const json& entry, std::string where, SceneObject* base)
-    : mBuilder(b), mEntry(entry), mWhere(std::move(where)), mPathBase(base) {}
+LayoutBinder::LayoutBinder(LayoutBuilder& b, const json& entry, const std::string& nodeWhere, std::string_view type,
+                           SceneObject* base)
+    : mBuilder(b), mEntry(entry), mNodeWhere(nodeWhere), mType(type), mPathBase(base) {}
 
 void LayoutBinder::error(std::string_view field, const std::string& what) {
-  mBuilder.error(mWhere + "." + std::string(field), what);
+  std::string where;
+  where.reserve(mNodeWhere.size() + mType.size() + field.size() + 3);
+  where.append(mNodeWhere).append(": ").append(mType).append(".").append(field);
+  mBuilder.error(where, what);
 }
 
 const json* LayoutBinder::take(std::string_view field) {
-  mUsed.emplace_back(field);
-  auto it = mEntry.find(std::string(field));
-  return it == mEntry.end() ? nullptr : &*it;
+  auto it = mEntry.find(field);
+  if (it == mEntry.end()) return nullptr;
+  mUsed.push_back(&it.key());
+  return &*it;
 }
 
 void LayoutBinder::object(std::string_view field, SceneObject*& out) {
@@ -26,18 +31,21 @@ void LayoutBinder::object(std::string_view field, SceneObject*& out) {
     error(field, "not bound");
     return;
   }
-  optionalObject(field, out);
+  objectAt(field, *v, out);
 }
 
 void LayoutBinder::optionalObject(std::string_view field, SceneObject*& out) {
-  const json* v = take(field);
-  if (!v) return;
-  if (!v->is_string()) {
+  if (const json* v = take(field)) objectAt(field, *v, out);
+}
+
+void LayoutBinder::objectAt(std::string_view field, const json& v, SceneObject*& out) {
+  if (!v.is_string()) {
     error(field, "must be a path");
     return;
   }
-  SceneObject* obj = mBuilder.resolve(v->get<std::string>(), mPathBase);
-  if (!obj) error(field, "no object at \"" + v->get<std::string>() + "\"");
+  const std::string& path = v.get_ref<const std::string&>();
+  SceneObject* obj = mBuilder.resolve(path, mPathBase);
+  if (!obj) error(field, "no object at \"" + path + "\"");
   else out = obj;
 }
 
@@ -53,7 +61,7 @@ void LayoutBinder::objects(std::string_view field, std::vector<SceneObject*>& ou
   }
   out.clear();
   for (const json& p : *v) {
-    SceneObject* obj = p.is_string() ? mBuilder.resolve(p.get<std::string>(), mPathBase) : nullptr;
+    SceneObject* obj = p.is_string() ? mBuilder.resolve(p.get_ref<const std::string&>(), mPathBase) : nullptr;
     if (!obj) error(field, "no object at " + p.dump());
     else out.push_back(obj);
   }

@@ -58,13 +58,12 @@ class LayoutBuilder {
  private:
   struct Pending {
     SceneObject* mObject;
-    const nlohmann::json* mNode;
-    std::string mWhere;
+    const layout_detail::NodeReading* mReading;
     SceneObject* mPathBase;
   };
   struct Made {
     SceneObject* mObject;
-    std::string mType;
+    const std::string* mType;  // in the document, which outlives the build
     std::map<std::string, std::function<void()>, std::less<>> mActions;
   };
 
@@ -82,6 +81,7 @@ class LayoutBuilder {
   std::vector<Pending> mPending;
   std::vector<Made> mMade;
   std::vector<std::shared_ptr<const nlohmann::json>> mTemplateFiles;  // kept alive: pending entries point into them
+  std::vector<std::shared_ptr<const layout_detail::NodeReading>> mReadings;  // the same for the readings
 };
 
 }  // namespace ft

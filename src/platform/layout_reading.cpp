@@ -161,6 +161,13 @@ NodeReading readNode(const json& n, const std::string& parentWhere) {
     if (!known) mistake(r, r.mWhere, "unknown key \"" + it.key() + "\"");
   }
   readBuiltIns(n, r);
+  const auto found = [&n](const char* key) -> const json* {
+    auto it = n.find(key);
+    return it == n.end() ? nullptr : &*it;
+  };
+  r.mComponents = found("components");
+  r.mTapNotifier = found("tapNotifier");
+  r.mButton = found("button");
   if (n.contains("children")) {
     if (!n["children"].is_array()) {
       mistake(r, r.mWhere, "\"children\" must be a list");

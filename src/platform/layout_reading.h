@@ -26,6 +26,10 @@ struct NodeReading {
   };
 
   const nlohmann::json* mNode = nullptr;  // its components and links are read as it is built
+  // Its "components", "tapNotifier" and "button", when it has them.
+  const nlohmann::json* mComponents = nullptr;
+  const nlohmann::json* mTapNotifier = nullptr;
+  const nlohmann::json* mButton = nullptr;
   bool mNamed = false;  // without a name: only a mistake, no object
   std::string mName, mWhere;
   std::vector<Step> mSteps;

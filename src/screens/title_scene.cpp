@@ -1,6 +1,8 @@
 // The title screen's layout types and registration.
 #include "screens/title_scene.h"
 
+#include <memory>
+
 #include "ads/ad_helper.h"
 #include "platform/app.h"
 #include "platform/layout.h"
@@ -22,11 +24,12 @@ void addTitleSceneTypes(LayoutTypes& types) {
 }
 
 void registerTitleScene(App& app) {
-  app.registerScreen(TITLE_SCENE, [](Screen& screen) {
+  // The kinds hold no state of a screen: made once, they serve every screen built.
+  auto types = std::make_shared<LayoutTypes>();
+  addTitleSceneTypes(*types);
+  app.registerScreen(TITLE_SCENE, [types](Screen& screen) {
     applyStoredSpeed(screen.app());  // a speed chosen on the title holds on every screen
-    LayoutTypes types;
-    addTitleSceneTypes(types);
-    LayoutReport report = loadLayout(screen.scene(), TITLE_SCENE, types);
+    LayoutReport report = loadLayout(screen.scene(), TITLE_SCENE, *types);
     if (!report.ok()) logLine(report.text());
   });
 }

@@ -36,6 +36,11 @@ GamePlayScript* GamePlayScript::mInstance = nullptr;
 
 GamePlayScript::GamePlayScript() = default;
 
+MatchState GamePlayScript::blankMatch() {
+  static const MatchState blank;
+  return blank;
+}
+
 GamePlayScript::~GamePlayScript() {
   releaseSingleInstance(mInstance, *this, CardDropReceiver::mInstance, TableDialogHost::mInstance);
 }

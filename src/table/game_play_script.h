@@ -314,8 +314,10 @@ class GamePlayScript : public Behaviour, public SoundSlots, public CardDropRecei
   // The match as a value, kept beside the fields above (table/match_mirror.cpp): the table
   // applies each move it takes, and compares the two where it waits for the player. The first
   // difference is kept here; none ever is in a sound table.
-  MatchState mMatch;
+  MatchState mMatch = blankMatch();
   std::optional<std::string> mMatchDisagreement;
+  // A state as a new one is, copied: constructing one seeds its generator, which costs far more.
+  static MatchState blankMatch();
   // Applies a move the table has just taken and gives its events; a move the match refuses
   // is a difference (but for a lay onto a match a jack's two has just ended) and gives none.
   std::vector<MatchEvent> applyToMatch(const MatchMove& move);

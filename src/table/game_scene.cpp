@@ -1,6 +1,8 @@
 // The game table screen: built from its layout, with the controller, the deck and the dialogs.
 #include "table/game_scene.h"
 
+#include <memory>
+
 #include "presentation/card_layout_types.h"
 #include "platform/app.h"
 #include "platform/layout.h"
@@ -33,11 +35,12 @@ void addGameSceneTypes(LayoutTypes& types) {
 }
 
 void registerGameScene(App& app) {
-  app.registerScreen(GAME_SCENE, [](Screen& screen) {
+  // The kinds hold no state of a screen: made once, they serve every screen built.
+  auto types = std::make_shared<LayoutTypes>();
+  addGameSceneTypes(*types);
+  app.registerScreen(GAME_SCENE, [types](Screen& screen) {
     applyStoredSpeed(screen.app());  // a speed chosen on the title holds on every screen
-    LayoutTypes types;
-    addGameSceneTypes(types);
-    const LayoutReport report = loadLayout(screen.scene(), GAME_SCENE, types);
+    const LayoutReport report = loadLayout(screen.scene(), GAME_SCENE, *types);
     if (!report.ok()) logLine(report.text());
   });
 }

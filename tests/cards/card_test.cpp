@@ -61,6 +61,11 @@ TEST(CardCode, EachCodeGivesItsRecord) {
       {"3,h, 4,9", CardSymbols::Heart, FaceCards::Three, 3, 3, 4},
       {"3,h,,9", CardSymbols::Heart, FaceCards::Three, 3, 3, 0},
       {"a", CardSymbols::None, FaceCards::Ace, 1, 1, 0},
+      // The suit is the first of s, h, d, c that the code holds anywhere, not the first met.
+      {"j,hs, 1", CardSymbols::Spade, FaceCards::Jack, 10, 11, 1},
+      {"4,c, 3 d", CardSymbols::Diamond, FaceCards::Four, 4, 4, 0},
+      {"6,x, 2,h", CardSymbols::Heart, FaceCards::Six, 6, 6, 2},
+      {"8, c , -3", CardSymbols::Club, FaceCards::Eight, 8, 8, -3},
   };
   for (const CodeCase& c : cases) {
     SCOPED_TRACE(c.code);

@@ -58,6 +58,46 @@ TEST(Deck, BuildsOnePackOfDistinctCodesAndShufflesIt) {
   EXPECT_EQ(Deck::ShuffleList(ordered, same), built);
 }
 
+// Each build is made from the faces, suits and pack count as they are then, however many
+// builds came before with others.
+TEST(Deck, EachBuildFollowsTheFacesSuitsAndPacksItIsMadeFrom) {
+  test::CardScene cards;
+  Deck& deck = *cards.deck;
+  const auto sorted = [&deck] {
+    std::vector<std::string> codes = deck.mDeck;
+    std::sort(codes.begin(), codes.end());
+    return codes;
+  };
+  deck.createDeck();
+  const std::vector<std::string> onePack = sorted();
+  struct Case {
+    const char* mWhat;
+    std::int32_t mPacks;
+    std::vector<std::string> mFaces, mSuits;
+    std::vector<std::string> mCodes;  // sorted
+  };
+  const Case cases[] = {
+      {"fewer faces", 1, {"a", "2"}, {"h"}, {"2,h, 0", "a,h, 0"}},
+      {"another suit, the same faces", 1, {"a", "2"}, {"s"}, {"2,s, 0", "a,s, 0"}},
+      {"two packs", 2, {"k"}, {"s"}, {"k,s, 0", "k,s, 1"}},
+      {"one pack again", 1, {"k"}, {"s"}, {"k,s, 0"}},
+      {"no faces", 1, {}, {"s"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mWhat);
+    deck.NUM_OF_DECK = c.mPacks;
+    deck.mCardFaceValues = c.mFaces;
+    deck.mCardSymbols = c.mSuits;
+    deck.createDeck();
+    EXPECT_EQ(sorted(), c.mCodes);
+  }
+  deck.NUM_OF_DECK = 1;
+  deck.mCardFaceValues.assign(std::begin(PACK_FACES), std::end(PACK_FACES));
+  deck.mCardSymbols.assign(std::begin(PACK_SUITS), std::end(PACK_SUITS));
+  deck.createDeck();
+  EXPECT_EQ(sorted(), onePack) << "back to the whole pack";
+}
+
 TEST(Deck, ShuffleTakesEachDrawFromWhatIsLeft) {
   std::vector<std::string> list{"a", "b", "c", "d", "e"};
   Random random(7);
