@@ -50,12 +50,19 @@ void Scene::collectLive(const SceneObject& obj, std::vector<LiveEntry>& out) {
     if (c->mSubtreeFrames != 0 && c->mActive && !c->mDestroyed) collectLive(*c, out);
 }
 
+// Hidden ones too: a show or a hide then only filters the list, with no walk of the tree.
 void Scene::collectHits(const SceneObject& obj, std::vector<HitEntry>& out) {
-  if (!obj.mActive || obj.mDestroyed || obj.mSubtreeHits == 0) return;
+  if (obj.mDestroyed || obj.mSubtreeHits == 0) return;
   if (const HitArea* area = obj.get<HitArea>()) out.push_back(HitEntry{const_cast<SceneObject*>(&obj), area});
   if (obj.mSubtreeHits == obj.mHitAreas) return;
   for (const auto& c : obj.mChildren)
-    if (c->mSubtreeHits != 0 && c->mActive && !c->mDestroyed) collectHits(*c, out);
+    if (c->mSubtreeHits != 0 && !c->mDestroyed) collectHits(*c, out);
+}
+
+bool Scene::shownBelowRoot(const SceneObject& obj) const {
+  for (const SceneObject* o = &obj; o && o != mRoot.get(); o = o->mParent)
+    if (!o->mActive) return false;
+  return true;
 }
 
 const std::vector<SceneObject*>& Scene::activeObjects() const {
@@ -150,7 +157,8 @@ void Scene::refreshDrawOrder() const {
 
 void Scene::refreshHitOrder() const {
   const bool collect = mHitVersion != mHitWalkVersion;
-  if (!collect && mHitSortVersion == mHitDepthVersion) return;
+  const bool sort = collect || mHitSortVersion != mHitDepthVersion;
+  if (!sort && mHitShownVersion == mHitShowVersion) return;
   // Only objects with hit areas, sorted among themselves: the same order they have in the
   // whole draw order, which a stable sort keeps.
   if (collect) {
@@ -158,10 +166,17 @@ void Scene::refreshHitOrder() const {
     for (const auto& c : mRoot->mChildren) collectHits(*c, mHitTreeOrder);
     mHitVersion = mHitWalkVersion;
   }
-  mHitOrder = mHitTreeOrder;
-  sortByDepth(mHitOrder, mHitKeyed, [](const HitEntry& e) { return e.mObject; });
-  std::reverse(mHitOrder.begin(), mHitOrder.end());
-  mHitSortVersion = mHitDepthVersion;
+  if (sort) {
+    mHitSorted = mHitTreeOrder;
+    sortByDepth(mHitSorted, mHitKeyed, [](const HitEntry& e) { return e.mObject; });
+    std::reverse(mHitSorted.begin(), mHitSorted.end());
+    mHitSortVersion = mHitDepthVersion;
+  }
+  // Leaving out the hidden keeps the order of the rest, as sorting only the shown would give.
+  mHitOrder.clear();
+  for (const HitEntry& e : mHitSorted)
+    if (shownBelowRoot(*e.mObject)) mHitOrder.push_back(e);
+  mHitShownVersion = mHitShowVersion;
 }
 
 Scene::Scene(const TextMeasurer* measurer)

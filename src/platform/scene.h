@@ -115,6 +115,11 @@ class Scene {
     if (walks & FRAME_WALK) mFrameWalkVersion = mVersion;
     if (walks & HIT_WALK) mHitWalkVersion = mVersion;
   }
+  // A show or a hide: the hit order is filtered again from the same sorted areas.
+  void noteShowChange(unsigned walks) {
+    noteChange(walks & ~static_cast<unsigned>(HIT_WALK));
+    if (walks & HIT_WALK) mHitShowVersion = mVersion;
+  }
   void noteShapeChange(unsigned walks) {
     noteChange(walks);
     mShapeVersion = mVersion;
@@ -214,6 +219,12 @@ class Scene {
   std::uint64_t mHitDepthVersion = mVersion;
   mutable std::uint64_t mHitSortVersion = 0;
   mutable std::vector<HitEntry> mHitTreeOrder;  // the hit areas in tree order, as collected
+  // The last show or hide above hit areas, and the one mHitOrder was filtered for.
+  std::uint64_t mHitShowVersion = mVersion;
+  mutable std::uint64_t mHitShownVersion = 0;
+  mutable std::vector<HitEntry> mHitSorted;  // every collected area, topmost first, shown or not
+  // Active here and in every ancestor below the root, as the collecting walk once required.
+  bool shownBelowRoot(const SceneObject& obj) const;
 };
 
 }  // namespace ft

@@ -57,7 +57,7 @@ void SceneObject::setActive(bool on) {
   if (mActive == on) return;
   mScene->willChange(mParent);
   mActive = on;
-  mScene->noteChange(movedParts());
+  mScene->noteShowChange(movedParts());
   mScene->noteActiveSetChange();
 }
 
