@@ -51,6 +51,7 @@ Scheduler::Item& Scheduler::insert(GameTime due, std::uint64_t request, std::uin
   item.mSequence = 0;
   item.mGuard.reset();
   item.mGuarded = false;
+  item.mPlain = nullptr;
   return item;
 }
 
@@ -72,6 +73,13 @@ void Scheduler::callAfter(GameTime delay, std::string name, std::function<void()
 void Scheduler::at(GameTime due, std::function<void()> op) {
   Item& item = push(std::max(due, mNow));
   item.mOp = std::move(op);
+}
+
+void Scheduler::at(GameTime due, PlainOp op, void* target, std::uint64_t arg) {
+  Item& item = push(std::max(due, mNow));
+  item.mPlain = op;
+  item.mPlainTarget = target;
+  item.mPlainArg = arg;
 }
 
 void Scheduler::startSequence(std::string name, Sequence seq) {
@@ -193,23 +201,34 @@ void Scheduler::runDue() {
     const Entry e = mQueue[i];
     if (i == mHead) ++mHead;
     else mQueue.erase(mQueue.begin() + static_cast<std::ptrdiff_t>(i));
-    Item item = std::move(mItems[e.mSlot]);
-    // What the call held goes with it, not when its slot is next used.
-    mItems[e.mSlot].mOp = nullptr;
-    mItems[e.mSlot].mGuard.reset();
+    // Only what the run needs leaves the slot: the work may queue more and move mItems. What
+    // the call held goes with it, not when its slot is next used.
+    Item& slot = mItems[e.mSlot];
+    const bool expired = slot.mGuarded && slot.mGuard.expired();
+    slot.mGuard.reset();
+    const std::uint64_t sequence = slot.mSequence;
+    const PlainOp plain = slot.mPlain;
+    void* const plainTarget = slot.mPlainTarget;
+    const std::uint64_t plainArg = slot.mPlainArg;
+    std::function<void()> op;
+    if (slot.mOp) op.swap(slot.mOp);
+    const bool named = !slot.mName.empty();
+    if (named) mCallName.swap(slot.mName);
     mFreeSlots.push_back(e.mSlot);
     const GameTime due = e.mDue;
     mNow = due;
-    if (item.mGuarded && item.mGuard.expired()) continue;
+    if (expired) continue;
     if (mBeforeMoment && sampled != due) {
       sampled = due;
       mBeforeMoment();
     }
-    if (item.mSequence != 0) {
-      resume(item.mSequence);
+    if (sequence != 0) {
+      resume(sequence);
+    } else if (plain) {
+      plain(plainTarget, plainArg);
     } else {
-      if (!item.mName.empty()) mTrace->eventAt(due, "call", item.mName);
-      if (item.mOp) item.mOp();
+      if (named) mTrace->eventAt(due, "call", mCallName);
+      if (op) op();
     }
   }
   mNow = stepTime;

@@ -61,7 +61,7 @@ void Tweens::start(Tween tween) {
     mSlots.push_back(std::move(tween));
   }
   mRunning.push_back(Ref{id, slot});
-  mScheduler.at(endAt, [this, id] { finish(id); });
+  mScheduler.at(endAt, &Tweens::finishOf, this, id);
 }
 
 void Tweens::moveTo(SceneObject& obj, Vec3 local, GameTime dur, Ease ease,

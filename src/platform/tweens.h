@@ -80,6 +80,7 @@ class Tweens {
   void start(Tween tween);
   void apply(Tween& t, float progress);
   void finish(std::uint64_t id);
+  static void finishOf(void* tweens, std::uint64_t id) { static_cast<Tweens*>(tweens)->finish(id); }
   // The running order's entry of id, or its end.
   std::vector<Ref>::iterator find(std::uint64_t id);
   // Takes it out of the running order; its slot is used again.
