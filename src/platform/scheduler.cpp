@@ -142,13 +142,22 @@ void Scheduler::resumeNextFrame(std::uint64_t id) {
 
 FrameCallbackId Scheduler::onEveryFrame(std::function<void()> op) {
   FrameCallbackId id = mNextFrameCallback++;
-  mFrameCallbacks.push_back(FrameCallback{id, std::move(op)});
+  if (!op) mFrameRemovals = true;  // nothing to run: it goes at the next sweep
+  (mWalkingFrames ? mAddedFrameCallbacks : mFrameCallbacks).push_back(FrameCallback{id, std::move(op)});
   return id;
 }
 
 void Scheduler::removeFrameCallback(FrameCallbackId id) {
+  std::erase_if(mAddedFrameCallbacks, [id](const FrameCallback& cb) { return cb.mId == id; });
+  if (!mWalkingFrames) {
+    std::erase_if(mFrameCallbacks, [id](const FrameCallback& cb) { return cb.mId == id; });
+    return;
+  }
   for (auto& cb : mFrameCallbacks) {
-    if (cb.mId == id) cb.mOp = nullptr;  // swept after the walk, so a walk in progress stays valid
+    if (cb.mId == id) {
+      cb.mRemoved = true;
+      mFrameRemovals = true;
+    }
   }
 }
 
@@ -167,14 +176,23 @@ void Scheduler::beginStep(GameTime t) {
 }
 
 void Scheduler::runFrameCallbacks() {
+  if (mFrameCallbacks.empty()) return;
   // Callbacks added during the walk wait for the next step.
-  std::size_t count = mFrameCallbacks.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (!mFrameCallbacks[i].mOp) continue;
-    std::function<void()> op = mFrameCallbacks[i].mOp;  // the callback may remove itself
-    op();
+  mWalkingFrames = true;
+  for (std::size_t i = 0; i < mFrameCallbacks.size(); ++i) {
+    const FrameCallback& cb = mFrameCallbacks[i];
+    if (!cb.mRemoved && cb.mOp) cb.mOp();
   }
-  std::erase_if(mFrameCallbacks, [](const FrameCallback& cb) { return !cb.mOp; });
+  mWalkingFrames = false;
+  mClearedFrameCallbacks.clear();
+  if (mFrameRemovals) {
+    std::erase_if(mFrameCallbacks, [](const FrameCallback& cb) { return cb.mRemoved || !cb.mOp; });
+    mFrameRemovals = false;
+  }
+  if (!mAddedFrameCallbacks.empty()) {
+    for (FrameCallback& cb : mAddedFrameCallbacks) mFrameCallbacks.push_back(std::move(cb));
+    mAddedFrameCallbacks.clear();
+  }
 }
 
 void Scheduler::runDue() {
@@ -240,7 +258,15 @@ void Scheduler::clear() {
   mItems.clear();
   mFreeSlots.clear();
   mFrameWaiters.clear();
-  mFrameCallbacks.clear();
+  mAddedFrameCallbacks.clear();
+  if (mWalkingFrames) {
+    // The callback that called this is still running from the list.
+    mClearedFrameCallbacks.push_back(std::move(mFrameCallbacks));
+    mFrameCallbacks.clear();
+    mFrameRemovals = false;
+  } else {
+    mFrameCallbacks.clear();
+  }
   // Destroying a frame runs its locals' destructors; none of them may start new work.
   decltype(mSequences) running;
   running.swap(mSequences);

@@ -105,6 +105,7 @@ class Scheduler {
   struct FrameCallback {
     FrameCallbackId mId;
     std::function<void()> mOp;
+    bool mRemoved = false;  // taken off during a walk: it goes after the walk, not while it runs
   };
   // The queue's order: (due time, request number); the item lives in its slot of mItems.
   struct Entry {
@@ -144,6 +145,12 @@ class Scheduler {
   std::string mSeqLine;  // "<name> start", its memory used again
   std::string mCallName;  // the name of the call being traced, its memory used again
   std::vector<FrameCallback> mFrameCallbacks;
+  // During the walk the list stays where it is, so that each callback runs in place: those
+  // added wait here, and a clear() puts the list here, whole, until the walk is over.
+  bool mWalkingFrames = false;
+  bool mFrameRemovals = false;
+  std::vector<FrameCallback> mAddedFrameCallbacks;
+  std::vector<std::vector<FrameCallback>> mClearedFrameCallbacks;
   std::function<void()> mBeforeMoment;
 };
 

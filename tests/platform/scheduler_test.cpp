@@ -175,6 +175,55 @@ TEST(Scheduler, FrameCallbacksRunEveryStepUntilRemoved) {
 }
 
 
+// Callbacks that change the list while it runs: one that removes itself or a later one, one
+// that adds another (which starts at the next step, after those already there), and one that
+// ends everything, which stops the walk at once and leaves only what is added after it.
+TEST(Scheduler, FrameCallbacksChangingTheListWhileItRuns) {
+  BlankHarness h;
+  Scheduler& s = h.scheduler();
+  std::vector<std::string> ran;
+  FrameCallbackId self = 0, later = 0;
+  bool added = false, cleared = false;
+  s.onEveryFrame([&] { ran.push_back("a"); });
+  self = s.onEveryFrame([&, big = std::string(64, 'x')] {
+    ran.push_back("self " + std::to_string(big.size()));
+    s.removeFrameCallback(self);
+    ran.push_back("still " + std::to_string(big.size()));  // its captures outlive the removal
+  });
+  s.onEveryFrame([&] {
+    ran.push_back("remover");
+    s.removeFrameCallback(later);
+  });
+  later = s.onEveryFrame([&] { ran.push_back("later"); });
+  s.onEveryFrame([&] {
+    ran.push_back("adder");
+    if (added) return;
+    added = true;
+    s.onEveryFrame([&] { ran.push_back("new"); });
+  });
+  h.advanceFrames(1);
+  EXPECT_EQ(ran, (std::vector<std::string>{"a", "self 64", "still 64", "remover", "adder"}));
+  ran.clear();
+  h.advanceFrames(1);
+  EXPECT_EQ(ran, (std::vector<std::string>{"a", "remover", "adder", "new"}));
+
+  ran.clear();
+  s.onEveryFrame([&, big = std::string(64, 'y')] {
+    ran.push_back("clearer");
+    if (cleared) return;
+    cleared = true;
+    s.clear();
+    ran.push_back("after clear " + std::to_string(big.size()));
+    s.onEveryFrame([&] { ran.push_back("fresh"); });
+  });
+  s.onEveryFrame([&] { ran.push_back("never"); });
+  h.advanceFrames(1);
+  EXPECT_EQ(ran, (std::vector<std::string>{"a", "remover", "adder", "new", "clearer", "after clear 64"}));
+  ran.clear();
+  h.advanceFrames(2);
+  EXPECT_EQ(ran, (std::vector<std::string>{"fresh", "fresh"}));
+}
+
 // Many calls requested out of time order, with ties, some from inside others, and more than
 // run in one step: each runs at its due time, ties in request order, whatever the queue's
 // history (calls run, their room used again, calls put in between queued ones).
