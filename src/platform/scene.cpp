@@ -50,13 +50,12 @@ void Scene::collectLive(const SceneObject& obj, std::vector<LiveEntry>& out) {
     if (c->mSubtreeFrames != 0 && c->mActive && !c->mDestroyed) collectLive(*c, out);
 }
 
-// Hidden ones too: a show or a hide then only filters the list, with no walk of the tree.
 void Scene::collectHits(const SceneObject& obj, std::vector<HitEntry>& out) {
-  if (obj.mDestroyed || obj.mSubtreeHits == 0) return;
+  if (!obj.mActive || obj.mDestroyed || obj.mSubtreeHits == 0) return;
   if (const HitArea* area = obj.get<HitArea>()) out.push_back(HitEntry{const_cast<SceneObject*>(&obj), area});
   if (obj.mSubtreeHits == obj.mHitAreas) return;
   for (const auto& c : obj.mChildren)
-    if (c->mSubtreeHits != 0 && !c->mDestroyed) collectHits(*c, out);
+    if (c->mSubtreeHits != 0 && c->mActive && !c->mDestroyed) collectHits(*c, out);
 }
 
 bool Scene::shownBelowRoot(const SceneObject& obj) const {
@@ -157,26 +156,30 @@ void Scene::refreshDrawOrder() const {
 
 void Scene::refreshHitOrder() const {
   const bool collect = mHitVersion != mHitWalkVersion;
-  const bool sort = collect || mHitSortVersion != mHitDepthVersion;
-  if (!sort && mHitShownVersion == mHitShowVersion) return;
+  if (!collect && mHitSortVersion == mHitDepthVersion) {
+    if (mHitShownVersion == mHitHideVersion) return;
+    // Only hides since: leaving out what they hid keeps the order of the rest, as a walk and
+    // sort of the areas still shown would give it.
+    const auto hidden = [this](const HitEntry& e) { return !shownBelowRoot(*e.mObject); };
+    std::erase_if(mHitTreeOrder, hidden);
+    std::erase_if(mHitOrder, hidden);
+    mHitShownVersion = mHitHideVersion;
+    return;
+  }
   // Only objects with hit areas, sorted among themselves: the same order they have in the
   // whole draw order, which a stable sort keeps.
   if (collect) {
     mHitTreeOrder.clear();
     for (const auto& c : mRoot->mChildren) collectHits(*c, mHitTreeOrder);
     mHitVersion = mHitWalkVersion;
+  } else if (mHitShownVersion != mHitHideVersion) {
+    std::erase_if(mHitTreeOrder, [this](const HitEntry& e) { return !shownBelowRoot(*e.mObject); });
   }
-  if (sort) {
-    mHitSorted = mHitTreeOrder;
-    sortByDepth(mHitSorted, mHitKeyed, [](const HitEntry& e) { return e.mObject; });
-    std::reverse(mHitSorted.begin(), mHitSorted.end());
-    mHitSortVersion = mHitDepthVersion;
-  }
-  // Leaving out the hidden keeps the order of the rest, as sorting only the shown would give.
-  mHitOrder.clear();
-  for (const HitEntry& e : mHitSorted)
-    if (shownBelowRoot(*e.mObject)) mHitOrder.push_back(e);
-  mHitShownVersion = mHitShowVersion;
+  mHitShownVersion = mHitHideVersion;
+  mHitOrder = mHitTreeOrder;
+  sortByDepth(mHitOrder, mHitKeyed, [](const HitEntry& e) { return e.mObject; });
+  std::reverse(mHitOrder.begin(), mHitOrder.end());
+  mHitSortVersion = mHitDepthVersion;
 }
 
 Scene::Scene(const TextMeasurer* measurer)

@@ -115,10 +115,10 @@ class Scene {
     if (walks & FRAME_WALK) mFrameWalkVersion = mVersion;
     if (walks & HIT_WALK) mHitWalkVersion = mVersion;
   }
-  // A show or a hide: the hit order is filtered again from the same sorted areas.
-  void noteShowChange(unsigned walks) {
+  // A hide: the hit order keeps its order, less what was hidden, without a walk of the tree.
+  void noteHide(unsigned walks) {
     noteChange(walks & ~static_cast<unsigned>(HIT_WALK));
-    if (walks & HIT_WALK) mHitShowVersion = mVersion;
+    if (walks & HIT_WALK) mHitHideVersion = mVersion;
   }
   void noteShapeChange(unsigned walks) {
     noteChange(walks);
@@ -219,11 +219,10 @@ class Scene {
   std::uint64_t mHitDepthVersion = mVersion;
   mutable std::uint64_t mHitSortVersion = 0;
   mutable std::vector<HitEntry> mHitTreeOrder;  // the hit areas in tree order, as collected
-  // The last show or hide above hit areas, and the one mHitOrder was filtered for.
-  std::uint64_t mHitShowVersion = mVersion;
-  mutable std::uint64_t mHitShownVersion = 0;
-  mutable std::vector<HitEntry> mHitSorted;  // every collected area, topmost first, shown or not
-  // Active here and in every ancestor below the root, as the collecting walk once required.
+  // The last hide above hit areas, and the one the hit lists were filtered for.
+  std::uint64_t mHitHideVersion = mVersion;
+  mutable std::uint64_t mHitShownVersion = mVersion;
+  // Active here and in every ancestor below the root, as the collecting walk requires.
   bool shownBelowRoot(const SceneObject& obj) const;
 };
 
