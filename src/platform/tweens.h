@@ -71,6 +71,7 @@ class Tweens {
     GameTime mStart, mDuration;
     Ease mEase;
     std::function<void()> mOnStep, mOnEnd;
+    std::uint64_t mId = 0;  // while running; 0 once its slot is free
   };
   // A tween's place in the running order: by id, which only grows.
   struct Ref {
@@ -92,7 +93,7 @@ class Tweens {
   std::vector<Tween> mSlots;
   std::vector<std::uint32_t> mFreeSlots;
   std::vector<Ref> mRunning;
-  std::vector<std::uint64_t> mStepIds;  // step's list of due tweens, kept to spare an allocation
+  std::vector<Ref> mStepRefs;  // step's list of due tweens, kept to spare an allocation
 };
 
 }  // namespace ft
