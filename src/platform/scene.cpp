@@ -58,6 +58,12 @@ void Scene::collectHits(const SceneObject& obj, std::vector<HitEntry>& out) {
     if (c->mSubtreeHits != 0 && c->mActive && !c->mDestroyed) collectHits(*c, out);
 }
 
+bool Scene::shownBelowRoot(const SceneObject& obj) const {
+  for (const SceneObject* o = &obj; o && o != mRoot.get(); o = o->mParent)
+    if (!o->mActive) return false;
+  return true;
+}
+
 const std::vector<SceneObject*>& Scene::activeObjects() const {
   // Depths and components leave the list as it was.
   if (mActiveVersion != mActiveSetVersion) {
@@ -150,14 +156,26 @@ void Scene::refreshDrawOrder() const {
 
 void Scene::refreshHitOrder() const {
   const bool collect = mHitVersion != mHitWalkVersion;
-  if (!collect && mHitSortVersion == mHitDepthVersion) return;
+  if (!collect && mHitSortVersion == mHitDepthVersion) {
+    if (mHitShownVersion == mHitHideVersion) return;
+    // Only hides since: leaving out what they hid keeps the order of the rest, as a walk and
+    // sort of the areas still shown would give it.
+    const auto hidden = [this](const HitEntry& e) { return !shownBelowRoot(*e.mObject); };
+    std::erase_if(mHitTreeOrder, hidden);
+    std::erase_if(mHitOrder, hidden);
+    mHitShownVersion = mHitHideVersion;
+    return;
+  }
   // Only objects with hit areas, sorted among themselves: the same order they have in the
   // whole draw order, which a stable sort keeps.
   if (collect) {
     mHitTreeOrder.clear();
     for (const auto& c : mRoot->mChildren) collectHits(*c, mHitTreeOrder);
     mHitVersion = mHitWalkVersion;
+  } else if (mHitShownVersion != mHitHideVersion) {
+    std::erase_if(mHitTreeOrder, [this](const HitEntry& e) { return !shownBelowRoot(*e.mObject); });
   }
+  mHitShownVersion = mHitHideVersion;
   mHitOrder = mHitTreeOrder;
   sortByDepth(mHitOrder, mHitKeyed, [](const HitEntry& e) { return e.mObject; });
   std::reverse(mHitOrder.begin(), mHitOrder.end());

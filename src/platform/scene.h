@@ -115,6 +115,11 @@ class Scene {
     if (walks & FRAME_WALK) mFrameWalkVersion = mVersion;
     if (walks & HIT_WALK) mHitWalkVersion = mVersion;
   }
+  // A hide: the hit order keeps its order, less what was hidden, without a walk of the tree.
+  void noteHide(unsigned walks) {
+    noteChange(walks & ~static_cast<unsigned>(HIT_WALK));
+    if (walks & HIT_WALK) mHitHideVersion = mVersion;
+  }
   void noteShapeChange(unsigned walks) {
     noteChange(walks);
     mShapeVersion = mVersion;
@@ -214,6 +219,11 @@ class Scene {
   std::uint64_t mHitDepthVersion = mVersion;
   mutable std::uint64_t mHitSortVersion = 0;
   mutable std::vector<HitEntry> mHitTreeOrder;  // the hit areas in tree order, as collected
+  // The last hide above hit areas, and the one the hit lists were filtered for.
+  std::uint64_t mHitHideVersion = mVersion;
+  mutable std::uint64_t mHitShownVersion = mVersion;
+  // Active here and in every ancestor below the root, as the collecting walk requires.
+  bool shownBelowRoot(const SceneObject& obj) const;
 };
 
 }  // namespace ft

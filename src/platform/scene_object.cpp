@@ -57,7 +57,8 @@ void SceneObject::setActive(bool on) {
   if (mActive == on) return;
   mScene->willChange(mParent);
   mActive = on;
-  mScene->noteChange(movedParts());
+  if (on) mScene->noteChange(movedParts());
+  else mScene->noteHide(movedParts());
   mScene->noteActiveSetChange();
 }
 

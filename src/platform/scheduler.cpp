@@ -51,6 +51,7 @@ Scheduler::Item& Scheduler::insert(GameTime due, std::uint64_t request, std::uin
   item.mSequence = 0;
   item.mGuard.reset();
   item.mGuarded = false;
+  item.mPlain = nullptr;
   return item;
 }
 
@@ -72,6 +73,13 @@ void Scheduler::callAfter(GameTime delay, std::string name, std::function<void()
 void Scheduler::at(GameTime due, std::function<void()> op) {
   Item& item = push(std::max(due, mNow));
   item.mOp = std::move(op);
+}
+
+void Scheduler::at(GameTime due, PlainOp op, void* target, std::uint64_t arg) {
+  Item& item = push(std::max(due, mNow));
+  item.mPlain = op;
+  item.mPlainTarget = target;
+  item.mPlainArg = arg;
 }
 
 void Scheduler::startSequence(std::string name, Sequence seq) {
@@ -134,13 +142,22 @@ void Scheduler::resumeNextFrame(std::uint64_t id) {
 
 FrameCallbackId Scheduler::onEveryFrame(std::function<void()> op) {
   FrameCallbackId id = mNextFrameCallback++;
-  mFrameCallbacks.push_back(FrameCallback{id, std::move(op)});
+  if (!op) mFrameRemovals = true;  // nothing to run: it goes at the next sweep
+  (mWalkingFrames ? mAddedFrameCallbacks : mFrameCallbacks).push_back(FrameCallback{id, std::move(op)});
   return id;
 }
 
 void Scheduler::removeFrameCallback(FrameCallbackId id) {
+  std::erase_if(mAddedFrameCallbacks, [id](const FrameCallback& cb) { return cb.mId == id; });
+  if (!mWalkingFrames) {
+    std::erase_if(mFrameCallbacks, [id](const FrameCallback& cb) { return cb.mId == id; });
+    return;
+  }
   for (auto& cb : mFrameCallbacks) {
-    if (cb.mId == id) cb.mOp = nullptr;  // swept after the walk, so a walk in progress stays valid
+    if (cb.mId == id) {
+      cb.mRemoved = true;
+      mFrameRemovals = true;
+    }
   }
 }
 
@@ -159,14 +176,23 @@ void Scheduler::beginStep(GameTime t) {
 }
 
 void Scheduler::runFrameCallbacks() {
+  if (mFrameCallbacks.empty()) return;
   // Callbacks added during the walk wait for the next step.
-  std::size_t count = mFrameCallbacks.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (!mFrameCallbacks[i].mOp) continue;
-    std::function<void()> op = mFrameCallbacks[i].mOp;  // the callback may remove itself
-    op();
+  mWalkingFrames = true;
+  for (std::size_t i = 0; i < mFrameCallbacks.size(); ++i) {
+    const FrameCallback& cb = mFrameCallbacks[i];
+    if (!cb.mRemoved && cb.mOp) cb.mOp();
   }
-  std::erase_if(mFrameCallbacks, [](const FrameCallback& cb) { return !cb.mOp; });
+  mWalkingFrames = false;
+  mClearedFrameCallbacks.clear();
+  if (mFrameRemovals) {
+    std::erase_if(mFrameCallbacks, [](const FrameCallback& cb) { return cb.mRemoved || !cb.mOp; });
+    mFrameRemovals = false;
+  }
+  if (!mAddedFrameCallbacks.empty()) {
+    for (FrameCallback& cb : mAddedFrameCallbacks) mFrameCallbacks.push_back(std::move(cb));
+    mAddedFrameCallbacks.clear();
+  }
 }
 
 void Scheduler::runDue() {
@@ -193,23 +219,34 @@ void Scheduler::runDue() {
     const Entry e = mQueue[i];
     if (i == mHead) ++mHead;
     else mQueue.erase(mQueue.begin() + static_cast<std::ptrdiff_t>(i));
-    Item item = std::move(mItems[e.mSlot]);
-    // What the call held goes with it, not when its slot is next used.
-    mItems[e.mSlot].mOp = nullptr;
-    mItems[e.mSlot].mGuard.reset();
+    // Only what the run needs leaves the slot: the work may queue more and move mItems. What
+    // the call held goes with it, not when its slot is next used.
+    Item& slot = mItems[e.mSlot];
+    const bool expired = slot.mGuarded && slot.mGuard.expired();
+    slot.mGuard.reset();
+    const std::uint64_t sequence = slot.mSequence;
+    const PlainOp plain = slot.mPlain;
+    void* const plainTarget = slot.mPlainTarget;
+    const std::uint64_t plainArg = slot.mPlainArg;
+    std::function<void()> op;
+    if (slot.mOp) op.swap(slot.mOp);
+    const bool named = !slot.mName.empty();
+    if (named) mCallName.swap(slot.mName);
     mFreeSlots.push_back(e.mSlot);
     const GameTime due = e.mDue;
     mNow = due;
-    if (item.mGuarded && item.mGuard.expired()) continue;
+    if (expired) continue;
     if (mBeforeMoment && sampled != due) {
       sampled = due;
       mBeforeMoment();
     }
-    if (item.mSequence != 0) {
-      resume(item.mSequence);
+    if (sequence != 0) {
+      resume(sequence);
+    } else if (plain) {
+      plain(plainTarget, plainArg);
     } else {
-      if (!item.mName.empty()) mTrace->eventAt(due, "call", item.mName);
-      if (item.mOp) item.mOp();
+      if (named) mTrace->eventAt(due, "call", mCallName);
+      if (op) op();
     }
   }
   mNow = stepTime;
@@ -221,7 +258,15 @@ void Scheduler::clear() {
   mItems.clear();
   mFreeSlots.clear();
   mFrameWaiters.clear();
-  mFrameCallbacks.clear();
+  mAddedFrameCallbacks.clear();
+  if (mWalkingFrames) {
+    // The callback that called this is still running from the list.
+    mClearedFrameCallbacks.push_back(std::move(mFrameCallbacks));
+    mFrameCallbacks.clear();
+    mFrameRemovals = false;
+  } else {
+    mFrameCallbacks.clear();
+  }
   // Destroying a frame runs its locals' destructors; none of them may start new work.
   decltype(mSequences) running;
   running.swap(mSequences);

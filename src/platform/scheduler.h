@@ -51,6 +51,9 @@ class Scheduler {
 
   // Untraced work at an exact time, on the same queue (tween ends).
   void at(GameTime due, std::function<void()> op);
+  // As at(), a plain call op(target, arg): thousands of tween ends a match need no wrapper.
+  using PlainOp = void (*)(void* target, std::uint64_t arg);
+  void at(GameTime due, PlainOp op, void* target, std::uint64_t arg);
 
   FrameCallbackId onEveryFrame(std::function<void()> op);
   // Runs before the due items of each new moment within a step, with now() at that moment.
@@ -84,6 +87,9 @@ class Scheduler {
     std::uint64_t mSequence = 0;  // resumes this sequence when not 0
     LifeGuard mGuard;
     bool mGuarded = false;
+    PlainOp mPlain = nullptr;  // runs instead of mOp when set
+    void* mPlainTarget = nullptr;
+    std::uint64_t mPlainArg = 0;
   };
   struct Running {
     std::string mName;
@@ -99,6 +105,7 @@ class Scheduler {
   struct FrameCallback {
     FrameCallbackId mId;
     std::function<void()> mOp;
+    bool mRemoved = false;  // taken off during a walk: it goes after the walk, not while it runs
   };
   // The queue's order: (due time, request number); the item lives in its slot of mItems.
   struct Entry {
@@ -136,7 +143,14 @@ class Scheduler {
   std::vector<FrameWaiter> mFrameWaiters;
   std::vector<FrameWaiter> mWaiting;  // runDue's working list, kept to spare an allocation
   std::string mSeqLine;  // "<name> start", its memory used again
+  std::string mCallName;  // the name of the call being traced, its memory used again
   std::vector<FrameCallback> mFrameCallbacks;
+  // During the walk the list stays where it is, so that each callback runs in place: those
+  // added wait here, and a clear() puts the list here, whole, until the walk is over.
+  bool mWalkingFrames = false;
+  bool mFrameRemovals = false;
+  std::vector<FrameCallback> mAddedFrameCallbacks;
+  std::vector<std::vector<FrameCallback>> mClearedFrameCallbacks;
   std::function<void()> mBeforeMoment;
 };
 

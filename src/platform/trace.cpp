@@ -102,7 +102,8 @@ void Trace::eventAt(GameTime t, std::string_view kind, std::string_view details)
     mLines.push_back(line);
     return;
   }
-  mLines[mNextInRing].assign(line);
+  // The oldest line's memory takes the next one: what is kept is this line, without a copy.
+  mLines[mNextInRing].swap(line);
   mNextInRing = (mNextInRing + 1) % mKeepLast;
 }
 

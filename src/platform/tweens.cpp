@@ -35,6 +35,7 @@ void Tweens::end(std::vector<Ref>::iterator at) {
   // What the notifications hold goes now, as it would with the tween.
   t.mOnStep = nullptr;
   t.mOnEnd = nullptr;
+  t.mId = 0;
   mFreeSlots.push_back(at->mSlot);
   mRunning.erase(at);
 }
@@ -51,6 +52,7 @@ void Tweens::start(Tween tween) {
   }
   std::uint64_t id = mNextId++;
   GameTime endAt = tween.mStart + tween.mDuration;
+  tween.mId = id;
   std::uint32_t slot;
   if (!mFreeSlots.empty()) {
     slot = mFreeSlots.back();
@@ -61,7 +63,7 @@ void Tweens::start(Tween tween) {
     mSlots.push_back(std::move(tween));
   }
   mRunning.push_back(Ref{id, slot});
-  mScheduler.at(endAt, [this, id] { finish(id); });
+  mScheduler.at(endAt, &Tweens::finishOf, this, id);
 }
 
 void Tweens::moveTo(SceneObject& obj, Vec3 local, GameTime dur, Ease ease,
@@ -128,17 +130,18 @@ void Tweens::step() {
   if (mRunning.empty()) return;
   GameTime now = mScheduler.now();
   // The kept buffer, taken for this step: a notification that steps again gets one of its own.
-  std::vector<std::uint64_t> ids;
-  ids.swap(mStepIds);
-  ids.clear();
+  std::vector<Ref> refs;
+  refs.swap(mStepRefs);
+  refs.clear();
   for (const Ref& r : mRunning) {
     const Tween& t = mSlots[r.mSlot];
-    if (t.mStart < now && !t.mObject->isDestroyed()) ids.push_back(r.mId);
+    if (t.mStart < now && !t.mObject->isDestroyed()) refs.push_back(r);
   }
-  for (std::uint64_t id : ids) {
-    const auto it = find(id);  // an earlier onStep may have replaced it
-    if (it == mRunning.end()) continue;
-    Tween& t = mSlots[it->mSlot];
+  for (const Ref& r : refs) {
+    // An earlier onStep may have replaced it, or ended them all: its slot then is free, another
+    // tween's or gone. Ids are never used again, so a slot still holding the id is this tween.
+    if (r.mSlot >= mSlots.size() || mSlots[r.mSlot].mId != r.mId) continue;
+    Tween& t = mSlots[r.mSlot];
     GameTime elapsed = now - t.mStart;
     if (elapsed >= t.mDuration) continue;  // its end item sets the end value
     apply(t, static_cast<float>(toSeconds(elapsed) / toSeconds(t.mDuration)));
@@ -147,7 +150,7 @@ void Tweens::step() {
       f();
     }
   }
-  mStepIds.swap(ids);
+  mStepRefs.swap(refs);
 }
 
 void Tweens::sampleAtNow() {

@@ -71,6 +71,7 @@ class Tweens {
     GameTime mStart, mDuration;
     Ease mEase;
     std::function<void()> mOnStep, mOnEnd;
+    std::uint64_t mId = 0;  // while running; 0 once its slot is free
   };
   // A tween's place in the running order: by id, which only grows.
   struct Ref {
@@ -80,6 +81,7 @@ class Tweens {
   void start(Tween tween);
   void apply(Tween& t, float progress);
   void finish(std::uint64_t id);
+  static void finishOf(void* tweens, std::uint64_t id) { static_cast<Tweens*>(tweens)->finish(id); }
   // The running order's entry of id, or its end.
   std::vector<Ref>::iterator find(std::uint64_t id);
   // Takes it out of the running order; its slot is used again.
@@ -91,7 +93,7 @@ class Tweens {
   std::vector<Tween> mSlots;
   std::vector<std::uint32_t> mFreeSlots;
   std::vector<Ref> mRunning;
-  std::vector<std::uint64_t> mStepIds;  // step's list of due tweens, kept to spare an allocation
+  std::vector<Ref> mStepRefs;  // step's list of due tweens, kept to spare an allocation
 };
 
 }  // namespace ft

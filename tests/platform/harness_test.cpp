@@ -156,12 +156,23 @@ TEST(Trace, KeepingTheLastLinesKeepsThemInOrder) {
   write(13, 14);
   EXPECT_EQ(numbers(), (Lines{"10", "11", "12", "13"}));
 
-  Trace nested;
-  nested.setListener([&nested](std::string_view line) {
-    if (line.ends_with(" outer")) nested.eventAt(GameTime{20000}, "inner", "");
-  });
-  nested.eventAt(GameTime{10000}, "outer", "");
-  EXPECT_EQ(nested.lines(), (Lines{"0.02 inner", "0.01 outer"}));
+  // Kept whole, or as a full ring that takes each line's memory in turn.
+  const std::vector<std::pair<std::size_t, Lines>> keeps = {
+      {0, {"0.02 inner", "0.01 outer", "0.02 inner", "0.01 outer", "0.03 plain"}},
+      {2, {"0.01 outer", "0.03 plain"}},
+      {3, {"0.02 inner", "0.01 outer", "0.03 plain"}},
+  };
+  for (const auto& [keep, expected] : keeps) {
+    Trace nested;
+    nested.setKeepingLast(keep);
+    nested.setListener([&nested](std::string_view line) {
+      if (line.ends_with(" outer")) nested.eventAt(GameTime{20000}, "inner", "");
+    });
+    nested.eventAt(GameTime{10000}, "outer", "");
+    nested.eventAt(GameTime{10000}, "outer", "");
+    nested.eventAt(GameTime{30000}, "plain", "");
+    EXPECT_EQ(nested.lines(), expected) << "keeping the last " << keep;
+  }
 }
 
 }  // namespace

@@ -599,5 +599,39 @@ TEST(SceneCache, ComponentsWithOnlyAStartAreStartedOnce) {
   EXPECT_EQ(log, (std::vector<std::string>{"r frame"}));
 }
 
+// Shows and hides at any level above hit areas: an area answers only while it and every
+// object above it are shown, in the order depths give, and a hidden root still holds its tree.
+TEST(SceneCache, HitOrderFollowsShowsAndHidesAtEveryLevel) {
+  Scene scene;
+  SceneObject& outer = scene.create("outer", scene.root());
+  SceneObject& inner = scene.create("inner", outer);
+  SceneObject& leaf = scene.create("leaf", inner);
+  SceneObject& beside = scene.create("beside", scene.root());
+  for (SceneObject* o : {&outer, &leaf, &beside}) o->addComponent<HitArea>(Vec3{}, Vec3{100, 100, 1});
+  beside.setDepth(-1);
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    const SceneObject* hit;
+  };
+  const std::vector<Step> steps = {
+      {"all shown: the deepest child of the upper tree", [] {}, &leaf},
+      {"inner hidden", [&] { inner.setActive(false); }, &outer},
+      {"outer hidden too", [&] { outer.setActive(false); }, &beside},
+      {"outer shown: inner is still hidden", [&] { outer.setActive(true); }, &outer},
+      {"inner shown", [&] { inner.setActive(true); }, &leaf},
+      {"the leaf hidden", [&] { leaf.setActive(false); }, &outer},
+      {"beside raised while the leaf is hidden", [&] { beside.setDepth(5); }, &beside},
+      {"the leaf shown below beside", [&] { leaf.setActive(true); }, &beside},
+      {"beside hidden", [&] { beside.setActive(false); }, &leaf},
+      {"the root hidden: its tree is still what is hit", [&] { scene.root().setActive(false); }, &leaf},
+  };
+  for (const Step& s : steps) {
+    s.change();
+    EXPECT_EQ(scene.hitTest({0, 0}), s.hit) << s.what;
+    EXPECT_EQ(scene.hitTester().at({0, 0}), s.hit) << s.what;
+  }
+}
+
 }  // namespace
 }  // namespace ft

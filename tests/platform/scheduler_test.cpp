@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,55 @@ TEST(Scheduler, FrameCallbacksRunEveryStepUntilRemoved) {
 }
 
 
+// Callbacks that change the list while it runs: one that removes itself or a later one, one
+// that adds another (which starts at the next step, after those already there), and one that
+// ends everything, which stops the walk at once and leaves only what is added after it.
+TEST(Scheduler, FrameCallbacksChangingTheListWhileItRuns) {
+  BlankHarness h;
+  Scheduler& s = h.scheduler();
+  std::vector<std::string> ran;
+  FrameCallbackId self = 0, later = 0;
+  bool added = false, cleared = false;
+  s.onEveryFrame([&] { ran.push_back("a"); });
+  self = s.onEveryFrame([&, big = std::string(64, 'x')] {
+    ran.push_back("self " + std::to_string(big.size()));
+    s.removeFrameCallback(self);
+    ran.push_back("still " + std::to_string(big.size()));  // its captures outlive the removal
+  });
+  s.onEveryFrame([&] {
+    ran.push_back("remover");
+    s.removeFrameCallback(later);
+  });
+  later = s.onEveryFrame([&] { ran.push_back("later"); });
+  s.onEveryFrame([&] {
+    ran.push_back("adder");
+    if (added) return;
+    added = true;
+    s.onEveryFrame([&] { ran.push_back("new"); });
+  });
+  h.advanceFrames(1);
+  EXPECT_EQ(ran, (std::vector<std::string>{"a", "self 64", "still 64", "remover", "adder"}));
+  ran.clear();
+  h.advanceFrames(1);
+  EXPECT_EQ(ran, (std::vector<std::string>{"a", "remover", "adder", "new"}));
+
+  ran.clear();
+  s.onEveryFrame([&, big = std::string(64, 'y')] {
+    ran.push_back("clearer");
+    if (cleared) return;
+    cleared = true;
+    s.clear();
+    ran.push_back("after clear " + std::to_string(big.size()));
+    s.onEveryFrame([&] { ran.push_back("fresh"); });
+  });
+  s.onEveryFrame([&] { ran.push_back("never"); });
+  h.advanceFrames(1);
+  EXPECT_EQ(ran, (std::vector<std::string>{"a", "remover", "adder", "new", "clearer", "after clear 64"}));
+  ran.clear();
+  h.advanceFrames(2);
+  EXPECT_EQ(ran, (std::vector<std::string>{"fresh", "fresh"}));
+}
+
 // Many calls requested out of time order, with ties, some from inside others, and more than
 // run in one step: each runs at its due time, ties in request order, whatever the queue's
 // history (calls run, their room used again, calls put in between queued ones).
@@ -214,6 +264,69 @@ TEST(Scheduler, AQueueWithAHistoryStillRunsByTimeThenRequest) {
   EXPECT_EQ(ran, want);
   EXPECT_FALSE(s.hasPending());
   EXPECT_FALSE(s.nextDue().has_value());
+}
+
+// Plain calls (tween ends) share the queue with named and unnamed calls: ties run in request
+// order whatever the kind, only named ones are traced, and what a call held goes once it ran,
+// whether it ran, was dropped by its guard, or is still waiting for its time.
+TEST(Scheduler, PlainCallsTakeTheirTurnAmongTheOthers) {
+  BlankHarness h;
+  Scheduler& s = h.scheduler();
+  std::vector<std::string> ran;
+  const Scheduler::PlainOp plain = [](void* target, std::uint64_t arg) {
+    static_cast<std::vector<std::string>*>(target)->push_back("plain" + std::to_string(arg));
+  };
+  auto held = std::make_shared<int>(0);
+  auto gone = std::make_shared<int>(0);
+  s.at(seconds(0.5), plain, &ran, 1);
+  s.callAfter(seconds(0.5), "named", [&ran, held] { ran.push_back("named"); });
+  s.at(seconds(0.2), plain, &ran, 2);
+  s.at(seconds(0.5), [&ran, held] { ran.push_back("unnamed"); });
+  s.callAfter(seconds(0.5), "guarded", [&ran, held] { ran.push_back("guarded"); }, LifeGuard(gone));
+  s.at(seconds(0.5), plain, &ran, 3);
+  s.callAfter(seconds(0.6), "later", [&ran, held] { ran.push_back("later"); });
+  gone.reset();
+  EXPECT_EQ(held.use_count(), 5);
+  h.advance(seconds(0.55));
+  EXPECT_EQ(ran, (std::vector<std::string>{"plain2", "plain1", "named", "unnamed", "plain3"}));
+  EXPECT_EQ(held.use_count(), 2) << "only the call still waiting holds its captures";
+  h.advance(seconds(0.1));
+  EXPECT_EQ(held.use_count(), 1);
+  EXPECT_EQ(test::linesOf(h.trace(), "call"),
+            (std::vector<std::string>{"0.50 call named", "0.60 call later"}));
+}
+
+// A call that ends everything (a screen's end) stops the run: nothing queued after it runs.
+TEST(Scheduler, AClearDuringACallEndsTheRestOfTheStep) {
+  BlankHarness h;
+  Scheduler& s = h.scheduler();
+  std::vector<std::string> ran;
+  struct Kit {
+    Scheduler* mScheduler;
+    std::vector<std::string>* mRan;
+  } kit{&s, &ran};
+  const Scheduler::PlainOp clearing = [](void* target, std::uint64_t) {
+    auto& k = *static_cast<Kit*>(target);
+    k.mRan->push_back("clearing");
+    k.mScheduler->clear();
+  };
+  for (const bool plainClears : {true, false}) {
+    ran.clear();
+    s.callAfter(GameTime{0}, "first", [&ran] { ran.push_back("first"); });
+    if (plainClears) {
+      s.at(s.now(), clearing, &kit, 0);
+    } else {
+      s.callAfter(GameTime{0}, "clearing", [&ran, &s, name = std::string(40, 'x')] {
+        ran.push_back("clearing");
+        s.clear();
+        EXPECT_EQ(name.size(), 40u) << "the running call's captures outlive the clear";
+      });
+    }
+    s.callAfter(GameTime{0}, "after", [&ran] { ran.push_back("after"); });
+    h.step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "clearing"})) << (plainClears ? "plain" : "named");
+    EXPECT_FALSE(s.hasPending());
+  }
 }
 
 Sequence frameThenCall(std::vector<std::string>& ran, Scheduler& s) {

@@ -220,5 +220,43 @@ TEST(Tweens, ChainsStartedReplacedAndStoppedFromNotificationsEachEndOnce) {
   EXPECT_FLOAT_EQ(cards[2]->get<Opacity>()->alpha, 0.5f);
 }
 
+// A notification that ends tweens later in the same step's order keeps them from that step,
+// though a tween started there takes the ended one's room; ending them all stops the step.
+TEST(Tweens, TweensEndedByAnEarlierNotificationDoNotStep) {
+  enum class End { Stop, StopAndFade, Replace, Clear };
+  for (const End end : {End::Stop, End::StopAndFade, End::Replace, End::Clear}) {
+    BlankHarness h;
+    Tweens& tw = h.tweens();
+    SceneObject& turner = h.scene().create("turner", h.scene().root());
+    SceneObject& mover = h.scene().create("mover", h.scene().root());
+    SceneObject& other = h.scene().create("other", h.scene().root());
+    bool ended = false;
+    tw.turnTo(turner, {0, 0, 90}, seconds(1), Ease::Linear, [&] {
+      if (ended) return;
+      ended = true;
+      if (end == End::Clear) {
+        tw.clear();
+        return;
+      }
+      tw.stopMove(mover);
+      if (end == End::StopAndFade) tw.fadeTo(other, 0.5f, seconds(1));
+      if (end == End::Replace) tw.moveTo(mover, {0, 50, 0}, seconds(1), Ease::Linear);
+    });
+    tw.moveTo(mover, {100, 0, 0}, seconds(1), Ease::Linear);
+    h.advanceFrames(1);
+    EXPECT_EQ(mover.localPosition(), (Vec3{0, 0, 0})) << static_cast<int>(end);
+    h.advanceFrames(1);
+    if (end == End::Replace) {
+      EXPECT_EQ(mover.localPosition().x, 0.0f);
+      EXPECT_GT(mover.localPosition().y, 0.0f) << "the newcomer steps from the next step on";
+    } else {
+      EXPECT_EQ(mover.localPosition(), (Vec3{0, 0, 0})) << static_cast<int>(end);
+    }
+    if (end == End::Clear) {
+      EXPECT_EQ(tw.count(), 0u);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ft
