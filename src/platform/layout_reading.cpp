@@ -147,7 +147,6 @@ void readBuiltIns(const json& n, NodeReading& r) {
 
 NodeReading readNode(const json& n, const std::string& parentWhere) {
   NodeReading r;
-  r.mNode = &n;
   if (!n.is_object() || !n.contains("name") || !n["name"].is_string()) {
     mistake(r, parentWhere.empty() ? "objects" : parentWhere, "an object needs a \"name\"");
     return r;

@@ -25,8 +25,7 @@ struct NodeReading {
     std::string mWhat;  // a mistake
   };
 
-  const nlohmann::json* mNode = nullptr;  // its components and links are read as it is built
-  // Its "components", "tapNotifier" and "button", when it has them.
+  // Its "components", "tapNotifier" and "button", when it has them: read as it is built.
   const nlohmann::json* mComponents = nullptr;
   const nlohmann::json* mTapNotifier = nullptr;
   const nlohmann::json* mButton = nullptr;

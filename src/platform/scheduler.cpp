@@ -142,7 +142,7 @@ void Scheduler::resumeNextFrame(std::uint64_t id) {
 
 FrameCallbackId Scheduler::onEveryFrame(std::function<void()> op) {
   FrameCallbackId id = mNextFrameCallback++;
-  if (!op) mFrameRemovals = true;  // nothing to run: it goes at the next sweep
+  if (!op) return id;  // nothing to run: nothing kept
   (mWalkingFrames ? mAddedFrameCallbacks : mFrameCallbacks).push_back(FrameCallback{id, std::move(op)});
   return id;
 }
@@ -181,12 +181,11 @@ void Scheduler::runFrameCallbacks() {
   mWalkingFrames = true;
   for (std::size_t i = 0; i < mFrameCallbacks.size(); ++i) {
     const FrameCallback& cb = mFrameCallbacks[i];
-    if (!cb.mRemoved && cb.mOp) cb.mOp();
+    if (!cb.mRemoved) cb.mOp();
   }
   mWalkingFrames = false;
-  mClearedFrameCallbacks.clear();
   if (mFrameRemovals) {
-    std::erase_if(mFrameCallbacks, [](const FrameCallback& cb) { return cb.mRemoved || !cb.mOp; });
+    std::erase_if(mFrameCallbacks, [](const FrameCallback& cb) { return cb.mRemoved; });
     mFrameRemovals = false;
   }
   if (!mAddedFrameCallbacks.empty()) {
@@ -260,10 +259,10 @@ void Scheduler::clear() {
   mFrameWaiters.clear();
   mAddedFrameCallbacks.clear();
   if (mWalkingFrames) {
-    // The callback that called this is still running from the list.
-    mClearedFrameCallbacks.push_back(std::move(mFrameCallbacks));
-    mFrameCallbacks.clear();
-    mFrameRemovals = false;
+    // The callback that called this is still running from the list: all are marked, and the
+    // sweep after the walk frees them.
+    for (FrameCallback& cb : mFrameCallbacks) cb.mRemoved = true;
+    mFrameRemovals = true;
   } else {
     mFrameCallbacks.clear();
   }

@@ -22,7 +22,6 @@
 #include <vector>
 
 #include "platform/game_time.h"
-#include "platform/object_pool.h"
 #include "platform/sequence.h"
 
 namespace ft {
@@ -49,9 +48,9 @@ class Scheduler {
   void startSequence(std::string name, Sequence seq);
   void startSequence(std::string name, Sequence seq, LifeGuard guard);
 
-  // Untraced work at an exact time, on the same queue (tween ends).
+  // Untraced work at an exact time, on the same queue.
   void at(GameTime due, std::function<void()> op);
-  // As at(), a plain call op(target, arg): thousands of tween ends a match need no wrapper.
+  // As at(), a plain call op(target, arg): the tween ends, thousands a match, need no wrapper.
   using PlainOp = void (*)(void* target, std::uint64_t arg);
   void at(GameTime due, PlainOp op, void* target, std::uint64_t arg);
 
@@ -146,11 +145,10 @@ class Scheduler {
   std::string mCallName;  // the name of the call being traced, its memory used again
   std::vector<FrameCallback> mFrameCallbacks;
   // During the walk the list stays where it is, so that each callback runs in place: those
-  // added wait here, and a clear() puts the list here, whole, until the walk is over.
+  // added wait here, and those removed (or cleared) are marked and swept after the walk.
   bool mWalkingFrames = false;
   bool mFrameRemovals = false;
   std::vector<FrameCallback> mAddedFrameCallbacks;
-  std::vector<std::vector<FrameCallback>> mClearedFrameCallbacks;
   std::function<void()> mBeforeMoment;
 };
 

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "platform/game_time.h"
-#include "platform/object_pool.h"
 #include "platform/vec.h"
 
 namespace ft {

@@ -149,24 +149,14 @@ struct CompareReading {
   bool isSame() const { return mNumberDiff == 0 && mPointerDiff == 0; }
 };
 
-struct CountReading {
-  std::size_t mPointers = 0;
-  template <class It>
-  void pointers(It first, It last) {
-    mPointers += static_cast<std::size_t>(last - first);
-  }
-  void number(std::int64_t) {}
-};
-
 template <class Reading>
 struct KeepReading {
   Reading& mKept;
   std::size_t mNumber = 0;
-  std::size_t mPointer = 0;
   template <class It>
   void pointers(It first, It last) {
-    // Sized once by rememberReading: the runs are copied into place.
-    for (; first != last; ++first) mKept.mPointers[mPointer++] = *first;
+    // Emptied by rememberReading, its capacity kept: no allocation after the first readings.
+    mKept.mPointers.insert(mKept.mPointers.end(), first, last);
   }
   void number(std::int64_t n) { mKept.mNumbers[mNumber++] = n; }
 };
@@ -296,12 +286,6 @@ void TableInvariants::readTable(const GamePlayScript& table, Visit& visit) {
   static_assert(std::size(lists) + 1 + std::size(numbers) == std::tuple_size_v<decltype(Reading::mNumbers)>);
 }
 
-std::size_t TableInvariants::pointersRead(const GamePlayScript& table) {
-  CountReading count;
-  readTable(table, count);
-  return count.mPointers;
-}
-
 bool TableInvariants::readsAsBefore(const GamePlayScript& table) {
   if (!mHasPassed || mCodesVersion != mPassedCodesVersion) return false;
   // Compared where they lie, against the kept reading: nothing is copied on the way.
@@ -312,7 +296,7 @@ bool TableInvariants::readsAsBefore(const GamePlayScript& table) {
 
 void TableInvariants::rememberReading(const GamePlayScript& table) {
   KeepReading<Reading> keep{mPassed};
-  mPassed.mPointers.resize(pointersRead(table));
+  mPassed.mPointers.clear();
   readTable(table, keep);
   mPassedCodesVersion = mCodesVersion;
   mHasPassed = true;
@@ -446,11 +430,6 @@ inline std::size_t TableInvariants::factSlot(const SceneObject* object) const {
 inline bool TableInvariants::holds(const Fact& fact) const {
   return fact.mObject->transformStamp() == fact.mTransformStamp && fact.mObject->componentCount() == fact.mComponents &&
          fact.mStaleGeneration == mStaleGeneration;
-}
-
-const TableInvariants::Fact* TableInvariants::factHolding(const SceneObject* object) const {
-  const Fact& fact = mFacts[factSlot(object)];
-  return fact.mEpoch == mFactsEpoch && holds(fact) ? &fact : nullptr;
 }
 
 inline TableInvariants::Fact* TableInvariants::factOf(const SceneObject* object) {

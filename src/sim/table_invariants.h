@@ -77,7 +77,6 @@ class TableInvariants {
   // True when the table reads as at the last passed check; compared in place, as this runs
   // after every step.
   bool readsAsBefore(const GamePlayScript& table);
-  static std::size_t pointersRead(const GamePlayScript& table);
   // Keeps the table's reading as that of a passed check.
   void rememberReading(const GamePlayScript& table);
   static std::size_t codesUsed(const GamePlayScript& table);
@@ -140,8 +139,6 @@ class TableInvariants {
   // The object's facts as they stand, or none when the table is full.
   Fact* factOf(const SceneObject* object);
   Fact* readFact(Fact& fact, const SceneObject* object);  // factOf's reading, where the kept facts do not hold
-  // The object's facts when kept and still holding.
-  const Fact* factHolding(const SceneObject* object) const;
   std::size_t factSlot(const SceneObject* object) const;  // the object's slot, or the empty one it would take
   bool holds(const Fact& fact) const;
   std::array<Fact, FACT_SLOTS> mFacts{};
