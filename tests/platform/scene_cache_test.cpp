@@ -85,8 +85,6 @@ std::vector<std::string> expectedFrames(Scene& scene) {
   return names;
 }
 
-// A seeded storm of changes: after each, the cached order and hits equal fresh ones, and a frame
-// walk reaches exactly the components a walk over the whole tree would.
 // The world rotation worked out afresh, level by level, keeping nothing.
 Rotation freshWorldRotation(const SceneObject& o) {
   const Rotation local = Rotation::fromEuler(o.eulerAngles());
@@ -98,6 +96,8 @@ void expectSameRotation(const Rotation& kept, const Rotation& fresh, const std::
     for (int c = 0; c < 3; ++c) EXPECT_EQ(kept.m[r][c], fresh.m[r][c]) << what << " [" << r << "][" << c << "]";
 }
 
+// A seeded storm of changes: after each, the cached order and hits equal fresh ones, and a frame
+// walk reaches exactly the components a walk over the whole tree would.
 TEST(SceneCache, DrawOrderAndHitsFollowEveryChange) {
   Scene scene;
   Random random(11);
@@ -625,6 +625,12 @@ TEST(SceneCache, HitOrderFollowsShowsAndHidesAtEveryLevel) {
       {"the leaf shown below beside", [&] { leaf.setActive(true); }, &beside},
       {"beside hidden", [&] { beside.setActive(false); }, &leaf},
       {"the root hidden: its tree is still what is hit", [&] { scene.root().setActive(false); }, &leaf},
+      {"the leaf hidden as outer takes a depth, with no test between",
+       [&] {
+         leaf.setActive(false);
+         outer.setDepth(2);
+       },
+       &outer},
   };
   for (const Step& s : steps) {
     s.change();
