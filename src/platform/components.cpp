@@ -89,11 +89,7 @@ bool HitArea::holds(const Kept& k) const {
   if (k.mAt == 0 || std::memcmp(&k.mCenter, &center, sizeof center) != 0 ||
       std::memcmp(&k.mSize, &size, sizeof size) != 0)
     return false;
-  const std::uint64_t now = SceneObject::transformCount();
-  if (k.mHeldAt == now) return true;
-  if (owner().transformSince(k.mAt)) return false;
-  k.mHeldAt = now;
-  return true;
+  return owner().keptHolds(k.mAt, k.mHeldAt);
 }
 
 void HitArea::keep(Kept& k, const Box& box) const {

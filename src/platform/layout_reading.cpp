@@ -28,54 +28,42 @@ void mistake(NodeReading& r, const std::string& where, std::string what) {
   r.mSteps.push_back(std::move(s));
 }
 
+// A key of one plain value: read into a step of its kind, or the mistake named when it does not read.
+template <class Read>
+void readPlain(const json& n, NodeReading& r, const char* key, Kind kind, const char* what, Read read) {
+  if (!n.contains(key)) return;
+  NodeReading::Step s = step(kind);
+  if (read(n[key], s)) r.mSteps.push_back(std::move(s));
+  else mistake(r, r.mWhere, what);
+}
+
+bool readFlag(const json& j, NodeReading::Step& s) {
+  if (!j.is_boolean()) return false;
+  s.mFlag = j.get<bool>();
+  return true;
+}
+
+bool readPoint(const json& j, NodeReading::Step& s) { return readVec3(j, s.mA); }
+
+bool readNumber(const json& j, NodeReading::Step& s) {
+  if (!j.is_number()) return false;
+  s.mNumber = j.get<float>();
+  return true;
+}
+
+bool readInteger(const json& j, NodeReading::Step& s) {
+  if (!j.is_number_integer()) return false;
+  s.mInteger = j.get<int>();
+  return true;
+}
+
 void readBuiltIns(const json& n, NodeReading& r) {
   const std::string& where = r.mWhere;
-  Vec3 v;
-  if (n.contains("active")) {
-    if (n["active"].is_boolean()) {
-      NodeReading::Step s = step(Kind::Active);
-      s.mFlag = n["active"].get<bool>();
-      r.mSteps.push_back(s);
-    } else {
-      mistake(r, where, "\"active\" must be true or false");
-    }
-  }
-  if (n.contains("position")) {
-    if (readVec3(n["position"], v)) {
-      NodeReading::Step s = step(Kind::Position);
-      s.mA = v;
-      r.mSteps.push_back(s);
-    } else {
-      mistake(r, where, "\"position\" must be [x, y] or [x, y, z]");
-    }
-  }
-  if (n.contains("rotation")) {
-    if (readVec3(n["rotation"], v)) {
-      NodeReading::Step s = step(Kind::Rotation);
-      s.mA = v;
-      r.mSteps.push_back(s);
-    } else {
-      mistake(r, where, "\"rotation\" must be [x, y, z]");
-    }
-  }
-  if (n.contains("scale")) {
-    if (n["scale"].is_number()) {
-      NodeReading::Step s = step(Kind::Scale);
-      s.mNumber = n["scale"].get<float>();
-      r.mSteps.push_back(s);
-    } else {
-      mistake(r, where, "\"scale\" must be a number");
-    }
-  }
-  if (n.contains("depth")) {
-    if (n["depth"].is_number_integer()) {
-      NodeReading::Step s = step(Kind::Depth);
-      s.mInteger = n["depth"].get<int>();
-      r.mSteps.push_back(s);
-    } else {
-      mistake(r, where, "\"depth\" must be an integer");
-    }
-  }
+  readPlain(n, r, "active", Kind::Active, "\"active\" must be true or false", readFlag);
+  readPlain(n, r, "position", Kind::Position, "\"position\" must be [x, y] or [x, y, z]", readPoint);
+  readPlain(n, r, "rotation", Kind::Rotation, "\"rotation\" must be [x, y, z]", readPoint);
+  readPlain(n, r, "scale", Kind::Scale, "\"scale\" must be a number", readNumber);
+  readPlain(n, r, "depth", Kind::Depth, "\"depth\" must be an integer", readInteger);
   if (n.contains("sprite")) {
     const json& sp = n["sprite"];
     Vec3 size;
@@ -107,26 +95,11 @@ void readBuiltIns(const json& n, NodeReading& r) {
     if (ok) r.mSteps.push_back(std::move(s));
     else mistake(r, where, "\"label\" takes \"text\", \"color\" [r, g, b, a] and \"fontSize\"");
   }
-  if (n.contains("keepsToEdge")) {
-    Vec3 e;
-    const json& k = n["keepsToEdge"];
-    if (readVec3(k, e) && k.size() == 2 && std::abs(e.x) <= 1 && std::abs(e.y) <= 1) {
-      NodeReading::Step s = step(Kind::Edge);
-      s.mA = e;
-      r.mSteps.push_back(s);
-    } else {
-      mistake(r, where, "\"keepsToEdge\" must be [x, y], each -1, 0 or 1");
-    }
-  }
-  if (n.contains("opacity")) {
-    if (n["opacity"].is_number()) {
-      NodeReading::Step s = step(Kind::Opacity);
-      s.mNumber = n["opacity"].get<float>();
-      r.mSteps.push_back(s);
-    } else {
-      mistake(r, where, "\"opacity\" must be a number");
-    }
-  }
+  readPlain(n, r, "keepsToEdge", Kind::Edge, "\"keepsToEdge\" must be [x, y], each -1, 0 or 1",
+            [](const json& k, NodeReading::Step& s) {
+              return readVec3(k, s.mA) && k.size() == 2 && std::abs(s.mA.x) <= 1 && std::abs(s.mA.y) <= 1;
+            });
+  readPlain(n, r, "opacity", Kind::Opacity, "\"opacity\" must be a number", readNumber);
   if (n.contains("hitArea")) {
     const json& h = n["hitArea"];
     Vec3 c, sz;

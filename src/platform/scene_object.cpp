@@ -107,14 +107,9 @@ const Rotation& SceneObject::localRotation() const {
 
 Rotation SceneObject::worldRotation() const {
   // Angles are set through the transform, save where a copy is fitted, which forgets mRotation.
-  if (mWorldRotationAt != 0 && mHasRotation && sameBits(mRotationOf, mEuler)) {
-    const std::uint64_t now = transformCount();
-    if (mWorldRotationHeldAt == now) return mWorldRotation;
-    if (!transformSince(mWorldRotationAt)) {
-      mWorldRotationHeldAt = now;
-      return mWorldRotation;
-    }
-  }
+  if (mWorldRotationAt != 0 && mHasRotation && sameBits(mRotationOf, mEuler) &&
+      keptHolds(mWorldRotationAt, mWorldRotationHeldAt))
+    return mWorldRotation;
   const Rotation& local = localRotation();
   mWorldRotation = mParent ? mParent->worldRotation() * local : local;
   mWorldRotationAt = mWorldRotationHeldAt = transformCount();
@@ -129,14 +124,7 @@ Vec3 SceneObject::toWorld(Vec3 local) const {
 }
 
 Vec3 SceneObject::worldPosition() const {
-  if (mWorldPositionAt != 0) {
-    const std::uint64_t now = transformCount();
-    if (mWorldPositionHeldAt == now) return mWorldPosition;
-    if (!transformSince(mWorldPositionAt)) {
-      mWorldPositionHeldAt = now;
-      return mWorldPosition;
-    }
-  }
+  if (mWorldPositionAt != 0 && keptHolds(mWorldPositionAt, mWorldPositionHeldAt)) return mWorldPosition;
   mWorldPosition = mParent ? mParent->toWorld(mPosition) : mPosition;
   mWorldPositionAt = mWorldPositionHeldAt = transformCount();
   return mWorldPosition;

@@ -80,6 +80,16 @@ class SceneObject {
       if (o->mTransformStamp > n) return true;
     return false;
   }
+  // True while a value worked out at count `at` (not 0) still holds for this object's chain.
+  // heldAt keeps the count it was last found to hold at: asked again before anything moves,
+  // the answer takes no walk up the chain.
+  bool keptHolds(std::uint64_t at, std::uint64_t& heldAt) const {
+    const std::uint64_t now = transformCount();
+    if (heldAt == now) return true;
+    if (transformSince(at)) return false;
+    heldAt = now;
+    return true;
+  }
 
   // Panel depth: higher draws on top. An object without its own depth draws with its
   // parent's, after it in child order (the parts of a card stay together).
