@@ -12,8 +12,8 @@ namespace ft {
 
 namespace {
 
-// Room for the components of a reused copy made at once: a card's, about thirty.
-constexpr std::size_t REUSED_COMPONENTS_RESERVED = 32;
+// Room for the components of a copy made at once, fresh or reused: a card's, about thirty.
+constexpr std::size_t COPY_COMPONENTS_RESERVED = 32;
 
 const FixedTextMeasurer& fixedMeasurer() {
   static const FixedTextMeasurer m;
@@ -248,7 +248,7 @@ std::unique_ptr<SceneObject> Scene::copyTree(const SceneObject& from, std::vecto
 
 SceneObject& Scene::instantiate(const SceneObject& templ, SceneObject& parent) {
   std::vector<Component*> made;
-  made.reserve(32);  // a card's parts: one allocation, not one per doubling
+  made.reserve(COPY_COMPONENTS_RESERVED);  // one allocation, not one per doubling
   std::unique_ptr<SceneObject> copy = copyTree(templ, made);
   SceneObject& ref = *copy;
   parent.adopt(std::move(copy));
@@ -383,22 +383,16 @@ SceneObject* Scene::reuse(const SceneObject& templ, SceneObject& parent) {
     std::unique_ptr<SceneObject> copy = std::move(mKept[i].mObject);
     mKept.erase(mKept.begin() + static_cast<std::ptrdiff_t>(i));
     std::vector<Component*> made;
-    made.reserve(REUSED_COMPONENTS_RESERVED);
+    made.reserve(COPY_COMPONENTS_RESERVED);
     std::vector<PendingClone> pending;
     // The template changed its shape since, or the copy did in play: it cannot become a fresh one.
     if (!refitTree(*copy, templ, made, pending)) continue;
-    // The clones in tree order, as copyTree makes them. A kind that makes none leaves its slot,
-    // moving the object's later slots up; one whose clone runs frames otherwise than the
-    // template's part has its counts set right up the copy.
-    SceneObject* erasedIn = nullptr;
-    std::size_t erased = 0;
+    // The clones in tree order, as copyTree makes them. A kind that makes none leaves its slot
+    // empty, swept once all are in; one whose clone runs frames otherwise than the template's
+    // part has its counts set right up the copy.
+    bool emptied = false;
     for (const PendingClone& p : pending) {
       SceneObject& o = *p.mObject;
-      if (&o != erasedIn) {
-        erasedIn = &o;
-        erased = 0;
-      }
-      const std::size_t slot = p.mSlot - erased;
       std::unique_ptr<Component> clone = p.mTemplate->clone();
       bool frames = false;
       if (clone) {
@@ -406,10 +400,9 @@ SceneObject* Scene::reuse(const SceneObject& templ, SceneObject& parent) {
         clone->mUsesFrames = clone->usesFrames();
         frames = clone->mUsesFrames;
         made[p.mMade] = clone.get();
-        o.mComponents[slot] = std::move(clone);
+        o.mComponents[p.mSlot] = std::move(clone);
       } else {
-        o.mComponents.erase(o.mComponents.begin() + static_cast<std::ptrdiff_t>(slot));
-        ++erased;
+        emptied = true;
       }
       if (frames != p.mTemplate->mUsesFrames) {
         if (frames) ++o.mFrameComponents; else --o.mFrameComponents;
@@ -417,6 +410,8 @@ SceneObject* Scene::reuse(const SceneObject& templ, SceneObject& parent) {
           if (frames) ++up->mSubtreeFrames; else --up->mSubtreeFrames;
       }
     }
+    if (emptied)
+      for (const PendingClone& p : pending) std::erase(p.mObject->mComponents, nullptr);
     SceneObject& ref = *copy;
     parent.adopt(std::move(copy));
     // Awake once the whole copy is there, as instantiate does.
