@@ -133,6 +133,7 @@ struct CompareReading {
   std::size_t mNumber = 0;
   std::uintptr_t mPointerDiff = 0;
   std::uint64_t mNumberDiff = 0;
+  std::uint64_t mScoreDiff = 0;  // kept apart: the scores alone are read by one check
   template <class It>
   void pointers(It first, It last) {
     // A run's size is read before the run: while every size so far is as kept, so is the
@@ -146,19 +147,28 @@ struct CompareReading {
   void number(std::int64_t n) {
     mNumberDiff |= static_cast<std::uint64_t>(n) ^ static_cast<std::uint64_t>(mKept.mNumbers[mNumber++]);
   }
+  void score(std::int64_t n) {
+    mScoreDiff |= static_cast<std::uint64_t>(n) ^ static_cast<std::uint64_t>(mKept.mNumbers[mNumber++]);
+  }
   bool isSame() const { return mNumberDiff == 0 && mPointerDiff == 0; }
 };
 
 template <class Reading>
 struct KeepReading {
   Reading& mKept;
+  std::size_t mPointer = 0;
   std::size_t mNumber = 0;
   template <class It>
   void pointers(It first, It last) {
-    // Emptied by rememberReading, its capacity kept: no allocation after the first readings.
-    mKept.mPointers.insert(mKept.mPointers.end(), first, last);
+    // Grown, never shrunk: no allocation once the readings are warm, and a plain copy.
+    const auto count = static_cast<std::size_t>(last - first);
+    if (mKept.mPointers.size() < mPointer + count) mKept.mPointers.resize(mPointer + count);
+    const void** kept = mKept.mPointers.data() + mPointer;
+    for (; first != last; ++first) *kept++ = *first;
+    mPointer += count;
   }
   void number(std::int64_t n) { mKept.mNumbers[mNumber++] = n; }
+  void score(std::int64_t n) { number(n); }
 };
 
 }  // namespace
@@ -240,31 +250,43 @@ std::optional<std::string> TableInvariants::check(const GamePlayScript& table) {
     mTable = table.owner().lifeGuard();
   }
   noteCodes(table);
-  const bool asBefore = readsAsBefore(table);
-  if (asBefore && !mCrossCheck) return std::nullopt;
-  std::optional<std::string> broken = checkAll(table);
-  if (asBefore && broken) return "the table reads as at the last check that passed, but " + *broken;
+  const Likeness likeness = readsAsBefore(table);
+  if (likeness == Likeness::SAME && !mCrossCheck) return std::nullopt;
+  // Past a broken rule the checks' own state (the deck's top, the stale objects) may be of a
+  // later table than the kept reading's.
+  const bool scoresAlone = likeness == Likeness::SCORES_ALONE && mLastPassed;
+  std::optional<std::string> broken = checkAll(table, scoresAlone);
+  if (likeness == Likeness::SAME && broken) broken = "the table reads as at the last check that passed, but " + *broken;
+  mLastPassed = !broken;
   if (!broken) rememberReading(table);
   return broken;
 }
 
-std::optional<std::string> TableInvariants::checkAll(const GamePlayScript& table) {
-  if (auto broken = checkPile(table)) return broken;
+std::optional<std::string> TableInvariants::checkAll(const GamePlayScript& table, bool scoresAlone) {
+  // Only the scores (and the winner) differ from the last check, which passed: the other
+  // checks read none of them, and read the rest as that check did, so they pass again.
+  if (scoresAlone && !mCrossCheck) return checkScores(table);
+  auto others = [scoresAlone](std::optional<std::string> broken) {
+    if (broken && scoresAlone) broken = "only the scores moved since the last check, which passed, but " + *broken;
+    return broken;
+  };
+  if (auto broken = checkPile(table)) return others(std::move(broken));
   if (auto broken = checkScores(table)) return broken;
-  if (auto broken = checkPlaces(table)) return broken;
-  return checkSizes(table);
+  if (auto broken = checkPlaces(table)) return others(std::move(broken));
+  return others(checkSizes(table));
 }
 
 template <class Visit>
 void TableInvariants::readTable(const GamePlayScript& table, Visit& visit) {
   // Everything the checks read: a field they come to read belongs here too. The numbers come
   // first: a step that changed the table has most often changed one of them.
-  const std::int64_t numbers[] = {static_cast<std::int64_t>(table.owner().scene().shapeVersion()),
-                                  table.mPegCount,
-                                  table.mPlayerScore,
-                                  table.mAIScore,
-                                  table.mMatchWinner,
-                                  static_cast<std::int64_t>(table.mGameState),
+  // The scores and the winner, read by checkScores alone, are visited as scores.
+  visit.number(static_cast<std::int64_t>(table.owner().scene().shapeVersion()));
+  visit.number(table.mPegCount);
+  visit.score(table.mPlayerScore);
+  visit.score(table.mAIScore);
+  visit.score(table.mMatchWinner);
+  const std::int64_t numbers[] = {static_cast<std::int64_t>(table.mGameState),
                                   table.isCribConfirmed(),
                                   table.mDeck ? table.mDeck->mDeckTopPtr : -1,
                                   table.mDeck ? static_cast<std::int64_t>(table.mDeck->mDeck.size()) : -1};
@@ -283,20 +305,20 @@ void TableInvariants::readTable(const GamePlayScript& table, Visit& visit) {
                                  table.mCribPanel,         table.mPegPanel,     table.mDeckPosition,
                                  table.mDeckTarget,        table.mDeck ? table.mDeck->mDeckParent : nullptr};
   visit.pointers(std::begin(singles), std::end(singles));
-  static_assert(std::size(lists) + 1 + std::size(numbers) == std::tuple_size_v<decltype(Reading::mNumbers)>);
+  static_assert(5 + std::size(numbers) + std::size(lists) + 1 == std::tuple_size_v<decltype(Reading::mNumbers)>);
 }
 
-bool TableInvariants::readsAsBefore(const GamePlayScript& table) {
-  if (!mHasPassed || mCodesVersion != mPassedCodesVersion) return false;
+TableInvariants::Likeness TableInvariants::readsAsBefore(const GamePlayScript& table) {
+  if (!mHasPassed || mCodesVersion != mPassedCodesVersion) return Likeness::OTHER;
   // Compared where they lie, against the kept reading: nothing is copied on the way.
   CompareReading<Reading> compare{mPassed};
   readTable(table, compare);
-  return compare.isSame();
+  if (!compare.isSame()) return Likeness::OTHER;
+  return compare.mScoreDiff == 0 ? Likeness::SAME : Likeness::SCORES_ALONE;
 }
 
 void TableInvariants::rememberReading(const GamePlayScript& table) {
   KeepReading<Reading> keep{mPassed};
-  mPassed.mPointers.clear();
   readTable(table, keep);
   mPassedCodesVersion = mCodesVersion;
   mHasPassed = true;

@@ -54,7 +54,8 @@ class TableInvariants {
   void crossCheck(bool on) { mCrossCheck = on; }
 
  private:
-  std::optional<std::string> checkAll(const GamePlayScript& table);
+  // scoresAlone: the table reads as at the last check, which passed, but for the scores.
+  std::optional<std::string> checkAll(const GamePlayScript& table, bool scoresAlone);
   bool mCrossCheck = false;
   std::optional<std::string> checkPile(const GamePlayScript& table) const;
   std::optional<std::string> checkPlaces(const GamePlayScript& table);
@@ -74,9 +75,10 @@ class TableInvariants {
   static std::size_t staleBit(const SceneObject* card);
   void markStale(const SceneObject* card);
   std::array<std::uint64_t, STALE_BITS / 64> mStaleFilter{};
-  // True when the table reads as at the last passed check; compared in place, as this runs
+  // How the table reads against the last passed check; compared in place, as this runs
   // after every step.
-  bool readsAsBefore(const GamePlayScript& table);
+  enum class Likeness { SAME, SCORES_ALONE, OTHER };
+  Likeness readsAsBefore(const GamePlayScript& table);
   // Keeps the table's reading as that of a passed check.
   void rememberReading(const GamePlayScript& table);
   static std::size_t codesUsed(const GamePlayScript& table);
@@ -100,7 +102,7 @@ class TableInvariants {
   // What the checks read, flattened: pointers of the lists, the pile and the anchors, then the
   // numbers; the pack's codes apart.
   struct Reading {
-    std::vector<const void*> mPointers;
+    std::vector<const void*> mPointers;  // grown, never shrunk: the sizes tell how many are read
     std::array<std::int64_t, 17> mNumbers{};  // nine numbers, then the sizes of eight lists
   };
   // Visits the reading in one order for both the comparison and the keeping.
@@ -187,6 +189,7 @@ class TableInvariants {
   Reading mPassed;
   std::uint64_t mPassedCodesVersion = 0;
   bool mHasPassed = false;
+  bool mLastPassed = false;  // the last check passed: its reading is mPassed
 
   // The table checked so far; a reloaded table may take the old one's address.
   std::weak_ptr<const void> mTable;

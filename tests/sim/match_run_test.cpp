@@ -452,6 +452,20 @@ TEST(InvariantsQuickTests, SeeEveryFaultTheFullCheckSees) {
          t.mPegCards.pop_back();
          return Undo([&t, record] { t.mPegCards.push_back(record); });
        }},
+      // The scores and the winner alone, every list and the scene as they were.
+      {"a score lowered", [](GamePlayScript& t, Random& r) -> std::optional<Undo> {
+         std::int32_t& score = r.below(2) == 0 ? t.mPlayerScore : t.mAIScore;
+         if (score == 0) return std::nullopt;
+         score -= 1;
+         return Undo([&score] { score += 1; });
+       }},
+      {"a winner named short of the target", [](GamePlayScript& t, Random& r) -> std::optional<Undo> {
+         if (t.mMatchWinner != GamePlayScript::NONE || t.mPlayerScore >= GamePlayScript::WINNING_SCORE ||
+             t.mAIScore >= GamePlayScript::WINNING_SCORE)
+           return std::nullopt;
+         t.mMatchWinner = r.below(2) == 0 ? GamePlayScript::YOU : GamePlayScript::AI;
+         return Undo([&t] { t.mMatchWinner = GamePlayScript::NONE; });
+       }},
   };
   struct Case {
     const char* mWhat;
