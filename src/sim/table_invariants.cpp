@@ -171,6 +171,17 @@ struct KeepReading {
   void score(std::int64_t n) { number(n); }
 };
 
+// Keeps the scores alone, where nothing else differs from the kept reading.
+template <class Reading>
+struct KeepScores {
+  Reading& mKept;
+  std::size_t mNumber = 0;
+  template <class It>
+  void pointers(It, It) {}
+  void number(std::int64_t) { ++mNumber; }
+  void score(std::int64_t n) { mKept.mNumbers[mNumber++] = n; }
+};
+
 }  // namespace
 
 inline std::optional<unsigned> TableInvariants::identityKey(const Card& card) {
@@ -258,7 +269,7 @@ std::optional<std::string> TableInvariants::check(const GamePlayScript& table) {
   std::optional<std::string> broken = checkAll(table, scoresAlone);
   if (likeness == Likeness::SAME && broken) broken = "the table reads as at the last check that passed, but " + *broken;
   mLastPassed = !broken;
-  if (!broken) rememberReading(table);
+  if (!broken) rememberReading(table, likeness == Likeness::SCORES_ALONE);
   return broken;
 }
 
@@ -317,7 +328,12 @@ TableInvariants::Likeness TableInvariants::readsAsBefore(const GamePlayScript& t
   return compare.mScoreDiff == 0 ? Likeness::SAME : Likeness::SCORES_ALONE;
 }
 
-void TableInvariants::rememberReading(const GamePlayScript& table) {
+void TableInvariants::rememberReading(const GamePlayScript& table, bool scoresAlone) {
+  if (scoresAlone) {
+    KeepScores<Reading> keep{mPassed};
+    readTable(table, keep);
+    return;  // the codes' version is the kept one's too
+  }
   KeepReading<Reading> keep{mPassed};
   readTable(table, keep);
   mPassedCodesVersion = mCodesVersion;

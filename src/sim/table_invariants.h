@@ -79,8 +79,9 @@ class TableInvariants {
   // after every step.
   enum class Likeness { SAME, SCORES_ALONE, OTHER };
   Likeness readsAsBefore(const GamePlayScript& table);
-  // Keeps the table's reading as that of a passed check.
-  void rememberReading(const GamePlayScript& table);
+  // Keeps the table's reading as that of a passed check; scoresAlone: only the scores differ
+  // from the kept one.
+  void rememberReading(const GamePlayScript& table, bool scoresAlone);
   static std::size_t codesUsed(const GamePlayScript& table);
   // Keeps the codes the checks read, once a step: a new version when they changed.
   void noteCodes(const GamePlayScript& table);
