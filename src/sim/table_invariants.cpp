@@ -302,19 +302,19 @@ void TableInvariants::readTable(const GamePlayScript& table, Visit& visit) {
                                   table.mDeck ? table.mDeck->mDeckTopPtr : -1,
                                   table.mDeck ? static_cast<std::int64_t>(table.mDeck->mDeck.size()) : -1};
   for (const std::int64_t number : numbers) visit.number(number);
+  // The cut (its cards and the two picks) is read only at a new pack, which the deck's top and
+  // codes tell: a table that reads the same otherwise finds no new pack, and reads no cut.
   const CardObjects* const lists[] = {&table.mPlayerCards, &table.mAICards,    &table.mCribCards,
-                                      &table.mPlayerPegCards, &table.mAIPegCards, &table.mPegObjects,
-                                      &table.mCutToDealCards};
+                                      &table.mPlayerPegCards, &table.mAIPegCards, &table.mPegObjects};
   for (const CardObjects* list : lists) {
     visit.number(static_cast<std::int64_t>(list->size()));
     visit.pointers(list->begin(), list->end());
   }
   visit.number(static_cast<std::int64_t>(table.mPegCards.size()));
   visit.pointers(table.mPegCards.begin(), table.mPegCards.end());
-  const void* const singles[] = {table.mOpenCard,          table.mDeck,         table.mPlayerPickedCard,
-                                 table.mDealerPickedCard,  table.mPlayArea,     table.mDealerArea,
-                                 table.mCribPanel,         table.mPegPanel,     table.mDeckPosition,
-                                 table.mDeckTarget,        table.mDeck ? table.mDeck->mDeckParent : nullptr};
+  const void* const singles[] = {table.mOpenCard,     table.mDeck,         table.mPlayArea,
+                                 table.mDealerArea,   table.mCribPanel,    table.mPegPanel,
+                                 table.mDeckPosition, table.mDeckTarget,   table.mDeck ? table.mDeck->mDeckParent : nullptr};
   visit.pointers(std::begin(singles), std::end(singles));
   static_assert(5 + std::size(numbers) + std::size(lists) + 1 == std::tuple_size_v<decltype(Reading::mNumbers)>);
 }

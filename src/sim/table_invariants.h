@@ -18,7 +18,8 @@
 //     outside, step by step).
 // The phase watchdog lives with the run (sim/match_run.h), which knows what is pending.
 // A table that reads as at the last check that passed (the same lists, pile, scores, phase and
-// dealt codes, and a scene whose tree has not changed shape) passes again without the walk.
+// dealt codes, and a scene whose tree has not changed shape) passes again without the walk; one
+// that differs from it, the last check, in the scores alone takes the scores' check alone.
 // Card records are taken as set with their objects.
 // The places are first tried by a quick test that can only say they hold; when it cannot, the
 // plain walk in the lists' order looks again and names the first broken rule. The quick test
@@ -104,7 +105,7 @@ class TableInvariants {
   // numbers; the pack's codes apart.
   struct Reading {
     std::vector<const void*> mPointers;  // grown, never shrunk: the sizes tell how many are read
-    std::array<std::int64_t, 17> mNumbers{};  // nine numbers, then the sizes of eight lists
+    std::array<std::int64_t, 16> mNumbers{};  // nine numbers, then the sizes of seven lists
   };
   // Visits the reading in one order for both the comparison and the keeping.
   template <class Visit>
