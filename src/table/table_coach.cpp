@@ -73,8 +73,8 @@ void TableCoach::onStart() {
     // Only `this`, so that the call the scheduler copies each step stays off the heap; the
     // coach takes it back when it goes.
     mAfterWalk = s->scheduler().onEveryFrame([this] {
-      if (!mFrameDue) return;
-      mFrameDue = false;
+      // Each step the walk would reach the coach; the walk itself passes it by (see onFrame).
+      if (!enabled() || owner().isDestroyed() || !owner().isActiveInHierarchy()) return;
       update();
     });
   }
@@ -203,7 +203,7 @@ void TableCoach::explainPassing31() {
   mReasonUntil = screen().now() + seconds(REASON_SECONDS);
 }
 
-void TableCoach::onFrame() { mFrameDue = true; }
+void TableCoach::onFrame() { idleUntilWoken(); }
 
 void TableCoach::update() {
   const GamePlayScript* table = GamePlayScript::mInstance;
