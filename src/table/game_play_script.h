@@ -50,6 +50,7 @@ class TableCoach;
 class TableMenu;
 class LayoutTypes;
 class SceneObject;
+class Input;
 
 using CardObjects = std::vector<SceneObject*>;
 
@@ -406,6 +407,10 @@ class GamePlayScript : public Behaviour, public SoundSlots, public CardDropRecei
   void showPegScoreAt(std::int32_t player, std::int32_t points, const std::string& reason, std::size_t pileSize);
   // The score popup of the play and of the show: placed at `at`, rising by `rise`.
   void showScorePopup(std::int32_t player, std::int32_t points, const std::string& reason, Vec3 at, float rise);
+
+  // The input whose back key the table reads each step: the screen's app's, set at the start;
+  // none for a duplicate or a screen without an app.
+  const Input* mBackKey = nullptr;
 };
 
 }  // namespace ft
