@@ -239,14 +239,15 @@ LayoutReport buildHeldLayout(Scene& scene, const std::shared_ptr<const json>& do
 }
 
 LayoutReport loadLayout(Scene& scene, std::string_view name, const LayoutTypes& types) {
-  fs::path path = layoutsDir() / (std::string(name) + ".json");
+  const fs::path dir = layoutsDir();  // looked up once: it searches the asset roots
+  fs::path path = dir / (std::string(name) + ".json");
   const std::shared_ptr<const json> doc = parsedJsonFile(path);
   if (!doc) {
     LayoutReport r;
     r.mErrors.push_back(std::string(name) + ": cannot read " + path.string());
     return r;
   }
-  return buildHeldLayout(scene, doc, types, layoutsDir(), name);
+  return buildHeldLayout(scene, doc, types, dir, name);
 }
 
 }  // namespace ft

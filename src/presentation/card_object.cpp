@@ -17,11 +17,6 @@ CardComponent* viewOf(const SceneObject* cardObject) {
 
 }  // namespace
 
-Card* cardRecord(const SceneObject* cardObject) {
-  CardComponent* view = viewOf(cardObject);
-  return view ? &view->mCard : nullptr;
-}
-
 void setCardInteractable(SceneObject* cardObject, bool interactable) {
   if (cardObject)
     if (auto* drag = cardObject->get<UIDragDropItemEx>()) drag->interactable = interactable;

@@ -2,13 +2,17 @@
 #pragma once
 
 #include "cards/card.h"
+#include "cards/card_component.h"
+#include "platform/scene_object.h"
 
 namespace ft {
 
-class SceneObject;
-
-// The record the card object carries; none for an object that is not a card.
-Card* cardRecord(const SceneObject* cardObject);
+// The record the card object carries; none for an object that is not a card. Inline: the table,
+// its coach and its checks ask for it on every step, card by card.
+inline Card* cardRecord(const SceneObject* cardObject) {
+  CardComponent* view = cardObject ? cardObject->get<CardComponent>() : nullptr;
+  return view ? &view->mCard : nullptr;
+}
 // The drag-and-drop component's interactable flag.
 void setCardInteractable(SceneObject* cardObject, bool interactable);
 bool isCardInteractable(const SceneObject* cardObject);

@@ -1,6 +1,8 @@
 // The rows of the explained count.
 #include "presentation/count_breakdown.h"
 
+#include <array>
+
 #include "rules/show_scoring.h"
 
 namespace ft {
@@ -47,13 +49,21 @@ std::vector<CountRow> sayCount(const std::vector<Award>& awards) {
 }
 
 std::string cardFaceText(const Card& card) {
-  static const char* const RANKS[] = {"?", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-  static const char* const SIGNS[] = {"\u2663", "\u2666", "\u2665", "\u2660"};
+  static constexpr std::size_t RANK_TEXTS = 14, SIGN_TEXTS = 5;
+  // Every face written once: the count's dialog prints a few dozen of them each hand.
+  static const std::array<std::string, RANK_TEXTS * SIGN_TEXTS> FACES = [] {
+    const char* const ranks[RANK_TEXTS] = {"?", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+    const char* const signs[SIGN_TEXTS] = {"\u2663", "\u2666", "\u2665", "\u2660", "?"};
+    std::array<std::string, RANK_TEXTS * SIGN_TEXTS> faces;
+    for (std::size_t r = 0; r < RANK_TEXTS; ++r)
+      for (std::size_t s = 0; s < SIGN_TEXTS; ++s) faces[r * SIGN_TEXTS + s] = std::string(ranks[r]) + signs[s];
+    return faces;
+  }();
   const std::int32_t face = card.mFaceValue;
   const auto suit = static_cast<std::int32_t>(card.mSymbol);
-  std::string text = face >= 1 && face <= 13 ? RANKS[face] : RANKS[0];
-  text += suit >= 0 && suit < 4 ? SIGNS[suit] : "?";
-  return text;
+  const std::size_t r = face >= 1 && face <= 13 ? static_cast<std::size_t>(face) : 0;
+  const std::size_t s = suit >= 0 && suit < 4 ? static_cast<std::size_t>(suit) : SIGN_TEXTS - 1;
+  return FACES[r * SIGN_TEXTS + s];
 }
 
 bool isRedCard(const Card& card) { return isRedSuit(card.mSymbol); }

@@ -13,8 +13,9 @@ template <class C>
 C* findOnObjectOrChild(const SceneObject* obj) {
   if (!obj) return nullptr;
   if (C* c = obj->get<C>()) return c;
-  for (SceneObject* child : obj->children())
-    if (C* c = child->get<C>()) return c;
+  // By index: the children's list is not copied for a look at it.
+  for (std::size_t i = 0; i < obj->childCount(); ++i)
+    if (C* c = obj->childAt(i)->get<C>()) return c;
   return nullptr;
 }
 

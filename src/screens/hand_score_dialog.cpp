@@ -46,6 +46,10 @@ class TextSlots {
 
   // A label whose left edge is at x; returns its width.
   float add(const std::string& text, Color color, float x, float y) {
+    return add(text, color, x, y, textWidth(*mParent, text));
+  }
+  // The same, its width known.
+  float add(const std::string& text, Color color, float x, float y, float width) {
     Label* label = nullptr;
     SceneObject* obj = nullptr;
     while (mNext < mParent->childCount() && !label) {
@@ -62,7 +66,6 @@ class TextSlots {
       obj->addComponent<Label>(text, color, COUNT_FONT_SIZE);
       mNext = mParent->childCount();
     }
-    const float width = textWidth(*mParent, text);
     obj->setLocalPosition({x + width / 2, y, 0});
     return width;
   }
@@ -80,10 +83,29 @@ float addCards(TextSlots& slots, const std::vector<Card>& cards, float x, float 
   return cards.empty() ? 0 : x - CARD_GAP - start;
 }
 
-float cardsWidth(SceneObject& parent, const std::vector<Card>& cards) {
-  float width = 0;
-  for (const Card& card : cards) width += textWidth(parent, cardFaceText(card)) + CARD_GAP;
-  return cards.empty() ? 0 : width - CARD_GAP;
+// Cards written and measured once, for a line centred on them.
+struct CardFaces {
+  std::vector<std::string> mTexts;
+  std::vector<float> mWidths;
+  float mWidth = 0;  // all of them with their gaps
+};
+
+CardFaces facesOf(SceneObject& parent, const std::vector<Card>& cards) {
+  CardFaces faces;
+  faces.mTexts.reserve(cards.size());
+  faces.mWidths.reserve(cards.size());
+  for (const Card& card : cards) {
+    faces.mTexts.push_back(cardFaceText(card));
+    faces.mWidths.push_back(textWidth(parent, faces.mTexts.back()));
+    faces.mWidth += faces.mWidths.back() + CARD_GAP;
+  }
+  if (!cards.empty()) faces.mWidth -= CARD_GAP;
+  return faces;
+}
+
+void addFaces(TextSlots& slots, const std::vector<Card>& cards, const CardFaces& faces, float x, float y) {
+  for (std::size_t i = 0; i < cards.size(); ++i)
+    x += slots.add(faces.mTexts[i], isRedCard(cards[i]) ? RED_SUIT : BLACK_SUIT, x, y, faces.mWidths[i]) + CARD_GAP;
 }
 
 }  // namespace
@@ -108,17 +130,20 @@ void HandScoreDialog::showBreakdown(const std::vector<Award>& awards, const Card
     std::vector<Card> held;
     for (const Card* card : hand)
       if (card) held.push_back(*card);
-    addCards(counted, held, -cardsWidth(*mCountedCards, held) / 2, 0);
+    const CardFaces faces = facesOf(*mCountedCards, held);
+    addFaces(counted, held, faces, -faces.mWidth / 2, 0);
   }
   if (mCountedStarter) {
     TextSlots shown(mCountedStarter);
     if (starter) {
       const std::string caption = "Starter";
       const std::vector<Card> cards{*starter};
-      const float captionWidth = textWidth(*mCountedStarter, caption) + SAID_GAP / 2;
-      const float x = -(captionWidth + cardsWidth(*mCountedStarter, cards)) / 2;
-      shown.add(caption, INK, x, 0);
-      addCards(shown, cards, x + captionWidth, 0);
+      const float captionText = textWidth(*mCountedStarter, caption);
+      const float captionWidth = captionText + SAID_GAP / 2;
+      const CardFaces faces = facesOf(*mCountedStarter, cards);
+      const float x = -(captionWidth + faces.mWidth) / 2;
+      shown.add(caption, INK, x, 0, captionText);
+      addFaces(shown, cards, faces, x + captionWidth, 0);
     }
   }
   setLabelText(mCountNote, note);

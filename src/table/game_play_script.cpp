@@ -64,6 +64,7 @@ void GamePlayScript::onAwake() {
 void GamePlayScript::onStart() {
   if (mIsDuplicate) return;
   mDeck = owner().get<Deck>();
+  if (screen().hasApp()) mBackKey = &screen().input();
   mCribDialog = owner().get<CribDialog>();
   mVictoryDialog = owner().get<VictoryDialog>();
   mHandScoreDialog = owner().get<HandScoreDialog>();
@@ -94,8 +95,7 @@ void GamePlayScript::onStart() {
 }
 
 void GamePlayScript::onFrame() {
-  if (mIsDuplicate || !screen().hasApp()) return;
-  if (screen().input().backWentDown()) onBack();
+  if (mBackKey && mBackKey->backWentDown()) onBack();
 }
 
 void GamePlayScript::onBack() {

@@ -50,6 +50,7 @@ class TableCoach;
 class TableMenu;
 class LayoutTypes;
 class SceneObject;
+class Input;
 
 using CardObjects = std::vector<SceneObject*>;
 
@@ -318,9 +319,10 @@ class GamePlayScript : public Behaviour, public SoundSlots, public CardDropRecei
   std::optional<std::string> mMatchDisagreement;
   // A state as a new one is, copied: constructing one seeds its generator, which costs far more.
   static MatchState blankMatch();
-  // Applies a move the table has just taken and gives its events; a move the match refuses
-  // is a difference (but for a lay onto a match a jack's two has just ended) and gives none.
-  std::vector<MatchEvent> applyToMatch(const MatchMove& move);
+  // Applies a move the table has just taken and tells whether it gave events (kept in the
+  // show's, the lay's and the nibs' places); a move the match refuses is a difference (but for
+  // a lay onto a match a jack's two has just ended) and gives none.
+  bool applyToMatch(const MatchMove& move);
   // The events of the latest lay, up to the end of its count or of the play, until the count
   // is cleared: what the table shows of that card and of the turn change after it.
   std::vector<MatchEvent> mLayEvents;
@@ -406,6 +408,10 @@ class GamePlayScript : public Behaviour, public SoundSlots, public CardDropRecei
   void showPegScoreAt(std::int32_t player, std::int32_t points, const std::string& reason, std::size_t pileSize);
   // The score popup of the play and of the show: placed at `at`, rising by `rise`.
   void showScorePopup(std::int32_t player, std::int32_t points, const std::string& reason, Vec3 at, float rise);
+
+  // The input whose back key the table reads each step: the screen's app's, set at the start;
+  // none for a duplicate or a screen without an app.
+  const Input* mBackKey = nullptr;
 };
 
 }  // namespace ft

@@ -1,6 +1,7 @@
 // GamePlayScript: the match value kept beside the table's own fields, and the places where
 // the table has settled what the match decided at once, so that the two must agree.
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "cards/card_code.h"
@@ -43,28 +44,31 @@ bool sameCards(const CardList& table, const std::vector<Card>& match) {
 
 }  // namespace
 
-std::vector<MatchEvent> GamePlayScript::applyToMatch(const MatchMove& move) {
+bool GamePlayScript::applyToMatch(const MatchMove& move) {
   // The match ends at a jack's two when the starter is turned; the table's turn comes a moment
   // sooner than its nibs, so a first lay may still reach a match that is over.
-  if (mMatch.isOver()) return {};
+  if (mMatch.isOver()) return false;
   if (!isMoveAllowed(mMatch, move)) {
     differ(mMatchDisagreement, "the match refused a move of " + std::string(sideName(move.mSide)) +
                                    cardsText(move.mCards) + " in phase " +
                                    std::to_string(static_cast<int>(mMatch.mPhase)));
-    return {};
+    return false;
   }
   std::vector<MatchEvent> events = applyMove(mMatch, move);
-  const auto counting = std::find_if(events.begin(), events.end(),
-                                     [](const MatchEvent& e) { return e.mKind == MatchEventKind::ShowCounting; });
-  if (counting != events.end()) mShowEvents.assign(counting, events.end());
-  if (move.mKind == MatchMoveKind::Lay) mLayEvents.assign(events.begin(), counting);
   if (move.mKind == MatchMoveKind::Discard) {
     mNibsEvent.reset();
     for (const MatchEvent& e : events)
       if (e.mKind == MatchEventKind::Scored) mNibsEvent = e;
   }
+  // Moved into their places: nothing reads the events here after this.
+  const auto counting = std::find_if(events.begin(), events.end(),
+                                     [](const MatchEvent& e) { return e.mKind == MatchEventKind::ShowCounting; });
+  if (counting != events.end())
+    mShowEvents.assign(std::make_move_iterator(counting), std::make_move_iterator(events.end()));
+  if (move.mKind == MatchMoveKind::Lay)
+    mLayEvents.assign(std::make_move_iterator(events.begin()), std::make_move_iterator(counting));
   saveMatch();
-  return events;
+  return !events.empty();
 }
 
 std::optional<Side> GamePlayScript::cribThrower(const Card& card) const {

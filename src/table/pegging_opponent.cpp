@@ -28,7 +28,7 @@ void GamePlayScript::playAIPeg() {
     return;
   }
   if (const Card* record = getCardComponent(card))
-    if (applyToMatch(layMove(Side::Computer, *record)).empty()) mLayEvents = {laidEventOf(mMatch, Side::Computer, *record)};
+    if (!applyToMatch(layMove(Side::Computer, *record))) mLayEvents = {laidEventOf(mMatch, Side::Computer, *record)};
   playPegCard(card);
   mAIPegCards.push_back(card);
   mLastCard = AI;

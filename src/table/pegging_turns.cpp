@@ -112,7 +112,7 @@ void GamePlayScript::addCardToPeg(SceneObject* cardObject) {
   if (!record->mIsDraggable || held == mPlayerCards.end()) return;
 
   // A lay the match no longer takes (a jack's two ended it) is shown as it would have been.
-  if (applyToMatch(layMove(Side::You, *record)).empty()) mLayEvents = {laidEventOf(mMatch, Side::You, *record)};
+  if (!applyToMatch(layMove(Side::You, *record))) mLayEvents = {laidEventOf(mMatch, Side::You, *record)};
   mPlayerPegCards.push_back(cardObject);
   mPlayerCards.erase(held);
   playPegCard(cardObject);

@@ -40,6 +40,20 @@ bool holds(const CardObjects& list, const SceneObject* card) {
   return std::find(list.begin(), list.end(), card) != list.end();
 }
 
+// The person's one card that the count lets down, when there is exactly one: the rules leave no
+// choice, so the look-ahead (the dearest thing the coach asks for) has nothing to weigh.
+std::optional<Card> onlyLay(const MatchState& m) {
+  std::int32_t count = 0;
+  for (const Card& card : m.mPile) count += card.mValue;
+  std::optional<Card> only;
+  for (const Card& card : m.mYourHand) {
+    if (!fitsCount(card, count)) continue;
+    if (only) return std::nullopt;
+    only = card;
+  }
+  return only;
+}
+
 }  // namespace
 
 TableCoach::~TableCoach() {
@@ -59,8 +73,8 @@ void TableCoach::onStart() {
     // Only `this`, so that the call the scheduler copies each step stays off the heap; the
     // coach takes it back when it goes.
     mAfterWalk = s->scheduler().onEveryFrame([this] {
-      if (!mFrameDue) return;
-      mFrameDue = false;
+      // Each step the walk would reach the coach; the walk itself passes it by (see onFrame).
+      if (!enabled() || owner().isDestroyed() || !owner().isActiveInHierarchy()) return;
       update();
     });
   }
@@ -134,8 +148,10 @@ void TableCoach::hintThrow(GamePlayScript& table) {
 // thrown, the starter, the pile and what the computer has shown.
 void TableCoach::hintLay(GamePlayScript& table) {
   clearHint();
-  if (!mLastLayHint || !(mLastLayHint->first == table.mMatch))
-    mLastLayHint.emplace(table.mMatch, layAt(table.mMatch, Side::You, Level::Hard));
+  if (!mLastLayHint || !(mLastLayHint->first == table.mMatch)) {
+    const std::optional<Card> forced = onlyLay(table.mMatch);
+    mLastLayHint.emplace(table.mMatch, forced ? forced : layAt(table.mMatch, Side::You, Level::Hard));
+  }
   const std::optional<Card> lay = mLastLayHint->second;
   if (!lay) return;
   SceneObject* object = table.getCardObject(&*lay, table.mPlayerCards);
@@ -187,16 +203,17 @@ void TableCoach::explainPassing31() {
   mReasonUntil = screen().now() + seconds(REASON_SECONDS);
 }
 
-void TableCoach::onFrame() { mFrameDue = true; }
+void TableCoach::onFrame() { idleUntilWoken(); }
 
 void TableCoach::update() {
   const GamePlayScript* table = GamePlayScript::mInstance;
   if (!table) return;
   if (mHintMoment && *mHintMoment != momentOf(*table)) clearHint();
   const bool hintOffered = canHintThrow(*table) || canHintLay(*table);
-  setShown(mHintButton, hintOffered);
+  if (mHintButton && mHintButton->activeSelf() != hintOffered) setShown(mHintButton, hintOffered);
   showPrompt(*table);
-  dimCards(*table);
+  // Outside the play with nothing dimmed, which is most steps, there is nothing to walk.
+  if (table->mGameState == GameState::PEGMODE || !mDimmed.empty()) dimCards(*table);
   if (mReason && mReason->activeSelf() && (screen().now() >= mReasonUntil || table->mGameState != GameState::PEGMODE))
     setShown(mReason, false);
 }

@@ -57,7 +57,8 @@ class TableCoach : public Behaviour {
   std::vector<SceneObject*> markedCards() const;
 
   void onStart() override;
-  // Marks the step due; the coach's own work waits until the frame walk is over (update, run by mAfterWalk).
+  // The coach's work waits until the frame walk is over (update, run by mAfterWalk on the steps
+  // the walk would reach the coach), so the walk has nothing of it to run.
   void onFrame() override;
   // The hint button, the prompt, the dimmed cards and the reason, brought up to date.
   void update();
@@ -90,7 +91,6 @@ class TableCoach : public Behaviour {
   std::optional<std::pair<MatchState, std::optional<Card>>> mLastLayHint;
   std::vector<std::pair<SceneObject*, std::weak_ptr<const void>>> mDimmed, mDimming;
   const char* mPromptText = nullptr;  // what the prompt's label says
-  bool mFrameDue = false;              // the walk reached the coach this step
   // The screen whose steps run the coach's work after their frame walk, and that call.
   Screen* mWalkScreen = nullptr;
   FrameCallbackId mAfterWalk = 0;

@@ -28,6 +28,7 @@ bool TableMenu::isOpen() const {
 void TableMenu::show(SceneObject* which) {
   mShownAt = screen().now();
   armChoices(false);
+  if (which) wakeFrames();
   setShown(mPanel, which == mPanel && which);
   setShown(mNewMatchQuestion, which == mNewMatchQuestion && which);
   setShown(mBackdrop, which != nullptr);
@@ -52,7 +53,12 @@ void TableMenu::armChoices(bool on) {
 }
 
 void TableMenu::onFrame() {
-  if (!mArmed && isOpen() && screen().now() - mShownAt >= seconds(CHOICE_ARMED_AFTER)) armChoices(true);
+  if (!mArmed && isOpen()) {
+    if (screen().now() - mShownAt >= seconds(CHOICE_ARMED_AFTER)) armChoices(true);
+    return;
+  }
+  // Closed or armed, the menu has nothing to do each step until it is shown again.
+  idleUntilWoken();
 }
 
 void TableMenu::tapSound() {

@@ -37,6 +37,7 @@ class TableMenu : public Behaviour {
   bool close();
 
   void onStart() override;
+  // Arms the open menu's choices once it has been up long enough; idle while closed or armed.
   void onFrame() override;
   static void registerLayoutType(LayoutTypes& types);
 

@@ -26,7 +26,27 @@ struct SeenDialog {
   std::string mCounted;            // the counted hand's cards
   std::string mStarter;
   std::string mNote;
+  // Where the counted cards' line and the starter's line begin and end, about their anchors.
+  std::pair<float, float> mCountedSpan, mStarterSpan;
 };
+
+// The left edge of the leftmost text under an anchor and the right edge of the rightmost.
+std::pair<float, float> spanUnder(const SceneObject* anchor) {
+  std::pair<float, float> span{0, 0};
+  bool any = false;
+  if (anchor)
+    for (std::size_t i = 0; i < anchor->childCount(); ++i) {
+      const SceneObject* child = anchor->childAt(i);
+      const Label* label = child->get<Label>();
+      if (child->isDestroyed() || !child->activeSelf() || !label) continue;
+      const float half = anchor->scene().textMeasurer().measure(label->text, label->fontSize).width / 2;
+      const float x = child->localPosition().x;
+      span = any ? std::pair<float, float>{std::min(span.first, x - half), std::max(span.second, x + half)}
+                 : std::pair<float, float>{x - half, x + half};
+      any = true;
+    }
+  return span;
+}
 
 // The texts under an anchor, row by row from the top, each row left to right.
 std::vector<std::string> rowsUnder(const SceneObject* anchor) {
@@ -82,6 +102,8 @@ class ExplainedCount : public PlayTable {
     s.mCounted = one(d.mCountedCards);
     s.mStarter = one(d.mCountedStarter);
     s.mNote = labelText(d.mCountNote);
+    s.mCountedSpan = spanUnder(d.mCountedCards);
+    s.mStarterSpan = spanUnder(d.mCountedStarter);
     return s;
   }
 };
@@ -167,6 +189,13 @@ TEST_F(ExplainedCount, EveryCountOfAShowAgreesWithItsScores) {
   EXPECT_EQ(seen[1].mCounted, "9♥ J♠ Q♣ K♦");
   EXPECT_EQ(seen[2].mCounted, "3♣ 6♦ 7♥ 8♠");
   for (const SeenDialog& s : seen) EXPECT_EQ(s.mStarter, "Starter 2♥");
+  // Both lines stand centred on their anchors, however wide their cards are written.
+  for (const SeenDialog& s : seen) {
+    EXPECT_LT(s.mCountedSpan.first, 0.0f);
+    EXPECT_NEAR(s.mCountedSpan.first, -s.mCountedSpan.second, 0.01f) << s.mCounted;
+    EXPECT_LT(s.mStarterSpan.first, 0.0f);
+    EXPECT_NEAR(s.mStarterSpan.first, -s.mStarterSpan.second, 0.01f) << s.mStarter;
+  }
 }
 
 // The best throw, weighed as the levels weigh theirs: over every split of the six, the kept

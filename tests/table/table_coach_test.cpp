@@ -371,5 +371,26 @@ TEST_F(Coach, CardsThatWouldPassThirtyOneAreDimmedAndATapSaysWhy) {
   EXPECT_EQ(opacityOf(king), 1.0f);
 }
 
+// With one card that the count lets down, the hint is that card, as the Hard level lays it.
+TEST_F(Coach, AForcedLayIsHintedAsTheHardLevelLaysIt) {
+  // You lead 9C; the computer's ten makes 19; your 3H makes 22: of 2S and KH only 2S fits.
+  ASSERT_NO_FATAL_FAILURE(dealThePlay({AI, "2S 3H 9C KH", "10C JS QC KD", "4C 6D 7H 8S", "5H"}));
+  layAt(14.2, "9C");
+  at(16.6);
+  layAt(16.7, "3H");
+  at(17.8);
+  ASSERT_EQ(table().mWhoseTurn, YOU);
+  ASSERT_EQ(table().mPegCount, 22);
+  const std::optional<Card> hard = ft::layAt(table().mMatch, Side::You, Level::Hard);
+  ASSERT_TRUE(hard.has_value());
+  EXPECT_EQ(cardNotation(*hard), "2S");
+  const std::size_t from = mark();
+  tapHint();
+  ASSERT_EQ(coach().markedCards().size(), 1u);
+  EXPECT_EQ(coach().markedCards().front(), handCard("2S"));
+  ASSERT_EQ(linesSince(from, {"hint"}).size(), 1u);
+  EXPECT_NE(linesSince(from, {"hint"}).at(0).find("hint lay 2S"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace ft::test
