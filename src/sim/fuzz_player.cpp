@@ -59,82 +59,6 @@ constexpr Weighted GESTURES[] = {
     {Gesture::Back, 6},       {Gesture::Burst, 8},     {Gesture::Quiet, 8},
 };
 
-// What the storm looks for in a shown object.
-enum Kinds : unsigned { WITH_AREA = 1, CARD = 2 };
-
-unsigned kindsOf(const SceneObject& obj) {
-  if (obj.componentCount() == 0) return 0;  // most parts of a card have none: spares two lookups
-  return (obj.get<HitArea>() ? WITH_AREA : 0u) | (obj.get<CardComponent>() ? CARD : 0u);
-}
-
-// Shown: it and every object above it active and not destroyed. known: an object found shown
-// in this look, where the climb may stop.
-bool isShown(const SceneObject& obj, const SceneObject* known) {
-  for (const SceneObject* o = &obj; o; o = o->parent()) {
-    if (o == known) return true;
-    if (!o->activeSelf() || o->isDestroyed()) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
-// A shown object: listed by its kinds, then its shown descendants in tree order. With items,
-// what the walk met is noted too for a later look over the same tree: the objects listed, and
-// each hidden object passed by (a destroyed one is gone for good, and the tree changes shape
-// when it goes).
-template <bool Noting>
-void FuzzPlayer::Shown::walk(SceneObject& obj) {
-  if (const unsigned kinds = kindsOf(obj)) {
-    if (kinds & WITH_AREA) mWithArea.push_back(&obj);
-    if (kinds & CARD) mCards.push_back(&obj);
-    if (Noting) mItems.push_back(Item{&obj, kinds});
-  }
-  // Most objects are leaves: the call is spared for them.
-  if (obj.childCount() != 0) walkBelow<Noting>(obj);
-}
-
-template <bool Noting>
-void FuzzPlayer::Shown::walkBelow(const SceneObject& obj) {
-  const std::size_t count = obj.childCount();
-  for (std::size_t i = 0; i < count; ++i) {
-    SceneObject* child = obj.childAt(i);
-    // A card carries its own hit area: a subtree without one holds nothing the storm lists,
-    // hidden or shown (the parts of a card are passed by whole).
-    if (child->subtreeHitAreas() == 0 || child->isDestroyed()) continue;
-    if (!child->activeSelf()) {
-      if (Noting) mItems.push_back(Item{child, HIDDEN});
-      continue;
-    }
-    const unsigned kinds = kindsOf(*child);
-    if (kinds) {
-      if (kinds & WITH_AREA) mWithArea.push_back(child);
-      if (kinds & CARD) mCards.push_back(child);
-      if (Noting) mItems.push_back(Item{child, kinds});
-    }
-    // A card's one hit area on itself leaves nothing to find below it.
-    if (child->subtreeHitAreas() > ((kinds & WITH_AREA) ? 1u : 0u)) walkBelow<Noting>(*child);
-  }
-}
-
-void FuzzPlayer::Shown::lookAgain() {
-  // The same tree as noted: the listed objects still shown stay, in their order, and a hidden
-  // object shown now brings what lies below it in its place.
-  const SceneObject* known = nullptr;
-  for (const Item& item : mItems) {
-    if (!isShown(*item.mObject, known)) continue;
-    known = item.mObject->parent();
-    if (item.mKinds == HIDDEN) {
-      walk<false>(*item.mObject);
-      continue;
-    }
-    if (item.mKinds & WITH_AREA) mWithArea.push_back(item.mObject);
-    if (item.mKinds & CARD) mCards.push_back(item.mObject);
-  }
-}
-
-namespace {
-
 // A card's hit area may sit on one of its parts.
 const HitArea* hitAreaOf(const SceneObject& obj) {
   if (const HitArea* area = obj.get<HitArea>()) return area;
@@ -499,31 +423,27 @@ int FuzzPlayer::freeTouch() {
 const FuzzPlayer::Shown& FuzzPlayer::shown() const {
   Screen* s = mApp.currentScreen();
   const std::uint64_t version = s ? s->scene().version() : 0;
-  if (version != mShown.mVersion || !s) {
-    // Kept lists, refilled: no allocation once they have grown.
-    mShown.mVersion = version;
+  if (version == mShown.mVersion && s) return mShown;
+  mShown.mVersion = version;
+  // Kept lists, refilled: no allocation once they have grown.
+  mShown.mEarlierWithArea.swap(mShown.mWithArea);
+  const SceneObject* root = s ? &s->scene().root() : nullptr;
+  if (root && root->activeSelf() && !root->isDestroyed())
+    s->scene().hitObjectsInTreeOrder(mShown.mWithArea);
+  else
     mShown.mWithArea.clear();
-    mShown.mEarlierCards.swap(mShown.mCards);
-    mShown.mEarlierPositions.swap(mShown.mCardPositions);
-    mShown.mCards.clear();
-    // Versions are drawn from one count for all scenes: a shape version names one tree.
-    const std::uint64_t shape = s ? s->scene().shapeVersion() : 0;
-    if (s && shape == mShown.mShapeVersion) {
-      // Only visibility or depths changed: the noted items are looked at again.
-      mShown.lookAgain();
-    } else {
-      mShown.mShapeVersion = shape;
-      mShown.mItems.clear();
-      SceneObject* root = s ? &s->scene().root() : nullptr;
-      if (root && !root->isDestroyed()) {
-        if (root->activeSelf())
-          mShown.walk<true>(*root);
-        else
-          mShown.mItems.push_back(Shown::Item{root, Shown::HIDDEN});
-      }
-    }
-    keepCardPositions();
-  }
+  // Mostly only depths or what holds no hit area changed: the cards and their places stand. A
+  // tree of the same shape has made no object that could take a listed one's address.
+  const std::uint64_t shape = s ? s->scene().shapeVersion() : 0;
+  if (shape == mShown.mShapeVersion && mShown.mWithArea == mShown.mEarlierWithArea) return mShown;
+  mShown.mShapeVersion = shape;
+  mShown.mEarlierCards.swap(mShown.mCards);
+  mShown.mEarlierPositions.swap(mShown.mCardPositions);
+  mShown.mCards.clear();
+  // A card carries its own hit area.
+  for (SceneObject* obj : mShown.mWithArea)
+    if (obj->get<CardComponent>()) mShown.mCards.push_back(obj);
+  keepCardPositions();
   return mShown;
 }
 

@@ -90,26 +90,13 @@ class FuzzPlayer {
 
   GameTime pause();
   int freeTouch();
-  // The current screen's shown objects with a hit area, and its cards, in tree order; looked
-  // for again only when the scene has changed.
+  // The current screen's shown objects with a hit area, and its cards among them, in tree
+  // order; read off the scene's own list of hit areas only when the scene has changed.
   struct Shown {
     std::uint64_t mVersion = 0;
     std::vector<SceneObject*> mWithArea, mCards;
-    // What the last walk met, in tree order, while the tree keeps the shape it had then
-    // (mShapeVersion): each listed object with its kinds, and each hidden object passed by.
-    static constexpr unsigned HIDDEN = 4;  // beside the kinds: an inactive object, not walked below
-    struct Item {
-      SceneObject* mObject;
-      unsigned mKinds;
-    };
-    std::vector<Item> mItems;
-    std::uint64_t mShapeVersion = 0;
-    // Lists obj and what is shown below it; Noting: notes the items too.
-    template <bool Noting>
-    void walk(SceneObject& obj);
-    template <bool Noting>
-    void walkBelow(const SceneObject& obj);
-    void lookAgain();
+    std::vector<SceneObject*> mEarlierWithArea;  // the last look's, to tell whether anything changed
+    std::uint64_t mShapeVersion = 0;  // the tree's shape at the last look
     // Each card's world position as last worked out, and the transform count then (0: none);
     // good while nothing above the card has moved since.
     struct Kept {
