@@ -166,6 +166,7 @@ bool FuzzPlayer::act() {
   }
   std::size_t due = 0;
   while (due < mPlanned.size() && mPlanned[due].mAt <= now) ++due;
+  if (due == 0) return queued;
   mReady.assign(mPlanned.begin(), mPlanned.begin() + static_cast<std::ptrdiff_t>(due));
   mPlanned.erase(mPlanned.begin(), mPlanned.begin() + static_cast<std::ptrdiff_t>(due));
   for (const Event& e : mReady) queued = deliver(e) || queued;
@@ -365,14 +366,21 @@ bool FuzzPlayer::wouldAnswerYes(Vec2 ui) const {
       found.mButtons[i] = places[i] ? places[i]->findInTree(NAMES[i]) : nullptr;
     }
     found.mShapeVersion = shape;
+    found.mVersion = 0;
   }
-  for (const SceneObject* yes : found.mButtons) {
+  // Which of them are shown changes only with the scene's version.
+  if (found.mVersion != screen->scene().version()) {
+    found.mVersion = screen->scene().version();
+    for (std::size_t i = 0; i < found.mButtons.size(); ++i)
+      found.mShown[i] = found.mButtons[i] && found.mButtons[i]->isActiveInHierarchy();
+  }
+  for (std::size_t i = 0; i < found.mButtons.size(); ++i) {
+    if (!found.mShown[i]) continue;
+    const SceneObject* yes = found.mButtons[i];
     // Most presses are nowhere near it: look closer only inside its box.
     // The cheap square about its centre first: it surely holds the box.
-    const HitArea* area = yes ? yes->get<HitArea>() : nullptr;
-    if (!yes || !yes->isActiveInHierarchy() ||
-        (area && (!area->mayContainXY(ui) || !area->worldBounds().containsXY(ui))))
-      continue;
+    const HitArea* area = yes->get<HitArea>();
+    if (area && (!area->mayContainXY(ui) || !area->worldBounds().containsXY(ui))) continue;
     // The menu lying over it may close earlier in the same burst and leave the press to it.
     const TableMenu* menu = table->mMenu;
     for (const SceneObject* o = screen->scene().hitTest(ui); o; o = o->parent())
@@ -396,7 +404,7 @@ std::optional<std::string> FuzzPlayer::check() {
     if (const Vec3* kept = keptCardPosition(i); kept && !offScreen(*kept)) continue;
     // A dragged card is where the finger is, and the storm's fingers reach past the edges; with
     // no finger down a card that still thinks it is dragged is stuck, and is looked at too.
-    if (screen->tweens().isMoving(*card) || (isDragged(*card) && !mDown.empty())) continue;
+    if (screen->tweens().isMoving(*card) || (!mDown.empty() && isDragged(*card))) continue;
     const Vec3 p = cardPosition(i);
     if (offScreen(p))
       return "a card at rest lies off the screen, out of reach, at (" + std::to_string(static_cast<int>(p.x)) + ", " +

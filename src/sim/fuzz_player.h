@@ -160,6 +160,8 @@ class FuzzPlayer {
     std::uint64_t mShapeVersion = 0;
     std::array<SceneObject*, 3> mPlaces{};
     std::array<SceneObject*, 3> mButtons{};
+    std::uint64_t mVersion = 0;  // the scene's version mShown was found at
+    std::array<bool, 3> mShown{};
   };
   mutable Leaving mLeaving;
 };
