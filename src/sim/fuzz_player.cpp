@@ -104,6 +104,9 @@ std::optional<GameTime> FuzzPlayer::nextLook() const {
 }
 
 bool FuzzPlayer::actNeeded() {
+  // Mostly at a table with a match under way: nothing to leave or return to.
+  const GamePlayScript* table = GamePlayScript::mInstance;
+  if (table && table->mMatchWinner == GamePlayScript::NONE && !mLeaveAt) return mNeeded.act();
   if (leaveOrReturn()) return true;
   return mNeeded.act();
 }
