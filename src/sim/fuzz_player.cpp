@@ -401,14 +401,13 @@ std::optional<std::string> FuzzPlayer::check() {
   if (!screen || !GamePlayScript::mInstance) return std::nullopt;
   auto offScreen = [](Vec3 p) { return std::abs(p.x) > DESIGN_WIDTH / 2 || std::abs(p.y) > DESIGN_HEIGHT / 2; };
   const std::vector<SceneObject*>& cards = cardObjects();
-  for (std::size_t i = 0; i < cards.size(); ++i) {
-    const SceneObject* card = cards[i];
+  for (const SceneObject* card : cards) {
     // Still where it was last found on the screen: it passes, at rest or not.
-    if (const Vec3* kept = keptCardPosition(i); kept && !offScreen(*kept)) continue;
+    if (const Vec3* kept = card->keptWorldPosition(); kept && !offScreen(*kept)) continue;
     // A dragged card is where the finger is, and the storm's fingers reach past the edges; with
     // no finger down a card that still thinks it is dragged is stuck, and is looked at too.
     if (screen->tweens().isMoving(*card) || (!mDown.empty() && isDragged(*card))) continue;
-    const Vec3 p = cardPosition(i);
+    const Vec3 p = card->worldPosition();
     if (offScreen(p))
       return "a card at rest lies off the screen, out of reach, at (" + std::to_string(static_cast<int>(p.x)) + ", " +
              std::to_string(static_cast<int>(p.y)) + ")";
@@ -443,47 +442,16 @@ const FuzzPlayer::Shown& FuzzPlayer::shown() const {
     s->scene().hitObjectsInTreeOrder(mShown.mWithArea);
   else
     mShown.mWithArea.clear();
-  // Mostly only depths or what holds no hit area changed: the cards and their places stand. A
+  // Mostly only depths or what holds no hit area changed: the cards stand as they were. A
   // tree of the same shape has made no object that could take a listed one's address.
   const std::uint64_t shape = s ? s->scene().shapeVersion() : 0;
   if (shape == mShown.mShapeVersion && mShown.mWithArea == mShown.mEarlierWithArea) return mShown;
   mShown.mShapeVersion = shape;
-  mShown.mEarlierCards.swap(mShown.mCards);
-  mShown.mEarlierPositions.swap(mShown.mCardPositions);
   mShown.mCards.clear();
   // A card carries its own hit area.
   for (SceneObject* obj : mShown.mWithArea)
     if (obj->get<CardComponent>()) mShown.mCards.push_back(obj);
-  keepCardPositions();
   return mShown;
-}
-
-void FuzzPlayer::keepCardPositions() const {
-  // A position stays good for whatever object lies at that address: one made since, or moved
-  // or reparented since, has a later stamp than the position's and works its own out.
-  const std::vector<SceneObject*>& earlier = mShown.mEarlierCards;
-  mShown.mCardPositions.clear();
-  std::size_t next = 0;  // the lists are mostly alike, in the same order
-  for (const SceneObject* card : mShown.mCards) {
-    std::size_t at = next < earlier.size() && earlier[next] == card
-                         ? next
-                         : static_cast<std::size_t>(std::find(earlier.begin(), earlier.end(), card) - earlier.begin());
-    mShown.mCardPositions.push_back(at < earlier.size() ? mShown.mEarlierPositions[at] : Shown::Kept{});
-    next = at + 1;
-  }
-}
-
-const Vec3* FuzzPlayer::keptCardPosition(std::size_t i) const {
-  const Shown::Kept& kept = mShown.mCardPositions[i];
-  return kept.mAt != 0 && !mShown.mCards[i]->transformSince(kept.mAt) ? &kept.mPosition : nullptr;
-}
-
-Vec3 FuzzPlayer::cardPosition(std::size_t i) const {
-  // Most cards lie still between two looks: their place is worked out again only after a move.
-  Shown::Kept& kept = mShown.mCardPositions[i];
-  const SceneObject& card = *mShown.mCards[i];
-  if (kept.mAt == 0 || card.transformSince(kept.mAt)) kept = Shown::Kept{SceneObject::transformCount(), card.worldPosition()};
-  return kept.mPosition;
 }
 
 Vec2 FuzzPlayer::pointOn(const SceneObject& obj) {

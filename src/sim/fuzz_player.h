@@ -97,25 +97,11 @@ class FuzzPlayer {
     std::vector<SceneObject*> mWithArea, mCards;
     std::vector<SceneObject*> mEarlierWithArea;  // the last look's, to tell whether anything changed
     std::uint64_t mShapeVersion = 0;  // the tree's shape at the last look
-    // Each card's world position as last worked out, and the transform count then (0: none);
-    // good while nothing above the card has moved since.
-    struct Kept {
-      std::uint64_t mAt = 0;
-      Vec3 mPosition{};
-    };
-    std::vector<Kept> mCardPositions;
-    // The lists before the last look, whose positions the new one takes over.
-    std::vector<SceneObject*> mEarlierCards;
-    std::vector<Kept> mEarlierPositions;
   };
-  void keepCardPositions() const;
   const Shown& shown() const;
   // Good until the next call of shown(): read them before looking again.
   const std::vector<SceneObject*>& objectsWithHitAreas() const { return shown().mWithArea; }
   const std::vector<SceneObject*>& cardObjects() const { return shown().mCards; }
-  // cardObjects()[i]'s world position; the kept one while still good, or none.
-  Vec3 cardPosition(std::size_t i) const;
-  const Vec3* keptCardPosition(std::size_t i) const;
   Vec2 pointOn(const SceneObject& obj);
   Vec2 anyPoint();
   Vec2 dropPoint();

@@ -242,7 +242,14 @@ TEST(SceneCache, KeptHitBoundsFollowEveryChangeAbove) {
     (void)middle.worldRotation();
     change();
     for (const SceneObject* o : {&card, &middle}) {
-      EXPECT_EQ(o->worldPosition(), o->parent()->toWorld(o->localPosition())) << what << ": " << o->name();
+      const Vec3 fresh = o->parent()->toWorld(o->localPosition());
+      // A kept place offered without a new sum is one the change left right.
+      if (const Vec3* kept = o->keptWorldPosition()) {
+        EXPECT_EQ(*kept, fresh) << what << ": " << o->name();
+      }
+      EXPECT_EQ(o->worldPosition(), fresh) << what << ": " << o->name();
+      ASSERT_NE(o->keptWorldPosition(), nullptr) << what << ": " << o->name();
+      EXPECT_EQ(*o->keptWorldPosition(), fresh) << what << ": " << o->name();
       expectSameRotation(o->worldRotation(), freshWorldRotation(*o), what + ": " + o->name());
     }
     const Box kept = area.worldBounds(), fresh = cornerByCorner(area);
