@@ -175,7 +175,7 @@ void Scene::refreshHitTreeOrder() const {
 }
 
 void Scene::refreshHitOrder() const {
-  refreshHitTreeOrder();
+  if (mHitVersion != mHitWalkVersion || mHitShownVersion != mHitHideVersion) refreshHitTreeOrder();
   if (!mHitOrderStale && mHitSortVersion == mHitDepthVersion) return;
   mHitOrder = mHitTreeOrder;
   sortByDepth(mHitOrder, mHitKeyed, [](const HitEntry& e) { return e.mObject; });
