@@ -241,7 +241,8 @@ void FuzzPlayer::startGesture() {
       return;
     }
     case Gesture::RepeatedTap: {
-      std::vector<SceneObject*> buttons;
+      std::vector<SceneObject*>& buttons = mButtons;
+      buttons.clear();
       for (SceneObject* o : objectsWithHitAreas())
         if (o->get<Button>()) buttons.push_back(o);
       SceneObject* button = pick(buttons);

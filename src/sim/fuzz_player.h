@@ -135,6 +135,7 @@ class FuzzPlayer {
   Touches mPlannedTouches;  // touches some planned gesture still uses
   Touches mSpared;          // touches whose press was left out: their moves and release go too
   std::vector<Event> mReady;  // scratch of act(): the events due now
+  std::vector<SceneObject*> mButtons;  // scratch of a repeated tap: the buttons shown
   GameTime mNextGesture{0};
   std::optional<GameTime> mLeaveAt;
   GameTime mNextCheck{0};  // when the next step of the way back is taken
