@@ -154,32 +154,34 @@ void Scene::refreshDrawOrder() const {
   mDrawVersion = mVersion;
 }
 
-void Scene::refreshHitOrder() const {
-  const bool collect = mHitVersion != mHitWalkVersion;
-  if (!collect && mHitSortVersion == mHitDepthVersion) {
-    if (mHitShownVersion == mHitHideVersion) return;
-    // Only hides since: leaving out what they hid keeps the order of the rest, as a walk and
-    // sort of the areas still shown would give it.
-    const auto hidden = [this](const HitEntry& e) { return !shownBelowRoot(*e.mObject); };
-    std::erase_if(mHitTreeOrder, hidden);
-    std::erase_if(mHitOrder, hidden);
-    mHitShownVersion = mHitHideVersion;
-    return;
-  }
-  // Only objects with hit areas, sorted among themselves: the same order they have in the
-  // whole draw order, which a stable sort keeps.
-  if (collect) {
+void Scene::refreshHitTreeOrder() const {
+  if (mHitVersion != mHitWalkVersion) {
+    // Only objects with hit areas: sorted among themselves they take the order they have in
+    // the whole draw order, which a stable sort keeps.
     mHitTreeOrder.clear();
     for (const auto& c : mRoot->mChildren) collectHits(*c, mHitTreeOrder);
     mHitVersion = mHitWalkVersion;
-  } else if (mHitShownVersion != mHitHideVersion) {
-    std::erase_if(mHitTreeOrder, [this](const HitEntry& e) { return !shownBelowRoot(*e.mObject); });
+    mHitShownVersion = mHitHideVersion;
+    mHitOrderStale = true;
+    return;
   }
+  if (mHitShownVersion == mHitHideVersion) return;
+  // Only hides since: leaving out what they hid keeps the order of the rest, as a walk and
+  // sort of the areas still shown would give it.
+  const auto hidden = [this](const HitEntry& e) { return !shownBelowRoot(*e.mObject); };
+  std::erase_if(mHitTreeOrder, hidden);
+  if (!mHitOrderStale && mHitSortVersion == mHitDepthVersion) std::erase_if(mHitOrder, hidden);
   mHitShownVersion = mHitHideVersion;
+}
+
+void Scene::refreshHitOrder() const {
+  if (mHitVersion != mHitWalkVersion || mHitShownVersion != mHitHideVersion) refreshHitTreeOrder();
+  if (!mHitOrderStale && mHitSortVersion == mHitDepthVersion) return;
   mHitOrder = mHitTreeOrder;
   sortByDepth(mHitOrder, mHitKeyed, [](const HitEntry& e) { return e.mObject; });
   std::reverse(mHitOrder.begin(), mHitOrder.end());
   mHitSortVersion = mHitDepthVersion;
+  mHitOrderStale = false;
 }
 
 Scene::Scene(const TextMeasurer* measurer)
@@ -436,6 +438,13 @@ Scene::HitTester Scene::hitTester() const {
   tester.mEntries.reserve(mHitOrder.size());
   for (const HitEntry& e : mHitOrder) tester.mEntries.push_back(HitTester::Entry{e.mObject, e.mArea});
   return tester;
+}
+
+void Scene::hitObjectsInTreeOrder(std::vector<SceneObject*>& out) const {
+  // The sort waits for the next hit test: another change may come first.
+  refreshHitTreeOrder();
+  out.clear();
+  for (const HitEntry& e : mHitTreeOrder) out.push_back(e.mObject);
 }
 
 SceneObject* Scene::HitTester::at(Vec2 point) {

@@ -67,6 +67,9 @@ class Scene {
     std::vector<Entry> mEntries;
   };
   HitTester hitTester() const;
+  // The active objects with a hit area below the root, in tree order, into out (cleared first):
+  // the list hitTest keeps between changes, so a look at it costs no walk of its own.
+  void hitObjectsInTreeOrder(std::vector<SceneObject*>& out) const;
   // Active objects in drawing order: by world depth, then tree order. The renderer walks this.
   std::vector<SceneObject*> drawOrder() const;
   // Active objects below the root in tree order, depth first; kept until the tree changes.
@@ -134,6 +137,8 @@ class Scene {
   // The walks, made again when the version moved since they were made.
   void refreshDrawOrder() const;
   void refreshHitOrder() const;
+  // Only the hit areas' list in tree order, which the sorted one is made from.
+  void refreshHitTreeOrder() const;
   void refreshLive();
   // One component's start and frame in the walk.
   void runFrameOf(SceneObject& o, Component& c);
@@ -219,6 +224,7 @@ class Scene {
   std::uint64_t mHitDepthVersion = mVersion;
   mutable std::uint64_t mHitSortVersion = 0;
   mutable std::vector<HitEntry> mHitTreeOrder;  // the hit areas in tree order, as collected
+  mutable bool mHitOrderStale = false;  // collected again since mHitOrder was sorted from it
   // The last hide above hit areas, and the one the hit lists were filtered for.
   std::uint64_t mHitHideVersion = mVersion;
   mutable std::uint64_t mHitShownVersion = mVersion;

@@ -99,6 +99,10 @@ class SceneObject {
   int worldDepth() const;
 
   Vec3 worldPosition() const;
+  // The last worldPosition() while it still holds, or none: a look that works out nothing.
+  const Vec3* keptWorldPosition() const {
+    return mWorldPositionAt != 0 && keptHolds(mWorldPositionAt, mWorldPositionHeldAt) ? &mWorldPosition : nullptr;
+  }
   Rotation worldRotation() const;
   // The rotation of its own Euler angles.
   const Rotation& localRotation() const;

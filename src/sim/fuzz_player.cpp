@@ -59,82 +59,6 @@ constexpr Weighted GESTURES[] = {
     {Gesture::Back, 6},       {Gesture::Burst, 8},     {Gesture::Quiet, 8},
 };
 
-// What the storm looks for in a shown object.
-enum Kinds : unsigned { WITH_AREA = 1, CARD = 2 };
-
-unsigned kindsOf(const SceneObject& obj) {
-  if (obj.componentCount() == 0) return 0;  // most parts of a card have none: spares two lookups
-  return (obj.get<HitArea>() ? WITH_AREA : 0u) | (obj.get<CardComponent>() ? CARD : 0u);
-}
-
-// Shown: it and every object above it active and not destroyed. known: an object found shown
-// in this look, where the climb may stop.
-bool isShown(const SceneObject& obj, const SceneObject* known) {
-  for (const SceneObject* o = &obj; o; o = o->parent()) {
-    if (o == known) return true;
-    if (!o->activeSelf() || o->isDestroyed()) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
-// A shown object: listed by its kinds, then its shown descendants in tree order. With items,
-// what the walk met is noted too for a later look over the same tree: the objects listed, and
-// each hidden object passed by (a destroyed one is gone for good, and the tree changes shape
-// when it goes).
-template <bool Noting>
-void FuzzPlayer::Shown::walk(SceneObject& obj) {
-  if (const unsigned kinds = kindsOf(obj)) {
-    if (kinds & WITH_AREA) mWithArea.push_back(&obj);
-    if (kinds & CARD) mCards.push_back(&obj);
-    if (Noting) mItems.push_back(Item{&obj, kinds});
-  }
-  // Most objects are leaves: the call is spared for them.
-  if (obj.childCount() != 0) walkBelow<Noting>(obj);
-}
-
-template <bool Noting>
-void FuzzPlayer::Shown::walkBelow(const SceneObject& obj) {
-  const std::size_t count = obj.childCount();
-  for (std::size_t i = 0; i < count; ++i) {
-    SceneObject* child = obj.childAt(i);
-    // A card carries its own hit area: a subtree without one holds nothing the storm lists,
-    // hidden or shown (the parts of a card are passed by whole).
-    if (child->subtreeHitAreas() == 0 || child->isDestroyed()) continue;
-    if (!child->activeSelf()) {
-      if (Noting) mItems.push_back(Item{child, HIDDEN});
-      continue;
-    }
-    const unsigned kinds = kindsOf(*child);
-    if (kinds) {
-      if (kinds & WITH_AREA) mWithArea.push_back(child);
-      if (kinds & CARD) mCards.push_back(child);
-      if (Noting) mItems.push_back(Item{child, kinds});
-    }
-    // A card's one hit area on itself leaves nothing to find below it.
-    if (child->subtreeHitAreas() > ((kinds & WITH_AREA) ? 1u : 0u)) walkBelow<Noting>(*child);
-  }
-}
-
-void FuzzPlayer::Shown::lookAgain() {
-  // The same tree as noted: the listed objects still shown stay, in their order, and a hidden
-  // object shown now brings what lies below it in its place.
-  const SceneObject* known = nullptr;
-  for (const Item& item : mItems) {
-    if (!isShown(*item.mObject, known)) continue;
-    known = item.mObject->parent();
-    if (item.mKinds == HIDDEN) {
-      walk<false>(*item.mObject);
-      continue;
-    }
-    if (item.mKinds & WITH_AREA) mWithArea.push_back(item.mObject);
-    if (item.mKinds & CARD) mCards.push_back(item.mObject);
-  }
-}
-
-namespace {
-
 // A card's hit area may sit on one of its parts.
 const HitArea* hitAreaOf(const SceneObject& obj) {
   if (const HitArea* area = obj.get<HitArea>()) return area;
@@ -180,6 +104,9 @@ std::optional<GameTime> FuzzPlayer::nextLook() const {
 }
 
 bool FuzzPlayer::actNeeded() {
+  // Mostly at a table with a match under way: nothing to leave or return to.
+  const GamePlayScript* table = GamePlayScript::mInstance;
+  if (table && table->mMatchWinner == GamePlayScript::NONE && !mLeaveAt) return mNeeded.act();
   if (leaveOrReturn()) return true;
   return mNeeded.act();
 }
@@ -242,6 +169,7 @@ bool FuzzPlayer::act() {
   }
   std::size_t due = 0;
   while (due < mPlanned.size() && mPlanned[due].mAt <= now) ++due;
+  if (due == 0) return queued;
   mReady.assign(mPlanned.begin(), mPlanned.begin() + static_cast<std::ptrdiff_t>(due));
   mPlanned.erase(mPlanned.begin(), mPlanned.begin() + static_cast<std::ptrdiff_t>(due));
   for (const Event& e : mReady) queued = deliver(e) || queued;
@@ -313,7 +241,8 @@ void FuzzPlayer::startGesture() {
       return;
     }
     case Gesture::RepeatedTap: {
-      std::vector<SceneObject*> buttons;
+      std::vector<SceneObject*>& buttons = mButtons;
+      buttons.clear();
       for (SceneObject* o : objectsWithHitAreas())
         if (o->get<Button>()) buttons.push_back(o);
       SceneObject* button = pick(buttons);
@@ -441,14 +370,21 @@ bool FuzzPlayer::wouldAnswerYes(Vec2 ui) const {
       found.mButtons[i] = places[i] ? places[i]->findInTree(NAMES[i]) : nullptr;
     }
     found.mShapeVersion = shape;
+    found.mVersion = 0;
   }
-  for (const SceneObject* yes : found.mButtons) {
+  // Which of them are shown changes only with the scene's version.
+  if (found.mVersion != screen->scene().version()) {
+    found.mVersion = screen->scene().version();
+    for (std::size_t i = 0; i < found.mButtons.size(); ++i)
+      found.mShown[i] = found.mButtons[i] && found.mButtons[i]->isActiveInHierarchy();
+  }
+  for (std::size_t i = 0; i < found.mButtons.size(); ++i) {
+    if (!found.mShown[i]) continue;
+    const SceneObject* yes = found.mButtons[i];
     // Most presses are nowhere near it: look closer only inside its box.
     // The cheap square about its centre first: it surely holds the box.
-    const HitArea* area = yes ? yes->get<HitArea>() : nullptr;
-    if (!yes || !yes->isActiveInHierarchy() ||
-        (area && (!area->mayContainXY(ui) || !area->worldBounds().containsXY(ui))))
-      continue;
+    const HitArea* area = yes->get<HitArea>();
+    if (area && (!area->mayContainXY(ui) || !area->worldBounds().containsXY(ui))) continue;
     // The menu lying over it may close earlier in the same burst and leave the press to it.
     const TableMenu* menu = table->mMenu;
     for (const SceneObject* o = screen->scene().hitTest(ui); o; o = o->parent())
@@ -466,14 +402,13 @@ std::optional<std::string> FuzzPlayer::check() {
   if (!screen || !GamePlayScript::mInstance) return std::nullopt;
   auto offScreen = [](Vec3 p) { return std::abs(p.x) > DESIGN_WIDTH / 2 || std::abs(p.y) > DESIGN_HEIGHT / 2; };
   const std::vector<SceneObject*>& cards = cardObjects();
-  for (std::size_t i = 0; i < cards.size(); ++i) {
-    const SceneObject* card = cards[i];
+  for (const SceneObject* card : cards) {
     // Still where it was last found on the screen: it passes, at rest or not.
-    if (const Vec3* kept = keptCardPosition(i); kept && !offScreen(*kept)) continue;
+    if (const Vec3* kept = card->keptWorldPosition(); kept && !offScreen(*kept)) continue;
     // A dragged card is where the finger is, and the storm's fingers reach past the edges; with
     // no finger down a card that still thinks it is dragged is stuck, and is looked at too.
-    if (screen->tweens().isMoving(*card) || (isDragged(*card) && !mDown.empty())) continue;
-    const Vec3 p = cardPosition(i);
+    if (screen->tweens().isMoving(*card) || (!mDown.empty() && isDragged(*card))) continue;
+    const Vec3 p = card->worldPosition();
     if (offScreen(p))
       return "a card at rest lies off the screen, out of reach, at (" + std::to_string(static_cast<int>(p.x)) + ", " +
              std::to_string(static_cast<int>(p.y)) + ")";
@@ -499,60 +434,25 @@ int FuzzPlayer::freeTouch() {
 const FuzzPlayer::Shown& FuzzPlayer::shown() const {
   Screen* s = mApp.currentScreen();
   const std::uint64_t version = s ? s->scene().version() : 0;
-  if (version != mShown.mVersion || !s) {
-    // Kept lists, refilled: no allocation once they have grown.
-    mShown.mVersion = version;
+  if (version == mShown.mVersion && s) return mShown;
+  mShown.mVersion = version;
+  // Kept lists, refilled: no allocation once they have grown.
+  mShown.mEarlierWithArea.swap(mShown.mWithArea);
+  const SceneObject* root = s ? &s->scene().root() : nullptr;
+  if (root && root->activeSelf() && !root->isDestroyed())
+    s->scene().hitObjectsInTreeOrder(mShown.mWithArea);
+  else
     mShown.mWithArea.clear();
-    mShown.mEarlierCards.swap(mShown.mCards);
-    mShown.mEarlierPositions.swap(mShown.mCardPositions);
-    mShown.mCards.clear();
-    // Versions are drawn from one count for all scenes: a shape version names one tree.
-    const std::uint64_t shape = s ? s->scene().shapeVersion() : 0;
-    if (s && shape == mShown.mShapeVersion) {
-      // Only visibility or depths changed: the noted items are looked at again.
-      mShown.lookAgain();
-    } else {
-      mShown.mShapeVersion = shape;
-      mShown.mItems.clear();
-      SceneObject* root = s ? &s->scene().root() : nullptr;
-      if (root && !root->isDestroyed()) {
-        if (root->activeSelf())
-          mShown.walk<true>(*root);
-        else
-          mShown.mItems.push_back(Shown::Item{root, Shown::HIDDEN});
-      }
-    }
-    keepCardPositions();
-  }
+  // Mostly only depths or what holds no hit area changed: the cards stand as they were. A
+  // tree of the same shape has made no object that could take a listed one's address.
+  const std::uint64_t shape = s ? s->scene().shapeVersion() : 0;
+  if (shape == mShown.mShapeVersion && mShown.mWithArea == mShown.mEarlierWithArea) return mShown;
+  mShown.mShapeVersion = shape;
+  mShown.mCards.clear();
+  // A card carries its own hit area.
+  for (SceneObject* obj : mShown.mWithArea)
+    if (obj->get<CardComponent>()) mShown.mCards.push_back(obj);
   return mShown;
-}
-
-void FuzzPlayer::keepCardPositions() const {
-  // A position stays good for whatever object lies at that address: one made since, or moved
-  // or reparented since, has a later stamp than the position's and works its own out.
-  const std::vector<SceneObject*>& earlier = mShown.mEarlierCards;
-  mShown.mCardPositions.clear();
-  std::size_t next = 0;  // the lists are mostly alike, in the same order
-  for (const SceneObject* card : mShown.mCards) {
-    std::size_t at = next < earlier.size() && earlier[next] == card
-                         ? next
-                         : static_cast<std::size_t>(std::find(earlier.begin(), earlier.end(), card) - earlier.begin());
-    mShown.mCardPositions.push_back(at < earlier.size() ? mShown.mEarlierPositions[at] : Shown::Kept{});
-    next = at + 1;
-  }
-}
-
-const Vec3* FuzzPlayer::keptCardPosition(std::size_t i) const {
-  const Shown::Kept& kept = mShown.mCardPositions[i];
-  return kept.mAt != 0 && !mShown.mCards[i]->transformSince(kept.mAt) ? &kept.mPosition : nullptr;
-}
-
-Vec3 FuzzPlayer::cardPosition(std::size_t i) const {
-  // Most cards lie still between two looks: their place is worked out again only after a move.
-  Shown::Kept& kept = mShown.mCardPositions[i];
-  const SceneObject& card = *mShown.mCards[i];
-  if (kept.mAt == 0 || card.transformSince(kept.mAt)) kept = Shown::Kept{SceneObject::transformCount(), card.worldPosition()};
-  return kept.mPosition;
 }
 
 Vec2 FuzzPlayer::pointOn(const SceneObject& obj) {

@@ -90,45 +90,18 @@ class FuzzPlayer {
 
   GameTime pause();
   int freeTouch();
-  // The current screen's shown objects with a hit area, and its cards, in tree order; looked
-  // for again only when the scene has changed.
+  // The current screen's shown objects with a hit area, and its cards among them, in tree
+  // order; read off the scene's own list of hit areas only when the scene has changed.
   struct Shown {
     std::uint64_t mVersion = 0;
     std::vector<SceneObject*> mWithArea, mCards;
-    // What the last walk met, in tree order, while the tree keeps the shape it had then
-    // (mShapeVersion): each listed object with its kinds, and each hidden object passed by.
-    static constexpr unsigned HIDDEN = 4;  // beside the kinds: an inactive object, not walked below
-    struct Item {
-      SceneObject* mObject;
-      unsigned mKinds;
-    };
-    std::vector<Item> mItems;
-    std::uint64_t mShapeVersion = 0;
-    // Lists obj and what is shown below it; Noting: notes the items too.
-    template <bool Noting>
-    void walk(SceneObject& obj);
-    template <bool Noting>
-    void walkBelow(const SceneObject& obj);
-    void lookAgain();
-    // Each card's world position as last worked out, and the transform count then (0: none);
-    // good while nothing above the card has moved since.
-    struct Kept {
-      std::uint64_t mAt = 0;
-      Vec3 mPosition{};
-    };
-    std::vector<Kept> mCardPositions;
-    // The lists before the last look, whose positions the new one takes over.
-    std::vector<SceneObject*> mEarlierCards;
-    std::vector<Kept> mEarlierPositions;
+    std::vector<SceneObject*> mEarlierWithArea;  // the last look's, to tell whether anything changed
+    std::uint64_t mShapeVersion = 0;  // the tree's shape at the last look
   };
-  void keepCardPositions() const;
   const Shown& shown() const;
   // Good until the next call of shown(): read them before looking again.
   const std::vector<SceneObject*>& objectsWithHitAreas() const { return shown().mWithArea; }
   const std::vector<SceneObject*>& cardObjects() const { return shown().mCards; }
-  // cardObjects()[i]'s world position; the kept one while still good, or none.
-  Vec3 cardPosition(std::size_t i) const;
-  const Vec3* keptCardPosition(std::size_t i) const;
   Vec2 pointOn(const SceneObject& obj);
   Vec2 anyPoint();
   Vec2 dropPoint();
@@ -162,6 +135,7 @@ class FuzzPlayer {
   Touches mPlannedTouches;  // touches some planned gesture still uses
   Touches mSpared;          // touches whose press was left out: their moves and release go too
   std::vector<Event> mReady;  // scratch of act(): the events due now
+  std::vector<SceneObject*> mButtons;  // scratch of a repeated tap: the buttons shown
   GameTime mNextGesture{0};
   std::optional<GameTime> mLeaveAt;
   GameTime mNextCheck{0};  // when the next step of the way back is taken
@@ -173,6 +147,8 @@ class FuzzPlayer {
     std::uint64_t mShapeVersion = 0;
     std::array<SceneObject*, 3> mPlaces{};
     std::array<SceneObject*, 3> mButtons{};
+    std::uint64_t mVersion = 0;  // the scene's version mShown was found at
+    std::array<bool, 3> mShown{};
   };
   mutable Leaving mLeaving;
 };

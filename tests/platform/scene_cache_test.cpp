@@ -96,8 +96,8 @@ void expectSameRotation(const Rotation& kept, const Rotation& fresh, const std::
     for (int c = 0; c < 3; ++c) EXPECT_EQ(kept.m[r][c], fresh.m[r][c]) << what << " [" << r << "][" << c << "]";
 }
 
-// A seeded storm of changes: after each, the cached order and hits equal fresh ones, and a frame
-// walk reaches exactly the components a walk over the whole tree would.
+// A seeded storm of changes: after each, the cached order, hits and hit areas in tree order equal
+// fresh ones, and a frame walk reaches exactly the components a walk over the whole tree would.
 TEST(SceneCache, DrawOrderAndHitsFollowEveryChange) {
   Scene scene;
   Random random(11);
@@ -172,6 +172,16 @@ TEST(SceneCache, DrawOrderAndHitsFollowEveryChange) {
     std::vector<SceneObject*> active;
     for (SceneObject* c : scene.root().children()) collect(*c, active);
     ASSERT_EQ(scene.activeObjects(), active) << "after " << kinds[kind] << " in round " << round;
+    // Every other round the list in tree order is read first: it is made current without the
+    // sort, which the hit tests below must still make.
+    if (round % 2 == 0) {
+      std::vector<SceneObject*> withArea{&scene.root()};  // the list is cleared, not added to
+      scene.hitObjectsInTreeOrder(withArea);
+      std::vector<SceneObject*> fresh;
+      for (SceneObject* o : active)
+        if (o->get<HitArea>()) fresh.push_back(o);
+      ASSERT_EQ(withArea, fresh) << "in tree order, after " << kinds[kind] << " in round " << round;
+    }
     Scene::HitTester tester = scene.hitTester();
     for (Vec2 p : probes) {
       ASSERT_EQ(scene.hitTest(p), freshHit(scene, p)) << "after " << kinds[kind] << " in round " << round;
@@ -232,7 +242,14 @@ TEST(SceneCache, KeptHitBoundsFollowEveryChangeAbove) {
     (void)middle.worldRotation();
     change();
     for (const SceneObject* o : {&card, &middle}) {
-      EXPECT_EQ(o->worldPosition(), o->parent()->toWorld(o->localPosition())) << what << ": " << o->name();
+      const Vec3 fresh = o->parent()->toWorld(o->localPosition());
+      // A kept place offered without a new sum is one the change left right.
+      if (const Vec3* kept = o->keptWorldPosition()) {
+        EXPECT_EQ(*kept, fresh) << what << ": " << o->name();
+      }
+      EXPECT_EQ(o->worldPosition(), fresh) << what << ": " << o->name();
+      ASSERT_NE(o->keptWorldPosition(), nullptr) << what << ": " << o->name();
+      EXPECT_EQ(*o->keptWorldPosition(), fresh) << what << ": " << o->name();
       expectSameRotation(o->worldRotation(), freshWorldRotation(*o), what + ": " + o->name());
     }
     const Box kept = area.worldBounds(), fresh = cornerByCorner(area);
