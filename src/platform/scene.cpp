@@ -425,7 +425,7 @@ SceneObject* Scene::reuse(const SceneObject& templ, SceneObject& parent) {
 SceneObject* Scene::hitTest(Vec2 point) const {
   refreshHitOrder();
   for (const HitEntry& e : mHitOrder)
-    if (e.mArea->enabled() && e.mArea->mayContainXY(point) && e.mArea->worldBounds().containsXY(point))
+    if (e.mArea->enabled() && e.mArea->mayContainXY(point) && e.mArea->containsXY(point))
       return e.mObject;
   return nullptr;
 }

@@ -77,6 +77,13 @@ void SceneObject::addToSubtreeCounts(std::ptrdiff_t frames, std::ptrdiff_t hits)
   }
 }
 
+void SceneObject::noteHitsMoved(std::uint64_t n) {
+  if (mHitAreas != 0) mHitsMovedAt = n;
+  if (mSubtreeHits == mHitAreas) return;
+  for (const auto& c : mChildren)
+    if (c->mSubtreeHits != 0) c->noteHitsMoved(n);
+}
+
 bool SceneObject::isActiveInHierarchy() const {
   for (const SceneObject* o = this; o; o = o->mParent)
     if (!o->mActive) return false;

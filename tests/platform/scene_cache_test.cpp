@@ -208,6 +208,8 @@ TEST(SceneCache, KeptHitBoundsFollowEveryChangeAbove) {
   elsewhere.setLocalPosition({300, -40, 0});
   elsewhere.setEulerAngles({0, 0, 30});
   HitArea& area = card.addComponent<HitArea>(Vec3{4, 2, 0}, Vec3{100, 140, 1});
+  // An area above another: a change at or above it reaches both.
+  const HitArea& outer = middle.addComponent<HitArea>(Vec3{-60, 0, 0}, Vec3{30, 30, 1});
   const std::vector<std::pair<std::string, std::function<void()>>> changes = {
       {"card moved", [&] { card.setLocalPosition({10, 20, 0}); }},
       {"middle moved", [&] { middle.setLocalPosition({-35, 5, 0}); }},
@@ -224,8 +226,10 @@ TEST(SceneCache, KeptHitBoundsFollowEveryChangeAbove) {
   const Vec2 probe{0, 0};
   for (const auto& [what, change] : changes) {
     // Asked before the change: the kept answers are the old scene's.
-    (void)area.worldBounds();
-    (void)area.reachXY();
+    for (const HitArea* a : {static_cast<const HitArea*>(&area), &outer}) {
+      (void)a->worldBounds();
+      (void)a->reachXY();
+    }
     (void)card.worldPosition();
     (void)middle.worldPosition();
     (void)card.worldRotation();
@@ -235,13 +239,21 @@ TEST(SceneCache, KeptHitBoundsFollowEveryChangeAbove) {
       EXPECT_EQ(o->worldPosition(), o->parent()->toWorld(o->localPosition())) << what << ": " << o->name();
       expectSameRotation(o->worldRotation(), freshWorldRotation(*o), what + ": " + o->name());
     }
-    const Box kept = area.worldBounds(), fresh = cornerByCorner(area);
-    EXPECT_EQ(kept.mMin, fresh.mMin) << what;
-    EXPECT_EQ(kept.mMax, fresh.mMax) << what;
-    const Box reach = area.reachXY();
-    EXPECT_TRUE(HitArea::mayContainXY(reach, {fresh.mMin.x, fresh.mMin.y})) << what;
-    EXPECT_TRUE(HitArea::mayContainXY(reach, {fresh.mMax.x, fresh.mMax.y})) << what;
-    EXPECT_EQ(scene.hitTest(probe), freshHit(scene, probe)) << what;
+    for (const HitArea* a : {static_cast<const HitArea*>(&area), &outer}) {
+      const std::string which = what + ": " + a->owner().name() + "'s area";
+      const Box kept = a->worldBounds(), fresh = cornerByCorner(*a);
+      EXPECT_EQ(kept.mMin, fresh.mMin) << which;
+      EXPECT_EQ(kept.mMax, fresh.mMax) << which;
+      const Box reach = a->reachXY();
+      EXPECT_TRUE(HitArea::mayContainXY(reach, {fresh.mMin.x, fresh.mMin.y})) << which;
+      EXPECT_TRUE(HitArea::mayContainXY(reach, {fresh.mMax.x, fresh.mMax.y})) << which;
+      // The in-place tests a hit test makes, at the bounds' corners and just beyond one.
+      EXPECT_TRUE(a->mayContainXY({fresh.mMin.x, fresh.mMin.y}) && a->containsXY({fresh.mMin.x, fresh.mMin.y})) << which;
+      EXPECT_TRUE(a->containsXY({fresh.mMax.x, fresh.mMax.y})) << which;
+      EXPECT_FALSE(a->containsXY({fresh.mMax.x + 1, fresh.mMax.y})) << which;
+    }
+    for (const Vec2 p : {probe, Vec2{-60, 0}, Vec2{50, 60}, Vec2{-240, 90}})
+      EXPECT_EQ(scene.hitTest(p), freshHit(scene, p)) << what << " at " << p.x << "," << p.y;
   }
 }
 
