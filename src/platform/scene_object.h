@@ -216,6 +216,10 @@ class SceneObject {
   std::size_t mSubtreeFrames = 0;
   std::size_t mSubtreeHits = 0;
   std::uint64_t mHitsMovedAt = 0;  // see hitsMovedAt
+  // Noted in its scene's list of changes the hit lists have yet to take in (Scene::touchHits),
+  // and, while they take them in, an object whose area leaves them.
+  bool mHitTouched = false;
+  bool mHitLeaving = false;
   // The walks (Scene::Walks) a change of this subtree may move.
   unsigned walkedParts() const { return (mSubtreeFrames != 0 ? 1u : 0u) | (mSubtreeHits != 0 ? 2u : 0u); }
   // As walkedParts, for a change that frees nothing (a move within the scene, a show or a hide):

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/components.h"
@@ -98,9 +100,11 @@ void expectSameRotation(const Rotation& kept, const Rotation& fresh, const std::
 
 // A seeded storm of changes: after each, the cached order and hits equal fresh ones, and a frame
 // walk reaches exactly the components a walk over the whole tree would.
-TEST(SceneCache, DrawOrderAndHitsFollowEveryChange) {
+// burst: the most changes made between two looks at the walks; each look is after a random
+// number of them, up to burst (1: after every change).
+void followEveryChange(std::uint64_t seed, int burst) {
   Scene scene;
-  Random random(11);
+  Random random(seed);
   std::vector<SceneObject*> objects;
   std::vector<Vec2> probes;
   for (int i = 0; i < 12; ++i) probes.push_back({static_cast<float>(i * 37 % 200 - 100), static_cast<float>(i * 53 % 160 - 80)});
@@ -109,6 +113,7 @@ TEST(SceneCache, DrawOrderAndHitsFollowEveryChange) {
                                           "hit area", "disable area", "destroy", "collect", "frames"};
   std::vector<std::string> framed;
   std::vector<int> seen(kinds.size(), 0);
+  int pending = 0;  // changes still to make before the next look
   for (int round = 0; round < 600; ++round) {
     std::vector<SceneObject*> alive;
     for (SceneObject* o : objects)
@@ -164,6 +169,10 @@ TEST(SceneCache, DrawOrderAndHitsFollowEveryChange) {
         some.addComponent<Recorder>(&framed, some.name() + "#" + std::to_string(round));
         break;
     }
+    if (burst > 1) {
+      if (pending == 0) pending = 1 + random.below(burst);
+      if (--pending != 0) continue;
+    }
     framed.clear();
     scene.runFrames();
     std::erase_if(framed, [](const std::string& line) { return line.ends_with(" start"); });
@@ -179,6 +188,18 @@ TEST(SceneCache, DrawOrderAndHitsFollowEveryChange) {
     }
   }
   for (std::size_t k = 0; k < kinds.size(); ++k) EXPECT_GT(seen[k], 10) << kinds[k];
+}
+
+TEST(SceneCache, DrawOrderAndHitsFollowEveryChange) { followEveryChange(11, 1); }
+
+// Several changes between two hit tests, of one subtree or of many, nested or not, up to more
+// than the lists take in without a walk.
+TEST(SceneCache, DrawOrderAndHitsFollowManyChangesBetweenLooks) {
+  for (const auto& [seed, burst] : std::vector<std::pair<std::uint64_t, int>>{{3, 2}, {5, 4}, {7, 7}, {13, 12}}) {
+    SCOPED_TRACE("seed " + std::to_string(seed) + ", up to " + std::to_string(burst) + " changes a look");
+    followEveryChange(seed, burst);
+    if (testing::Test::HasFatalFailure()) return;
+  }
 }
 
 // The bounds take each rotation once, yet come out exactly as corner by corner.
