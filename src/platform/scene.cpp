@@ -52,7 +52,9 @@ void Scene::collectLive(const SceneObject& obj, std::vector<LiveEntry>& out) {
 
 void Scene::collectHits(const SceneObject& obj, std::vector<HitEntry>& out) {
   if (!obj.mActive || obj.mDestroyed || obj.mSubtreeHits == 0) return;
-  if (const HitArea* area = obj.get<HitArea>()) out.push_back(HitEntry{const_cast<SceneObject*>(&obj), area});
+  // Most objects on the way (the containers) hold none of their own: no lookup.
+  if (obj.mHitAreas != 0)
+    if (const HitArea* area = obj.get<HitArea>()) out.push_back(HitEntry{const_cast<SceneObject*>(&obj), area});
   if (obj.mSubtreeHits == obj.mHitAreas) return;
   for (const auto& c : obj.mChildren)
     if (c->mSubtreeHits != 0 && c->mActive && !c->mDestroyed) collectHits(*c, out);
