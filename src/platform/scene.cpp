@@ -105,6 +105,15 @@ std::size_t levelsBelowTop(const SceneObject* o) {
 // Whether a comes before b in the tree's depth-first order (an object before its descendants).
 bool treeBefore(const SceneObject* a, const SceneObject* b) {
   if (a == b) return false;
+  const SceneObject* parent = a->parent();
+  if (parent && parent == b->parent()) {  // two cards of one hand: no walk up
+    for (std::size_t i = 0; i < parent->childCount(); ++i) {
+      const SceneObject* c = parent->childAt(i);
+      if (c == a) return true;
+      if (c == b) return false;
+    }
+    return false;
+  }
   std::size_t la = levelsBelowTop(a), lb = levelsBelowTop(b);
   for (; la > lb; --la) {
     a = a->parent();
@@ -118,7 +127,7 @@ bool treeBefore(const SceneObject* a, const SceneObject* b) {
     a = a->parent();
     b = b->parent();
   }
-  const SceneObject* parent = a->parent();
+  parent = a->parent();
   for (std::size_t i = 0; i < parent->childCount(); ++i) {
     const SceneObject* c = parent->childAt(i);
     if (c == a) return true;
