@@ -85,15 +85,8 @@ float worldOpacity(const SceneObject& obj) {
   return a;
 }
 
-bool HitArea::holds(const Kept& k) const {
-  if (k.mAt == 0 || std::memcmp(&k.mCenter, &center, sizeof center) != 0 ||
-      std::memcmp(&k.mSize, &size, sizeof size) != 0)
-    return false;
-  return owner().keptHolds(k.mAt, k.mHeldAt);
-}
-
 void HitArea::keep(Kept& k, const Box& box) const {
-  k.mAt = k.mHeldAt = SceneObject::transformCount();
+  k.mAt = SceneObject::transformCount();
   k.mCenter = center;
   k.mSize = size;
   k.mBox = box;

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <utility>
 
 #include "platform/component.h"
+#include "platform/scene_object.h"
 #include "platform/vec.h"
 
 namespace ft {
@@ -138,23 +140,25 @@ struct HitArea final : Copyable<HitArea> {
   static bool mayContainXY(const Box& reach, Vec2 p) {
     return !(p.x < reach.mMin.x || p.x > reach.mMax.x || p.y < reach.mMin.y || p.y > reach.mMax.y);
   }
-  bool mayContainXY(Vec2 p) const { return mayContainXY(reachXY(), p); }
+  bool mayContainXY(Vec2 p) const { return mayContainXY(holds(mKeptReach) ? mKeptReach.mBox : reachXY(), p); }
+  // worldBounds().containsXY(p), the kept box read in place.
+  bool containsXY(Vec2 p) const { return (holds(mKeptBounds) ? mKeptBounds.mBox : worldBounds()).containsXY(p); }
 
  private:
   // The last answer of each, kept while the box and every transform above it stay as they
   // were: taps and hit tests ask again and again of cards that have not moved.
   struct Kept {
     std::uint64_t mAt = 0;  // SceneObject::transformCount() when worked out; 0: none
-    // The count when last found to hold: while no transform anywhere has changed since, it
-    // still does, without a walk up the chain.
-    mutable std::uint64_t mHeldAt = 0;
     Vec3 mCenter{}, mSize{};
     Box mBox{};
     Kept() = default;
     Kept(const Kept&) {}  // a copy hangs elsewhere: it works its own out
     Kept& operator=(const Kept&) = delete;
   };
-  bool holds(const Kept& k) const;
+  bool holds(const Kept& k) const {
+    return k.mAt != 0 && owner().hitsMovedAt() <= k.mAt && sameBits(k.mCenter, center) && sameBits(k.mSize, size);
+  }
+  static bool sameBits(const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
   void keep(Kept& k, const Box& box) const;
   mutable Kept mKeptBounds, mKeptReach;
 };

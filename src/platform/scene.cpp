@@ -52,7 +52,9 @@ void Scene::collectLive(const SceneObject& obj, std::vector<LiveEntry>& out) {
 
 void Scene::collectHits(const SceneObject& obj, std::vector<HitEntry>& out) {
   if (!obj.mActive || obj.mDestroyed || obj.mSubtreeHits == 0) return;
-  if (const HitArea* area = obj.get<HitArea>()) out.push_back(HitEntry{const_cast<SceneObject*>(&obj), area});
+  // Most objects on the way (the containers) hold none of their own: no lookup.
+  if (obj.mHitAreas != 0)
+    if (const HitArea* area = obj.get<HitArea>()) out.push_back(HitEntry{const_cast<SceneObject*>(&obj), area});
   if (obj.mSubtreeHits == obj.mHitAreas) return;
   for (const auto& c : obj.mChildren)
     if (c->mSubtreeHits != 0 && c->mActive && !c->mDestroyed) collectHits(*c, out);
@@ -62,6 +64,143 @@ bool Scene::shownBelowRoot(const SceneObject& obj) const {
   for (const SceneObject* o = &obj; o && o != mRoot.get(); o = o->mParent)
     if (!o->mActive) return false;
   return true;
+}
+
+bool Scene::inHitWalk(const SceneObject& obj) const {
+  const SceneObject* o = &obj;
+  for (; o && o != mRoot.get(); o = o->mParent)
+    if (!o->mActive || o->mDestroyed) return false;
+  return o != nullptr;
+}
+
+bool Scene::touchHits(SceneObject& obj) {
+  // The root's own activity is not the walk's: its children are walked whatever it is.
+  if (&obj == mRoot.get() || !hitListsFresh()) return false;
+  // Nothing of a destroyed subtree is listed (destroy takes it out) or ever will be.
+  if (obj.mDestroyed || obj.mHitTouched) return true;
+  if (mHitTouched.size() == MAX_HIT_TOUCHES) {
+    dropHitTouches();
+    return false;
+  }
+  obj.mHitTouched = true;
+  mHitTouched.push_back(&obj);
+  return true;
+}
+
+void Scene::dropHitTouches() {
+  if (mHitTouched.empty()) return;
+  forgetHitTouches();
+  // What was noted is not in the lists: they are made again.
+  noteChange(HIT_WALK);
+}
+
+namespace {
+
+std::size_t levelsBelowTop(const SceneObject* o) {
+  std::size_t n = 0;
+  for (; o->parent(); o = o->parent()) ++n;
+  return n;
+}
+
+// Whether a comes before b in the tree's depth-first order (an object before its descendants).
+bool treeBefore(const SceneObject* a, const SceneObject* b) {
+  if (a == b) return false;
+  const SceneObject* parent = a->parent();
+  if (parent && parent == b->parent()) {  // two cards of one hand: no walk up
+    for (std::size_t i = 0; i < parent->childCount(); ++i) {
+      const SceneObject* c = parent->childAt(i);
+      if (c == a) return true;
+      if (c == b) return false;
+    }
+    return false;
+  }
+  std::size_t la = levelsBelowTop(a), lb = levelsBelowTop(b);
+  for (; la > lb; --la) {
+    a = a->parent();
+    if (a == b) return false;  // b above a
+  }
+  for (; lb > la; --lb) {
+    b = b->parent();
+    if (b == a) return true;  // a above b
+  }
+  while (a->parent() != b->parent()) {
+    a = a->parent();
+    b = b->parent();
+  }
+  parent = a->parent();
+  for (std::size_t i = 0; i < parent->childCount(); ++i) {
+    const SceneObject* c = parent->childAt(i);
+    if (c == a) return true;
+    if (c == b) return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+void Scene::dropHitsBelow(const SceneObject& obj) {
+  if (!inHitWalk(obj)) return;
+  const auto below = [&obj](const HitEntry& e) {
+    for (const SceneObject* o = e.mObject; o; o = o->mParent)
+      if (o == &obj) return true;
+    return false;
+  };
+  std::erase_if(mHitTreeOrder, below);
+  std::erase_if(mHitOrder, below);
+}
+
+void Scene::mendHits() const {
+  // Out go the areas at or below a noted object, as the tree now has them: an area whose chain
+  // holds no noted object is where it was, as it was.
+  // Most often each is a card, whose one area is its own: the only one it can take out.
+  const bool ownAreasOnly = std::all_of(mHitTouched.begin(), mHitTouched.end(),
+                                        [](const SceneObject* o) { return o->mSubtreeHits == o->mHitAreas; });
+  for (const HitEntry& e : mHitTreeOrder) {
+    if (ownAreasOnly) {
+      e.mObject->mHitLeaving = e.mObject->mHitTouched;
+      continue;
+    }
+    for (SceneObject* o = e.mObject; o; o = o->mParent)
+      if (o->mHitTouched) {
+        e.mObject->mHitLeaving = true;
+        break;
+      }
+  }
+  std::erase_if(mHitOrder, [](const HitEntry& e) { return e.mObject->mHitLeaving; });
+  std::erase_if(mHitTreeOrder, [](const HitEntry& e) {
+    if (!e.mObject->mHitLeaving) return false;
+    e.mObject->mHitLeaving = false;
+    return true;
+  });
+  // In again, for each noted object not below another, what it now holds in the walk.
+  for (SceneObject* root : mHitTouched) {
+    bool below = false;
+    for (const SceneObject* o = root->mParent; o && !below; o = o->mParent) below = o->mHitTouched;
+    if (below || !inHitWalk(*root)) continue;
+    mHitJoining.clear();
+    collectHits(*root, mHitJoining);
+    if (mHitJoining.empty()) continue;
+    // Its areas follow each other in tree order, none of them listed: a block where the
+    // objects before the subtree end.
+    const auto at = std::partition_point(mHitTreeOrder.begin(), mHitTreeOrder.end(),
+                                         [root](const HitEntry& e) { return treeBefore(e.mObject, root); });
+    mHitTreeOrder.insert(at, mHitJoining.begin(), mHitJoining.end());
+    // The hit order is by world depth, then tree order, both from the top down.
+    for (const HitEntry& joining : mHitJoining) {
+      const int depth = joining.mObject->worldDepth();
+      const auto place = std::partition_point(mHitOrder.begin(), mHitOrder.end(), [&](const HitEntry& e) {
+        const int d = e.mObject->worldDepth();
+        return d > depth || (d == depth && treeBefore(joining.mObject, e.mObject));
+      });
+      mHitOrder.insert(place, joining);
+    }
+  }
+  forgetHitTouches();
+}
+
+void Scene::forgetHitTouches() const {
+  for (SceneObject* o : mHitTouched) o->mHitTouched = false;
+  mHitTouched.clear();
 }
 
 const std::vector<SceneObject*>& Scene::activeObjects() const {
@@ -154,34 +293,41 @@ void Scene::refreshDrawOrder() const {
   mDrawVersion = mVersion;
 }
 
-void Scene::refreshHitTreeOrder() const {
-  if (mHitVersion != mHitWalkVersion) {
-    // Only objects with hit areas: sorted among themselves they take the order they have in
-    // the whole draw order, which a stable sort keeps.
+void Scene::refreshHitOrder() const {
+  bool walkAgain = false;
+  if (!mHitTouched.empty()) {
+    if (hitListsFresh()) {
+      mendHits();
+      return;
+    }
+    forgetHitTouches();
+    walkAgain = true;
+  }
+  const bool collect = walkAgain || mHitVersion != mHitWalkVersion;
+  if (!collect && mHitSortVersion == mHitDepthVersion) {
+    if (mHitShownVersion == mHitHideVersion) return;
+    // Only hides since: leaving out what they hid keeps the order of the rest, as a walk and
+    // sort of the areas still shown would give it.
+    const auto hidden = [this](const HitEntry& e) { return !shownBelowRoot(*e.mObject); };
+    std::erase_if(mHitTreeOrder, hidden);
+    std::erase_if(mHitOrder, hidden);
+    mHitShownVersion = mHitHideVersion;
+    return;
+  }
+  // Only objects with hit areas, sorted among themselves: the same order they have in the
+  // whole draw order, which a stable sort keeps.
+  if (collect) {
     mHitTreeOrder.clear();
     for (const auto& c : mRoot->mChildren) collectHits(*c, mHitTreeOrder);
     mHitVersion = mHitWalkVersion;
-    mHitShownVersion = mHitHideVersion;
-    mHitOrderStale = true;
-    return;
+  } else if (mHitShownVersion != mHitHideVersion) {
+    std::erase_if(mHitTreeOrder, [this](const HitEntry& e) { return !shownBelowRoot(*e.mObject); });
   }
-  if (mHitShownVersion == mHitHideVersion) return;
-  // Only hides since: leaving out what they hid keeps the order of the rest, as a walk and
-  // sort of the areas still shown would give it.
-  const auto hidden = [this](const HitEntry& e) { return !shownBelowRoot(*e.mObject); };
-  std::erase_if(mHitTreeOrder, hidden);
-  if (!mHitOrderStale && mHitSortVersion == mHitDepthVersion) std::erase_if(mHitOrder, hidden);
   mHitShownVersion = mHitHideVersion;
-}
-
-void Scene::refreshHitOrder() const {
-  if (mHitVersion != mHitWalkVersion || mHitShownVersion != mHitHideVersion) refreshHitTreeOrder();
-  if (!mHitOrderStale && mHitSortVersion == mHitDepthVersion) return;
   mHitOrder = mHitTreeOrder;
   sortByDepth(mHitOrder, mHitKeyed, [](const HitEntry& e) { return e.mObject; });
   std::reverse(mHitOrder.begin(), mHitOrder.end());
   mHitSortVersion = mHitDepthVersion;
-  mHitOrderStale = false;
 }
 
 Scene::Scene(const TextMeasurer* measurer)
@@ -262,9 +408,20 @@ SceneObject& Scene::instantiate(const SceneObject& templ, SceneObject& parent) {
 void Scene::destroy(SceneObject& obj) {
   if (obj.isDestroyed() || &obj == mRoot.get() || &obj == mTemplates.get()) return;
   willChange(obj.parent());
+  unsigned walks = obj.walkedParts();
+  if (walks & HIT_WALK) {
+    // Fresh lists lose its areas now, while the chains are as the lists have them; with other
+    // changes noted, which it may hold, the lists are made again.
+    if (hitListsFresh() && mHitTouched.empty()) {
+      dropHitsBelow(obj);
+      walks &= ~static_cast<unsigned>(HIT_WALK);
+    } else {
+      dropHitTouches();
+    }
+  }
   markDestroyedTree(obj);
   mDoomed.push_back(&obj);
-  noteShapeChange(obj.walkedParts());
+  noteShapeChange(walks);
   noteActiveSetChange();
 }
 
@@ -274,6 +431,8 @@ void Scene::markDestroyedTree(SceneObject& obj) {
 }
 
 void Scene::collectDestroyed() {
+  // A noted subtree may be about to be freed (one moved under a doomed object).
+  if (!mDoomed.empty()) dropHitTouches();
   // Free top-down: an object whose ancestor is also doomed goes with that ancestor.
   std::vector<SceneObject*> doomed;
   doomed.swap(mDoomed);
@@ -427,7 +586,7 @@ SceneObject* Scene::reuse(const SceneObject& templ, SceneObject& parent) {
 SceneObject* Scene::hitTest(Vec2 point) const {
   refreshHitOrder();
   for (const HitEntry& e : mHitOrder)
-    if (e.mArea->enabled() && e.mArea->mayContainXY(point) && e.mArea->worldBounds().containsXY(point))
+    if (e.mArea->enabled() && e.mArea->mayContainXY(point) && e.mArea->containsXY(point))
       return e.mObject;
   return nullptr;
 }
@@ -441,8 +600,7 @@ Scene::HitTester Scene::hitTester() const {
 }
 
 void Scene::hitObjectsInTreeOrder(std::vector<SceneObject*>& out) const {
-  // The sort waits for the next hit test: another change may come first.
-  refreshHitTreeOrder();
+  refreshHitOrder();
   out.clear();
   for (const HitEntry& e : mHitTreeOrder) out.push_back(e.mObject);
 }

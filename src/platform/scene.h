@@ -137,8 +137,6 @@ class Scene {
   // The walks, made again when the version moved since they were made.
   void refreshDrawOrder() const;
   void refreshHitOrder() const;
-  // Only the hit areas' list in tree order, which the sorted one is made from.
-  void refreshHitTreeOrder() const;
   void refreshLive();
   // One component's start and frame in the walk.
   void runFrameOf(SceneObject& o, Component& c);
@@ -224,12 +222,37 @@ class Scene {
   std::uint64_t mHitDepthVersion = mVersion;
   mutable std::uint64_t mHitSortVersion = 0;
   mutable std::vector<HitEntry> mHitTreeOrder;  // the hit areas in tree order, as collected
-  mutable bool mHitOrderStale = false;  // collected again since mHitOrder was sorted from it
   // The last hide above hit areas, and the one the hit lists were filtered for.
   std::uint64_t mHitHideVersion = mVersion;
   mutable std::uint64_t mHitShownVersion = mVersion;
   // Active here and in every ancestor below the root, as the collecting walk requires.
   bool shownBelowRoot(const SceneObject& obj) const;
+
+  // The hit lists as a walk and sort made now would give them, but for the subtrees noted since
+  // in mHitTouched: only a change at or above an area moves it, so the next hit test takes those
+  // subtrees' areas out and puts them back as they are then, without a walk of the whole tree.
+  bool hitListsFresh() const {
+    return mHitVersion == mHitWalkVersion && mHitSortVersion == mHitDepthVersion && mHitShownVersion == mHitHideVersion;
+  }
+  // Notes a change at obj (a show, hide, move, depth or a copy hung in) that may move the hit
+  // areas below it; false where the lists are to be walked again anyway or too many are noted.
+  bool touchHits(SceneObject& obj);
+  unsigned hitsTouching(SceneObject& obj, unsigned walks) {
+    return (walks & HIT_WALK) && touchHits(obj) ? walks & ~static_cast<unsigned>(HIT_WALK) : walks;
+  }
+  // Forgets the noted subtrees: the lists are walked again. Before any of them may be freed.
+  void dropHitTouches();
+  void forgetHitTouches() const;
+  // Takes the areas at or below obj out of fresh lists, for its destroy.
+  void dropHitsBelow(const SceneObject& obj);
+  // Takes the noted subtrees into fresh lists.
+  void mendHits() const;
+  // Active, not destroyed, here and in every ancestor, up to the root itself.
+  bool inHitWalk(const SceneObject& obj) const;
+  // Past this many noted subtrees between two hit tests (a deal), a walk costs less.
+  static constexpr std::size_t MAX_HIT_TOUCHES = 4;
+  mutable std::vector<SceneObject*> mHitTouched;
+  mutable std::vector<HitEntry> mHitJoining;  // mendHits' working list
 };
 
 }  // namespace ft

@@ -57,8 +57,10 @@ void SceneObject::setActive(bool on) {
   if (mActive == on) return;
   mScene->willChange(mParent);
   mActive = on;
-  if (on) mScene->noteChange(movedParts());
-  else mScene->noteHide(movedParts());
+  const unsigned walks = movedParts();
+  const unsigned left = mScene->hitsTouching(*this, walks);
+  if (on || left != walks) mScene->noteChange(left);
+  else mScene->noteHide(walks);
   mScene->noteActiveSetChange();
 }
 
@@ -66,7 +68,7 @@ void SceneObject::setDepth(int d) {
   if (mDepth == d) return;
   mScene->willChange(nullptr);
   mDepth = d;
-  if (mSubtreeHits != 0) mScene->noteHitDepthChange();
+  if (mSubtreeHits != 0 && !mScene->touchHits(*this)) mScene->noteHitDepthChange();
   else mScene->noteChange(Scene::NO_WALKS);
 }
 
@@ -75,6 +77,13 @@ void SceneObject::addToSubtreeCounts(std::ptrdiff_t frames, std::ptrdiff_t hits)
     o->mSubtreeFrames = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(o->mSubtreeFrames) + frames);
     o->mSubtreeHits = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(o->mSubtreeHits) + hits);
   }
+}
+
+void SceneObject::noteHitsMoved(std::uint64_t n) {
+  if (mHitAreas != 0) mHitsMovedAt = n;
+  if (mSubtreeHits == mHitAreas) return;
+  for (const auto& c : mChildren)
+    if (c->mSubtreeHits != 0) c->noteHitsMoved(n);
 }
 
 bool SceneObject::isActiveInHierarchy() const {
@@ -203,7 +212,13 @@ std::unique_ptr<SceneObject> SceneObject::detachChild(SceneObject& c, bool withi
   out->mParent = nullptr;
   out->touchTransform();
   addToSubtreeCounts(-static_cast<std::ptrdiff_t>(out->mSubtreeFrames), -static_cast<std::ptrdiff_t>(out->mSubtreeHits));
-  mScene->noteShapeChange(within ? out->movedParts() : out->walkedParts());
+  unsigned walks = within ? out->movedParts() : out->walkedParts();
+  if (within) walks = mScene->hitsTouching(*out, walks);
+  // A destroyed object's areas left fresh lists at its destroy; out to another scene, the
+  // lists are made again.
+  else if (out->mDestroyed && mScene->hitListsFresh()) walks &= ~static_cast<unsigned>(Scene::HIT_WALK);
+  else mScene->dropHitTouches();
+  mScene->noteShapeChange(walks);
   mScene->noteActiveSetChange();
   return out;
 }
@@ -212,10 +227,14 @@ void SceneObject::adopt(std::unique_ptr<SceneObject> c, bool within) {
   mScene->willChange(this);
   c->mParent = this;
   c->touchTransform();
-  if (c->mScene != mScene) c->setSceneRecursive(*mScene);
+  const bool fromElsewhere = c->mScene != mScene;
+  if (fromElsewhere) c->setSceneRecursive(*mScene);
   addToSubtreeCounts(static_cast<std::ptrdiff_t>(c->mSubtreeFrames), static_cast<std::ptrdiff_t>(c->mSubtreeHits));
-  const unsigned walked = within ? c->movedParts() : c->walkedParts();
+  unsigned walked = within ? c->movedParts() : c->walkedParts();
   mChildren.push_back(std::move(c));
+  // One from another scene may be noted there: the lists here are made again.
+  if (fromElsewhere) mScene->dropHitTouches();
+  else walked = mScene->hitsTouching(*mChildren.back(), walked);
   mScene->noteShapeChange(walked);
   mScene->noteActiveSetChange();
 }

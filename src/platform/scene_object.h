@@ -166,6 +166,11 @@ class SceneObject {
   // Hit areas of this object and below, shown or not (destroyed ones until freed): a walk
   // for them passes by a subtree without any.
   std::size_t subtreeHitAreas() const { return mSubtreeHits; }
+  // Where it holds hit areas: the last count at which it or an object above it changed its
+  // transform or parent. A value worked out through the chain at count N still holds while this
+  // is <= N, as transformSince(N) would answer, without the walk up (a hit test asks it of
+  // every area it passes).
+  std::uint64_t hitsMovedAt() const { return mHitsMovedAt; }
 
  private:
   friend class Scene;
@@ -175,7 +180,15 @@ class SceneObject {
   std::unique_ptr<SceneObject> detachChild(SceneObject& c, bool within = false);
   void adopt(std::unique_ptr<SceneObject> c, bool within = false);
   void setSceneRecursive(Scene& s);
-  void touchTransform() { mTransformStamp = sTransformCount.fetch_add(1, std::memory_order_relaxed) + 1; }
+  void touchTransform() {
+    mTransformStamp = sTransformCount.fetch_add(1, std::memory_order_relaxed) + 1;
+    // Most often a card, whose one hit area is its own.
+    if (mSubtreeHits == 0) return;
+    if (mSubtreeHits == mHitAreas) mHitsMovedAt = mTransformStamp;
+    else noteHitsMoved(mTransformStamp);
+  }
+  // Stamps every object at or below this one that holds hit areas with count n.
+  void noteHitsMoved(std::uint64_t n);
   void remember(const std::type_info* type, void* component) const {
     mFound[mNextFound] = Found{type, component};
     mNextFound = (mNextFound + 1) % mFound.size();
@@ -206,6 +219,11 @@ class SceneObject {
   // Frame components and hit areas in this object and below: walks pass by subtrees without.
   std::size_t mSubtreeFrames = 0;
   std::size_t mSubtreeHits = 0;
+  std::uint64_t mHitsMovedAt = 0;  // see hitsMovedAt
+  // Noted in its scene's list of changes the hit lists have yet to take in (Scene::touchHits),
+  // and, while they take them in, an object whose area leaves them.
+  bool mHitTouched = false;
+  bool mHitLeaving = false;
   // The walks (Scene::Walks) a change of this subtree may move.
   unsigned walkedParts() const { return (mSubtreeFrames != 0 ? 1u : 0u) | (mSubtreeHits != 0 ? 2u : 0u); }
   // As walkedParts, for a change that frees nothing (a move within the scene, a show or a hide):

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/components.h"
@@ -98,9 +100,11 @@ void expectSameRotation(const Rotation& kept, const Rotation& fresh, const std::
 
 // A seeded storm of changes: after each, the cached order, hits and hit areas in tree order equal
 // fresh ones, and a frame walk reaches exactly the components a walk over the whole tree would.
-TEST(SceneCache, DrawOrderAndHitsFollowEveryChange) {
+// burst: the most changes made between two looks at the walks; each look is after a random
+// number of them, up to burst (1: after every change).
+void followEveryChange(std::uint64_t seed, int burst) {
   Scene scene;
-  Random random(11);
+  Random random(seed);
   std::vector<SceneObject*> objects;
   std::vector<Vec2> probes;
   for (int i = 0; i < 12; ++i) probes.push_back({static_cast<float>(i * 37 % 200 - 100), static_cast<float>(i * 53 % 160 - 80)});
@@ -109,6 +113,7 @@ TEST(SceneCache, DrawOrderAndHitsFollowEveryChange) {
                                           "hit area", "disable area", "destroy", "collect", "frames"};
   std::vector<std::string> framed;
   std::vector<int> seen(kinds.size(), 0);
+  int pending = 0;  // changes still to make before the next look
   for (int round = 0; round < 600; ++round) {
     std::vector<SceneObject*> alive;
     for (SceneObject* o : objects)
@@ -164,6 +169,10 @@ TEST(SceneCache, DrawOrderAndHitsFollowEveryChange) {
         some.addComponent<Recorder>(&framed, some.name() + "#" + std::to_string(round));
         break;
     }
+    if (burst > 1) {
+      if (pending == 0) pending = 1 + random.below(burst);
+      if (--pending != 0) continue;
+    }
     framed.clear();
     scene.runFrames();
     std::erase_if(framed, [](const std::string& line) { return line.ends_with(" start"); });
@@ -172,8 +181,8 @@ TEST(SceneCache, DrawOrderAndHitsFollowEveryChange) {
     std::vector<SceneObject*> active;
     for (SceneObject* c : scene.root().children()) collect(*c, active);
     ASSERT_EQ(scene.activeObjects(), active) << "after " << kinds[kind] << " in round " << round;
-    // Every other round the list in tree order is read first: it is made current without the
-    // sort, which the hit tests below must still make.
+    // Every other round the list in tree order is read before the hit tests: whichever look
+    // comes first brings the lists up to date for both.
     if (round % 2 == 0) {
       std::vector<SceneObject*> withArea{&scene.root()};  // the list is cleared, not added to
       scene.hitObjectsInTreeOrder(withArea);
@@ -189,6 +198,18 @@ TEST(SceneCache, DrawOrderAndHitsFollowEveryChange) {
     }
   }
   for (std::size_t k = 0; k < kinds.size(); ++k) EXPECT_GT(seen[k], 10) << kinds[k];
+}
+
+TEST(SceneCache, DrawOrderAndHitsFollowEveryChange) { followEveryChange(11, 1); }
+
+// Several changes between two hit tests, of one subtree or of many, nested or not, up to more
+// than the lists take in without a walk.
+TEST(SceneCache, DrawOrderAndHitsFollowManyChangesBetweenLooks) {
+  for (const auto& [seed, burst] : std::vector<std::pair<std::uint64_t, int>>{{3, 2}, {5, 4}, {7, 7}, {13, 12}}) {
+    SCOPED_TRACE("seed " + std::to_string(seed) + ", up to " + std::to_string(burst) + " changes a look");
+    followEveryChange(seed, burst);
+    if (testing::Test::HasFatalFailure()) return;
+  }
 }
 
 // The bounds take each rotation once, yet come out exactly as corner by corner.
@@ -218,6 +239,8 @@ TEST(SceneCache, KeptHitBoundsFollowEveryChangeAbove) {
   elsewhere.setLocalPosition({300, -40, 0});
   elsewhere.setEulerAngles({0, 0, 30});
   HitArea& area = card.addComponent<HitArea>(Vec3{4, 2, 0}, Vec3{100, 140, 1});
+  // An area above another: a change at or above it reaches both.
+  const HitArea& outer = middle.addComponent<HitArea>(Vec3{-60, 0, 0}, Vec3{30, 30, 1});
   const std::vector<std::pair<std::string, std::function<void()>>> changes = {
       {"card moved", [&] { card.setLocalPosition({10, 20, 0}); }},
       {"middle moved", [&] { middle.setLocalPosition({-35, 5, 0}); }},
@@ -234,8 +257,10 @@ TEST(SceneCache, KeptHitBoundsFollowEveryChangeAbove) {
   const Vec2 probe{0, 0};
   for (const auto& [what, change] : changes) {
     // Asked before the change: the kept answers are the old scene's.
-    (void)area.worldBounds();
-    (void)area.reachXY();
+    for (const HitArea* a : {static_cast<const HitArea*>(&area), &outer}) {
+      (void)a->worldBounds();
+      (void)a->reachXY();
+    }
     (void)card.worldPosition();
     (void)middle.worldPosition();
     (void)card.worldRotation();
@@ -252,13 +277,21 @@ TEST(SceneCache, KeptHitBoundsFollowEveryChangeAbove) {
       EXPECT_EQ(*o->keptWorldPosition(), fresh) << what << ": " << o->name();
       expectSameRotation(o->worldRotation(), freshWorldRotation(*o), what + ": " + o->name());
     }
-    const Box kept = area.worldBounds(), fresh = cornerByCorner(area);
-    EXPECT_EQ(kept.mMin, fresh.mMin) << what;
-    EXPECT_EQ(kept.mMax, fresh.mMax) << what;
-    const Box reach = area.reachXY();
-    EXPECT_TRUE(HitArea::mayContainXY(reach, {fresh.mMin.x, fresh.mMin.y})) << what;
-    EXPECT_TRUE(HitArea::mayContainXY(reach, {fresh.mMax.x, fresh.mMax.y})) << what;
-    EXPECT_EQ(scene.hitTest(probe), freshHit(scene, probe)) << what;
+    for (const HitArea* a : {static_cast<const HitArea*>(&area), &outer}) {
+      const std::string which = what + ": " + a->owner().name() + "'s area";
+      const Box kept = a->worldBounds(), fresh = cornerByCorner(*a);
+      EXPECT_EQ(kept.mMin, fresh.mMin) << which;
+      EXPECT_EQ(kept.mMax, fresh.mMax) << which;
+      const Box reach = a->reachXY();
+      EXPECT_TRUE(HitArea::mayContainXY(reach, {fresh.mMin.x, fresh.mMin.y})) << which;
+      EXPECT_TRUE(HitArea::mayContainXY(reach, {fresh.mMax.x, fresh.mMax.y})) << which;
+      // The in-place tests a hit test makes, at the bounds' corners and just beyond one.
+      EXPECT_TRUE(a->mayContainXY({fresh.mMin.x, fresh.mMin.y}) && a->containsXY({fresh.mMin.x, fresh.mMin.y})) << which;
+      EXPECT_TRUE(a->containsXY({fresh.mMax.x, fresh.mMax.y})) << which;
+      EXPECT_FALSE(a->containsXY({fresh.mMax.x + 1, fresh.mMax.y})) << which;
+    }
+    for (const Vec2 p : {probe, Vec2{-60, 0}, Vec2{50, 60}, Vec2{-240, 90}})
+      EXPECT_EQ(scene.hitTest(p), freshHit(scene, p)) << what << " at " << p.x << "," << p.y;
   }
 }
 
