@@ -23,8 +23,6 @@ const char* pegChoiceRuleName(PegChoiceRule rule) {
   return "?";
 }
 
-bool fitsCount(const Card& card, std::int32_t count) { return card.mValue + count < THIRTYONE + 1; }
-
 namespace {
 
 const Card* lowestRanked(const CardList& hand) {

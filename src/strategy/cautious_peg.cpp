@@ -52,17 +52,19 @@ double expectedBestReply(const CardList& pile, std::int32_t count, std::span<con
   // The replies sorted best first, as a count of each number of points: a card's reply is worth
   // at most a few points, and the sum below only steps where the points drop.
   std::array<std::size_t, REPLY_POINTS_COUNTED> ofPoints{};
+  std::size_t top = 0;  // the best reply's points
   NextLayPoints after(pile);
   for (const Card& card : unseen) {
     const std::int32_t points = fitsCount(card, count) ? after.of(card) : 0;
     if (points < 0 || points >= static_cast<std::int32_t>(REPLY_POINTS_COUNTED))
       return sortedReplyAverage(pile, count, unseen, heldCount);
     ++ofPoints[static_cast<std::size_t>(points)];
+    top = std::max(top, static_cast<std::size_t>(points));
   }
   // E[max] = sum over k of (v_k - v_{k+1}) * P(at least one of the k best is held).
   double expected = 0.0;
   std::size_t better = 0;  // replies worth more than the points in hand
-  for (std::size_t points = REPLY_POINTS_COUNTED; points-- > 1;) {
+  for (std::size_t points = top + 1; points-- > 1;) {
     if (ofPoints[points] == 0) continue;
     better += ofPoints[points];
     std::int32_t below = 0;  // the next reply's points, 0 past the last
