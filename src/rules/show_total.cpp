@@ -129,6 +129,7 @@ std::vector<RankRow> makeRankTable() {
             row.mPoints[static_cast<std::size_t>(rank)] = static_cast<std::int8_t>(points);
             row.mSum += points;
           }
+          for (std::int32_t rank : {a, b, c, d}) row.mOwnSum += row.mPoints[static_cast<std::size_t>(rank)];
         }
   return table;
 }
@@ -158,7 +159,7 @@ std::size_t fourOfRanksTerm(std::size_t place, std::int32_t rank) {
   return CHOOSE[place][static_cast<std::size_t>(rank - 1) + place];
 }
 
-const StarterRankRow& starterRankRow(std::size_t four) { return rankTable()[four]; }
+const StarterRankRow* starterRankRows() { return rankTable().data(); }
 
 std::int32_t showTotal(const std::array<const Card*, SHOW_HAND_CARDS>& hand, const Card& starter, bool cribCards) {
   return KeptHandTotals(hand, cribCards).with(starter);
@@ -261,7 +262,8 @@ std::optional<std::int32_t> sumOfShowTotals(const std::array<const Card*, SHOW_H
   if (!tabled) return KeptHandTotals(hand, cribCards).sumOver(starters);
   const RankRow& row = rankRowOf(hand);
   std::int32_t total = 0;
-  for (std::size_t slot = LOWEST_RANK; slot <= HIGHEST_RANK; ++slot) total += starters.mOfRank[slot] * row.mPoints[slot];
+  for (std::size_t slot = LOWEST_RANK; slot <= HIGHEST_RANK; ++slot)
+    total += starters.mOfRank[slot] * row.mPoints[slot];
   const CardSymbols first = hand[0]->mSymbol;
   const bool flush = hand[1]->mSymbol == first && hand[2]->mSymbol == first && hand[3]->mSymbol == first;
   for (std::size_t suit = 0; suit < StarterTally::SUITS; ++suit) {

@@ -85,8 +85,9 @@ bool readPlainSix(std::span<const Card> dealt, PlainSix& six) {
 }
 
 // The tally's sums, rearranged. The starters are the pack less the six; over them a kept four's
-// ranks add 4 x its row's sum less its row at each of the six ranks, its jacks the starters of
-// their suits, and a flush 4 a starter and 1 more a starter of its suit.
+// ranks add 4 x its row's sum less its row at each of the six ranks (its own four and the two
+// thrown), its jacks the starters of their suits, and a flush 4 a starter and 1 more a starter
+// of its suit.
 template <class Visit>
 void forEachPlainThrow(const PlainSix& six, CribOwner owner, const CribValueTable& cribValues, Visit visit) {
   constexpr std::int32_t FLUSH_IN_HAND = 4;
@@ -126,15 +127,17 @@ void forEachPlainThrow(const PlainSix& six, CribOwner owner, const CribValueTabl
       below[shift][p + 1] = below[shift][p] + (fits ? fourOfRanksTerm(p - shift, rank) : 0);
     }
   }
+  const StarterRankRow* rows = starterRankRows();
   for (std::size_t a = 0; a < DEALT_CARDS; ++a) {
     for (std::size_t b = a + 1; b < DEALT_CARDS; ++b) {
       const std::size_t low = std::min(placeOf[a], placeOf[b]);
       const std::size_t high = std::max(placeOf[a], placeOf[b]);
       const std::size_t four = below[0][low] + below[1][high] - below[1][low + 1] + below[2][DEALT_CARDS] -
                                below[2][high + 1];
-      const StarterRankRow& row = starterRankRow(four);
-      std::int32_t total = SUITS_IN_PACK * row.mSum;
-      for (std::int32_t rank : six.mRank) total -= row.mPoints[static_cast<std::size_t>(rank)];
+      const StarterRankRow& row = rows[four];
+      const auto thrownA = static_cast<std::size_t>(six.mRank[a]);
+      const auto thrownB = static_cast<std::size_t>(six.mRank[b]);
+      std::int32_t total = SUITS_IN_PACK * row.mSum - row.mOwnSum - row.mPoints[thrownA] - row.mPoints[thrownB];
       total += allNobs - nobs[a] - nobs[b];
       const unsigned kept = ((1U << DEALT_CARDS) - 1) & ~(1U << a) & ~(1U << b);
       const std::size_t first = a > 0 ? 0 : (b > 1 ? 1 : 2);  // the first kept, whose suit a flush is
