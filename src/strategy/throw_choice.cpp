@@ -118,13 +118,20 @@ void forEachPlainThrow(const PlainSix& six, CribOwner owner, const CribValueTabl
     for (; at > 0 && six.mRank[order[at - 1]] > six.mRank[i]; --at) order[at] = order[at - 1];
     order[at] = i;
   }
+  static const auto terms = [] {
+    std::array<std::array<std::size_t, RANKS_IN_SUIT + 1>, PLACES> byPlace{};
+    for (std::size_t place = 0; place < PLACES; ++place)
+      for (std::int32_t rank = 1; rank <= RANKS_IN_SUIT; ++rank)
+        byPlace[place][static_cast<std::size_t>(rank)] = fourOfRanksTerm(place, rank);
+    return byPlace;
+  }();
   std::array<std::array<std::size_t, DEALT_CARDS + 1>, 3> below{};
   for (std::size_t p = 0; p < DEALT_CARDS; ++p) {
     placeOf[order[p]] = p;
-    const std::int32_t rank = six.mRank[order[p]];
+    const auto rank = static_cast<std::size_t>(six.mRank[order[p]]);
     for (std::size_t shift = 0; shift < 3; ++shift) {
       const bool fits = p >= shift && p - shift < PLACES;
-      below[shift][p + 1] = below[shift][p] + (fits ? fourOfRanksTerm(p - shift, rank) : 0);
+      below[shift][p + 1] = below[shift][p] + (fits ? terms[p - shift][rank] : 0);
     }
   }
   const StarterRankRow* rows = starterRankRows();
