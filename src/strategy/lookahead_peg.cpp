@@ -109,6 +109,7 @@ class Playout {
   const PlayView& mView;
   const std::vector<Card>& mUnseen;
   std::vector<std::int32_t> mUnseenBits;  // each unseen card's place in the pack, -1 for another record
+  UnseenByFace mUnseenByFace;
   std::vector<Card> mOwn, mTheirs, mPile, mHidden;
   CardList mPileRefs, mHandRefs;  // mPileRefs point into mPile, which never grows past its reserve
   std::int32_t mCount = 0;
@@ -125,7 +126,8 @@ std::int32_t packPlace(const Card& card) {
   return suit * FACES + card.mFaceValue - 1;
 }
 
-Playout::Playout(const PlayView& view, const std::vector<Card>& unseen) : mView(view), mUnseen(unseen) {
+Playout::Playout(const PlayView& view, const std::vector<Card>& unseen)
+    : mView(view), mUnseen(unseen), mUnseenByFace(unseen) {
   mUnseenBits.reserve(unseen.size());
   for (const Card& card : unseen) mUnseenBits.push_back(packPlace(card));
 }
@@ -204,16 +206,17 @@ std::int32_t Playout::margin(const Card& first, const std::vector<Card>& theirs)
         const std::vector<Card>& other = side == chooser ? mTheirs : mOwn;
         // Each side weighs the other's reply over the cards it cannot see: the chooser over the
         // unseen cards, the opponent over those and the chooser's own.
-        std::span<const Card> hidden = mUnseen;
-        if (side != chooser) {
+        mHandRefs.clear();
+        for (const Card& card : hand) mHandRefs.push_back(&card);
+        std::optional<CautiousPeg> choice;
+        if (side == chooser) {
+          choice = chooseCautiousPegCard(mHandRefs, mPileRefs, mCount, mUnseenByFace, other.size());
+        } else {
           mHidden.clear();
           hideAllBut(hand);
           mHidden.insert(mHidden.end(), mOwn.begin(), mOwn.end());
-          hidden = mHidden;
+          choice = chooseCautiousPegCard(mHandRefs, mPileRefs, mCount, UnseenByFace(mHidden), other.size());
         }
-        mHandRefs.clear();
-        for (const Card& card : hand) mHandRefs.push_back(&card);
-        const auto choice = chooseCautiousPegCard(mHandRefs, mPileRefs, mCount, hidden, other.size());
         if (!choice) return mMargin;
         const Card laid = *choice->mCard;
         lay(side, laid);
