@@ -58,6 +58,10 @@ class NextLayPoints {
     const bool countScores = mScoresCount && (count == FIFTEEN || count == THIRTYONE);
     return mRunOf[static_cast<std::size_t>(face)] + (countScores ? COUNT_POINTS : 0);
   }
+  // Every record of the pile has its rank as its face, as the deck deals them.
+  bool dealtFaces() const { return mDealtFaces; }
+  // The run a card of `face` (ace 1 to king 13) makes laid on a pile of dealt faces, 0 for none.
+  std::int32_t runOfFace(std::int32_t face) const { return mRunOf[static_cast<std::size_t>(face)]; }
 
  private:
   static constexpr std::int32_t FACE_SLOTS = 14;
