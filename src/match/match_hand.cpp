@@ -103,6 +103,7 @@ CardList refsOf(const std::vector<Card>& cards) {
 
 std::vector<Card> valuesOf(const CardList& cards) {
   std::vector<Card> values;
+  values.reserve(cards.size());
   for (const Card* card : cards)
     if (card) values.push_back(*card);
   return values;

@@ -23,8 +23,6 @@ const char* pegChoiceRuleName(PegChoiceRule rule) {
   return "?";
 }
 
-bool fitsCount(const Card& card, std::int32_t count) { return card.mValue + count < THIRTYONE + 1; }
-
 namespace {
 
 const Card* lowestRanked(const CardList& hand) {
@@ -95,6 +93,18 @@ CardList isRunPossible(const Card& card, const CardList& pile) {
 }
 
 const Card* getRunCard(const CardList& hand, const CardList& pile, CardList* sequence) {
+  // Without the stretch to hand back, a pile and cards of dealt faces are read from the faces.
+  if (sequence == nullptr) {
+    const NextLayPoints after(pile);
+    if (after.dealtFaces()) {
+      for (const Card* candidate : hand) {
+        const std::int32_t face = candidate->mFaceValue;
+        const bool dealt = candidate->mRank == face && face >= LOWEST_FACE && face <= HIGHEST_FACE;
+        if (dealt ? after.runOfFace(face) > 0 : !isRunPossible(*candidate, pile).empty()) return candidate;
+      }
+      return nullptr;
+    }
+  }
   CardList found;
   for (const Card* candidate : hand) {
     found = isRunPossible(*candidate, pile);

@@ -7,6 +7,7 @@
 #include "cards/card.h"
 #include "cards/card_list.h"
 #include "melds/meld.h"
+#include "rules/award.h"
 
 namespace ft {
 
@@ -20,8 +21,9 @@ struct PegChoice {
 
 const char* pegChoiceRuleName(PegChoiceRule rule);
 
-// A card fits when it does not take the count past 31.
-bool fitsCount(const Card& card, std::int32_t count);
+// A card fits when it does not take the count past 31. Inline: the look-ahead asks it of every
+// unseen card at every trial lay.
+inline bool fitsCount(const Card& card, std::int32_t count) { return card.mValue + count < THIRTYONE + 1; }
 // True when the hand's lowest-ranked card fits, which holds exactly when any card fits
 // (the lowest rank always carries the lowest counting value). False for an empty hand.
 bool isPeggingPossible(const CardList& hand, std::int32_t count);

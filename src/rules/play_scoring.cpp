@@ -127,39 +127,48 @@ std::int32_t playPoints(const CardList& pile) {
   return points;
 }
 
-NextLayPoints::NextLayPoints(const CardList& pile) : mPile(pile) {
-  mRunOf.fill(UNKNOWN);
+NextLayPoints::NextLayPoints(const CardList& pile) : mPile(pile), mScoresCount(!pile.empty()) {
   for (const Card* card : pile) {
     if (!isDealtFace(*card)) mDealtFaces = false;
     mCount += card->mValue;
   }
   if (!mDealtFaces || pile.empty()) return;
   const std::int32_t lastFace = pile.back()->mFaceValue;
+  mLastFace = lastFace;
   for (std::size_t i = pile.size(); i-- > 0 && pile[i]->mFaceValue == lastFace;)
     mLastFaceSuits |= 1U << static_cast<unsigned>(pile[i]->mSymbol);
-}
-
-// The longest final stretch of the pile and a card of `face` with different faces spanning one
-// less than its length, or 0.
-std::int32_t NextLayPoints::runWith(std::int32_t face) const {
-  std::uint32_t faces = 1U << static_cast<unsigned>(face);
-  std::int32_t low = face;
-  std::int32_t high = face;
-  std::size_t run = 0;
-  for (std::size_t i = mPile.size(); i-- > 0;) {
-    const std::int32_t laid = mPile[i]->mFaceValue;
-    const std::uint32_t bit = 1U << static_cast<unsigned>(laid);
+  // Each final stretch of different faces makes a run with a card of a face it lacks when the
+  // two together span one less than their length: a stretch without a gap takes the face
+  // below or above it, one with a single gap takes the gap. Longer stretches come later, so
+  // the longest run a face makes stays.
+  std::uint32_t faces = 0;
+  std::int32_t low = HIGHEST_FACE + 1;
+  std::int32_t high = LOWEST_FACE - 1;
+  std::int32_t sum = 0;
+  auto runIfFace = [this](std::int32_t face, std::int32_t length) {
+    if (face >= LOWEST_FACE && face <= HIGHEST_FACE && length >= static_cast<std::int32_t>(SHORTEST_RUN))
+      mRunOf[static_cast<std::size_t>(face)] = static_cast<std::int8_t>(length);
+  };
+  for (std::size_t i = pile.size(); i-- > 0;) {
+    const std::int32_t face = pile[i]->mFaceValue;
+    const std::uint32_t bit = 1U << static_cast<unsigned>(face);
     if (faces & bit) break;
     faces |= bit;
-    low = std::min(low, laid);
-    high = std::max(high, laid);
-    const std::size_t length = mPile.size() - i + 1;
-    if (length >= SHORTEST_RUN && static_cast<std::size_t>(high - low) + 1 == length) run = length;
+    low = std::min(low, face);
+    high = std::max(high, face);
+    sum += face;
+    const auto stretch = static_cast<std::int32_t>(pile.size() - i);
+    const std::int32_t span = high - low + 1;
+    if (span == stretch) {
+      runIfFace(low - 1, stretch + 1);
+      runIfFace(high + 1, stretch + 1);
+    } else if (span == stretch + 1) {
+      runIfFace((low + high) * span / 2 - sum, stretch + 1);
+    }
   }
-  return static_cast<std::int32_t>(run);
 }
 
-std::int32_t NextLayPoints::of(const Card& card) {
+std::int32_t NextLayPoints::worked(const Card& card) const {
   if (!mDealtFaces || !isDealtFace(card)) {
     CardList next = mPile;
     next.push_back(&card);
@@ -172,9 +181,7 @@ std::int32_t NextLayPoints::of(const Card& card) {
     for (std::uint32_t rest = suits; rest != 0; rest &= rest - 1) ++kind;
     points += kind * (kind - 1);
   }
-  std::int8_t& run = mRunOf[static_cast<std::size_t>(card.mFaceValue)];
-  if (run == UNKNOWN) run = static_cast<std::int8_t>(runWith(card.mFaceValue));
-  points += run;
+  points += mRunOf[static_cast<std::size_t>(card.mFaceValue)];
   const std::int32_t count = mCount + card.mValue;
   if (!mPile.empty() && (count == FIFTEEN || count == THIRTYONE)) points += COUNT_POINTS;
   return points;

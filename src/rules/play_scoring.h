@@ -43,24 +43,39 @@ std::vector<Award> scorePlay(const CardList& pile);
 // thousands of trial piles a decision.
 std::int32_t playPoints(const CardList& pile);
 
-// playPoints of a fixed pile with one more card laid, card after card: the pile's count and its
-// last face are read once, and the run each face would make once.
+// playPoints of a fixed pile with one more card laid, card after card: the pile's count, its
+// last face and the run a card of each face would make are read once, so a card of a face
+// other than the last costs a lookup.
 class NextLayPoints {
  public:
   explicit NextLayPoints(const CardList& pile);
-  std::int32_t of(const Card& card);
+  std::int32_t of(const Card& card) const {
+    const std::int32_t face = card.mFaceValue;
+    if (!mDealtFaces || face == mLastFace || card.mRank != face || face < 1 || face >= FACE_SLOTS ||
+        card.mSymbol < CardSymbols::Club || card.mSymbol > CardSymbols::Spade)
+      return worked(card);
+    const std::int32_t count = mCount + card.mValue;
+    const bool countScores = mScoresCount && (count == FIFTEEN || count == THIRTYONE);
+    return mRunOf[static_cast<std::size_t>(face)] + (countScores ? COUNT_POINTS : 0);
+  }
+  // Every record of the pile has its rank as its face, as the deck deals them.
+  bool dealtFaces() const { return mDealtFaces; }
+  // The run a card of `face` (ace 1 to king 13) makes laid on a pile of dealt faces, 0 for none.
+  std::int32_t runOfFace(std::int32_t face) const { return mRunOf[static_cast<std::size_t>(face)]; }
 
  private:
-  static constexpr std::size_t FACE_SLOTS = 14;
-  static constexpr std::int8_t UNKNOWN = -1;
+  static constexpr std::int32_t FACE_SLOTS = 14;
+  static constexpr std::int32_t COUNT_POINTS = 2;  // for fifteen and for thirty-one
 
-  std::int32_t runWith(std::int32_t face) const;
+  std::int32_t worked(const Card& card) const;
 
   const CardList& mPile;
-  bool mDealtFaces = true;  // false: a record of the pile goes the awards' way
+  bool mDealtFaces = true;    // false: a record of the pile goes the awards' way
+  bool mScoresCount = false;  // a count of 15 or 31 scores only with a card beneath it
   std::int32_t mCount = 0;
+  std::int32_t mLastFace = 0;        // the pile's last face, 0 for none
   std::uint32_t mLastFaceSuits = 0;  // the suits of the last face at the end of the pile
-  std::array<std::int8_t, FACE_SLOTS> mRunOf;
+  std::array<std::int8_t, FACE_SLOTS> mRunOf{};  // the run a card of each face makes, 0 for none
 };
 
 }  // namespace ft

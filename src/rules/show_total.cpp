@@ -74,7 +74,7 @@ std::int32_t dealtValueOf(std::int32_t rank) { return rank < HIGHEST_VALUE ? ran
 // What a starter's rank adds to a four of dealt ranks depends on the four ranks alone, so it is
 // looked up: one row of thirteen starter ranks for each of the C(16, 4) fours of ranks.
 constexpr std::size_t FOURS_OF_RANKS = 1820;  // C(16, 4)
-using RankRow = std::array<std::int8_t, HIGHEST_RANK + 1>;  // by starter rank; slot 0 unused
+using RankRow = StarterRankRow;
 
 constexpr std::size_t choose(std::size_t n, std::size_t k) {
   std::size_t result = 1;
@@ -123,16 +123,24 @@ std::vector<RankRow> makeRankTable() {
                                                           dealtRecord(d, CardSymbols::Heart)};
           KeptHandTotals hand({&four[0], &four[1], &four[2], &four[3]}, false);
           RankRow& row = table[fourIndex(a, b, c, d)];
-          row[0] = 0;
-          for (std::int32_t rank = LOWEST_RANK; rank <= HIGHEST_RANK; ++rank)
-            row[static_cast<std::size_t>(rank)] =
-                static_cast<std::int8_t>(hand.with(dealtRecord(rank, CardSymbols::Spade)));
+          row.mPoints[0] = 0;
+          for (std::int32_t rank = LOWEST_RANK; rank <= HIGHEST_RANK; ++rank) {
+            const std::int32_t points = hand.with(dealtRecord(rank, CardSymbols::Spade));
+            row.mPoints[static_cast<std::size_t>(rank)] = static_cast<std::int8_t>(points);
+            row.mSum += points;
+          }
+          for (std::int32_t rank : {a, b, c, d}) row.mOwnSum += row.mPoints[static_cast<std::size_t>(rank)];
         }
   return table;
 }
 
-const RankRow& rankRowOf(const std::array<const Card*, SHOW_HAND_CARDS>& hand) {
+const std::vector<RankRow>& rankTable() {
   static const std::vector<RankRow> table = makeRankTable();
+  return table;
+}
+
+const RankRow& rankRowOf(const std::array<const Card*, SHOW_HAND_CARDS>& hand) {
+  const std::vector<RankRow>& table = rankTable();
   std::int32_t r[SHOW_HAND_CARDS] = {hand[0]->mRank, hand[1]->mRank, hand[2]->mRank, hand[3]->mRank};
   auto order = [&r](std::size_t i, std::size_t j) {
     if (r[j] < r[i]) std::swap(r[i], r[j]);
@@ -146,6 +154,12 @@ const RankRow& rankRowOf(const std::array<const Card*, SHOW_HAND_CARDS>& hand) {
 }
 
 }  // namespace
+
+std::size_t fourOfRanksTerm(std::size_t place, std::int32_t rank) {
+  return CHOOSE[place][static_cast<std::size_t>(rank - 1) + place];
+}
+
+const StarterRankRow* starterRankRows() { return rankTable().data(); }
 
 std::int32_t showTotal(const std::array<const Card*, SHOW_HAND_CARDS>& hand, const Card& starter, bool cribCards) {
   return KeptHandTotals(hand, cribCards).with(starter);
@@ -248,7 +262,8 @@ std::optional<std::int32_t> sumOfShowTotals(const std::array<const Card*, SHOW_H
   if (!tabled) return KeptHandTotals(hand, cribCards).sumOver(starters);
   const RankRow& row = rankRowOf(hand);
   std::int32_t total = 0;
-  for (std::size_t slot = LOWEST_RANK; slot <= HIGHEST_RANK; ++slot) total += starters.mOfRank[slot] * row[slot];
+  for (std::size_t slot = LOWEST_RANK; slot <= HIGHEST_RANK; ++slot)
+    total += starters.mOfRank[slot] * row.mPoints[slot];
   const CardSymbols first = hand[0]->mSymbol;
   const bool flush = hand[1]->mSymbol == first && hand[2]->mSymbol == first && hand[3]->mSymbol == first;
   for (std::size_t suit = 0; suit < StarterTally::SUITS; ++suit) {

@@ -84,4 +84,18 @@ class StarterTally {
 std::optional<std::int32_t> sumOfShowTotals(const std::array<const Card*, SHOW_HAND_CARDS>& hand, bool cribCards,
                                             const StarterTally& starters);
 
+// The same table, for callers that weigh many fours of plain ranks and add the suits
+// themselves. A four of ranks, ace 1 to king 13 ascending (repeats allowed), is numbered by
+// adding one term a place; its row holds what a starter of each rank adds in fifteens, pairs
+// and runs (slot r for rank r, slot 0 is 0), those thirteen added up, and the four's own ranks'
+// slots added up.
+struct StarterRankRow {
+  std::array<std::int8_t, 14> mPoints{};
+  std::int16_t mOwnSum = 0;
+  std::int32_t mSum = 0;
+};
+std::size_t fourOfRanksTerm(std::size_t place, std::int32_t rank);
+// The rows by a four's number, made on first use.
+const StarterRankRow* starterRankRows();
+
 }  // namespace ft

@@ -21,14 +21,17 @@ namespace {
 // a sample, so a decision stays quick.
 constexpr std::size_t DRAWS_PER_SAMPLE = 12;
 constexpr std::int32_t LAST_CARD_POINT = 1;
+constexpr std::int32_t SUITS = 4;
+constexpr std::int32_t FACES = 13;
+constexpr std::int32_t COURT_VALUE = 10;
 
-// The held part of one six drawn for the opponent, or none when its throw would not fit what it showed.
-std::optional<std::vector<Card>> drawOpponentHand(const PlayView& view, std::vector<Card>& unseen, Random& random) {
+// The held part of one six drawn for the opponent, or none when its throw would not fit what it
+// showed. `six` begins with the cards the opponent laid; the rest is drawn into it.
+std::optional<std::vector<Card>> drawOpponentHand(const PlayView& view, std::vector<Card>& unseen,
+                                                  std::array<Card, DEALT_CARDS>& six, Random& random) {
   const std::size_t laid = view.mOpponentLaid.size();
   const std::size_t fill = DEALT_CARDS - laid;
   if (laid > KEPT_CARDS || fill > unseen.size()) return std::nullopt;
-  std::array<Card, DEALT_CARDS> six;
-  std::copy(view.mOpponentLaid.begin(), view.mOpponentLaid.end(), six.begin());
   for (std::size_t i = 0; i < fill; ++i) {
     const std::size_t pick = i + static_cast<std::size_t>(random.below(static_cast<int>(unseen.size() - i)));
     std::swap(unseen[i], unseen[pick]);
@@ -93,21 +96,59 @@ bool canLay(const std::vector<Card>& hand, std::int32_t count) {
 // decision weighs hundreds of counts without going to the heap for each.
 class Playout {
  public:
-  Playout(const PlayView& view, const std::vector<Card>& unseen) : mView(view), mUnseen(unseen) {}
+  Playout(const PlayView& view, const std::vector<Card>& unseen);
 
   // The chooser's points less the opponent's from laying `first` to the end of the count.
   std::int32_t margin(const Card& first, const std::vector<Card>& theirs);
 
  private:
   void lay(Side side, const Card& card);
+  // mHidden gets the unseen cards that are not in `hand`, by the rules' test of one card.
+  void hideAllBut(const std::vector<Card>& hand);
 
   const PlayView& mView;
   const std::vector<Card>& mUnseen;
+  std::vector<std::int32_t> mUnseenBits;  // each unseen card's place in the pack, -1 for another record
+  UnseenByFace mUnseenByFace;
   std::vector<Card> mOwn, mTheirs, mPile, mHidden;
   CardList mPileRefs, mHandRefs;  // mPileRefs point into mPile, which never grows past its reserve
   std::int32_t mCount = 0;
   std::int32_t mMargin = 0;
 };
+
+// A card's place in the pack when it is one of the pack's 52 as the deck makes them: two such
+// records pass the rules' test of one card exactly when their places agree.
+std::int32_t packPlace(const Card& card) {
+  const auto suit = static_cast<std::int32_t>(card.mSymbol);
+  if (suit < 0 || suit >= SUITS || card.mFaceValue < 1 || card.mFaceValue > FACES ||
+      card.mValue != std::min(card.mFaceValue, COURT_VALUE))
+    return -1;
+  return suit * FACES + card.mFaceValue - 1;
+}
+
+Playout::Playout(const PlayView& view, const std::vector<Card>& unseen)
+    : mView(view), mUnseen(unseen), mUnseenByFace(unseen) {
+  mUnseenBits.reserve(unseen.size());
+  for (const Card& card : unseen) mUnseenBits.push_back(packPlace(card));
+}
+
+void Playout::hideAllBut(const std::vector<Card>& hand) {
+  std::uint64_t held = 0;
+  bool plain = true;
+  for (const Card& card : hand) {
+    const std::int32_t place = packPlace(card);
+    if (place < 0) plain = false;
+    else held |= std::uint64_t{1} << place;
+  }
+  for (std::size_t i = 0; i < mUnseen.size(); ++i) {
+    const Card& card = mUnseen[i];
+    const std::int32_t place = mUnseenBits[i];
+    const bool isHeld = place >= 0 && plain ? ((held >> place) & 1U) != 0
+                                            : std::any_of(hand.begin(), hand.end(),
+                                                          [&](const Card& c) { return c.compare(&card); });
+    if (!isHeld) mHidden.push_back(card);
+  }
+}
 
 void Playout::lay(Side side, const Card& card) {
   std::vector<Card>& hand = side == mView.mChooser ? mOwn : mTheirs;
@@ -165,19 +206,17 @@ std::int32_t Playout::margin(const Card& first, const std::vector<Card>& theirs)
         const std::vector<Card>& other = side == chooser ? mTheirs : mOwn;
         // Each side weighs the other's reply over the cards it cannot see: the chooser over the
         // unseen cards, the opponent over those and the chooser's own.
-        std::span<const Card> hidden = mUnseen;
-        if (side != chooser) {
-          mHidden.clear();
-          const PackSet held(hand);
-          for (const Card& card : mUnseen) {
-            if (!held.has(card)) mHidden.push_back(card);
-          }
-          mHidden.insert(mHidden.end(), mOwn.begin(), mOwn.end());
-          hidden = mHidden;
-        }
         mHandRefs.clear();
         for (const Card& card : hand) mHandRefs.push_back(&card);
-        const auto choice = chooseCautiousPegCard(mHandRefs, mPileRefs, mCount, hidden, other.size());
+        std::optional<CautiousPeg> choice;
+        if (side == chooser) {
+          choice = chooseCautiousPegCard(mHandRefs, mPileRefs, mCount, mUnseenByFace, other.size());
+        } else {
+          mHidden.clear();
+          hideAllBut(hand);
+          mHidden.insert(mHidden.end(), mOwn.begin(), mOwn.end());
+          choice = chooseCautiousPegCard(mHandRefs, mPileRefs, mCount, UnseenByFace(mHidden), other.size());
+        }
         if (!choice) return mMargin;
         const Card laid = *choice->mCard;
         lay(side, laid);
@@ -198,9 +237,11 @@ std::int32_t Playout::margin(const Card& first, const std::vector<Card>& theirs)
 std::vector<std::vector<Card>> sampleFrom(const PlayView& view, std::vector<Card>& unseen, std::size_t samples,
                                           Random& random) {
   std::vector<std::vector<Card>> hands;
+  std::array<Card, DEALT_CARDS> six;
+  std::copy_n(view.mOpponentLaid.begin(), std::min(view.mOpponentLaid.size(), DEALT_CARDS), six.begin());
   for (std::size_t s = 0; s < samples; ++s) {
     for (std::size_t draw = 0; draw < DRAWS_PER_SAMPLE; ++draw) {
-      if (auto held = drawOpponentHand(view, unseen, random)) {
+      if (auto held = drawOpponentHand(view, unseen, six, random)) {
         hands.push_back(std::move(*held));
         break;
       }

@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::int32_t SUITS_IN_PACK = 4;
 constexpr std::int32_t RANKS_IN_SUIT = 13;
+constexpr std::int32_t COURT_VALUE = 10;
+constexpr std::int32_t NOBS_RANK = 11;
 
 StarterTally tallyOutside(const PackSet& out) {
   StarterTally starters;
@@ -57,8 +59,112 @@ double averageOver(const std::array<const Card*, KEPT_CARDS>& kept, const PackSe
 
 // Every throw's option in the order of its positions. The kept four are among the six, so the
 // starters outside the six are the same for each throw and are counted once.
+// Six different cards of the pack as the deck makes them, read once into small numbers:
+// every throw is then weighed from the ranks' table and the suits' counts, with no records
+// in the loop.
+struct PlainSix {
+  std::array<std::int32_t, DEALT_CARDS> mRank{};
+  std::array<std::int32_t, DEALT_CARDS> mSuit{};
+};
+
+bool readPlainSix(std::span<const Card> dealt, PlainSix& six) {
+  std::uint64_t cards = 0;
+  for (std::size_t i = 0; i < DEALT_CARDS; ++i) {
+    const Card& card = dealt[i];
+    const auto suit = static_cast<std::int32_t>(card.mSymbol);
+    if (suit < 0 || suit >= SUITS_IN_PACK || card.mFaceValue < 1 || card.mFaceValue > RANKS_IN_SUIT ||
+        card.mRank != card.mFaceValue || card.mValue != std::min(card.mFaceValue, COURT_VALUE))
+      return false;
+    const std::uint64_t bit = std::uint64_t{1} << (suit * RANKS_IN_SUIT + card.mFaceValue - 1);
+    if (cards & bit) return false;  // a card twice: the tally's way takes it once
+    cards |= bit;
+    six.mRank[i] = card.mFaceValue;
+    six.mSuit[i] = suit;
+  }
+  return true;
+}
+
+// The tally's sums, rearranged. The starters are the pack less the six; over them a kept four's
+// ranks add 4 x its row's sum less its row at each of the six ranks (its own four and the two
+// thrown), its jacks the starters of their suits, and a flush 4 a starter and 1 more a starter
+// of its suit.
+template <class Visit>
+void forEachPlainThrow(const PlainSix& six, CribOwner owner, const CribValueTable& cribValues, Visit visit) {
+  constexpr std::int32_t FLUSH_IN_HAND = 4;
+  constexpr std::size_t PLACES = KEPT_CARDS;
+  const double cribSign = owner == CribOwner::Mine ? 1.0 : -1.0;
+  const auto& crib = owner == CribOwner::Mine ? cribValues.mDealer : cribValues.mPone;
+  std::array<std::int32_t, SUITS_IN_PACK> ofSuit;
+  ofSuit.fill(RANKS_IN_SUIT);
+  std::array<unsigned, SUITS_IN_PACK> suitPositions{};
+  for (std::size_t i = 0; i < DEALT_CARDS; ++i) {
+    --ofSuit[static_cast<std::size_t>(six.mSuit[i])];
+    suitPositions[static_cast<std::size_t>(six.mSuit[i])] |= 1U << i;
+  }
+  const std::int32_t count = static_cast<std::int32_t>(CARDS_IN_PACK - DEALT_CARDS);
+  std::array<std::int32_t, DEALT_CARDS> nobs{};
+  std::int32_t allNobs = 0;
+  for (std::size_t i = 0; i < DEALT_CARDS; ++i) {
+    if (six.mRank[i] == NOBS_RANK) nobs[i] = ofSuit[static_cast<std::size_t>(six.mSuit[i])];
+    allNobs += nobs[i];
+  }
+  // The six's ranks ascending, and each sorted place's term of a four's number when it is kept
+  // at place p, p - 1 or p - 2 (the kept cards below it less none, one or both thrown ones),
+  // added up from the bottom so that a throw's number is three differences.
+  std::array<std::size_t, DEALT_CARDS> order{};  // positions by rank
+  std::array<std::size_t, DEALT_CARDS> placeOf{};
+  for (std::size_t i = 0; i < DEALT_CARDS; ++i) {
+    std::size_t at = i;
+    for (; at > 0 && six.mRank[order[at - 1]] > six.mRank[i]; --at) order[at] = order[at - 1];
+    order[at] = i;
+  }
+  static const auto terms = [] {
+    std::array<std::array<std::size_t, RANKS_IN_SUIT + 1>, PLACES> byPlace{};
+    for (std::size_t place = 0; place < PLACES; ++place)
+      for (std::int32_t rank = 1; rank <= RANKS_IN_SUIT; ++rank)
+        byPlace[place][static_cast<std::size_t>(rank)] = fourOfRanksTerm(place, rank);
+    return byPlace;
+  }();
+  std::array<std::array<std::size_t, DEALT_CARDS + 1>, 3> below{};
+  for (std::size_t p = 0; p < DEALT_CARDS; ++p) {
+    placeOf[order[p]] = p;
+    const auto rank = static_cast<std::size_t>(six.mRank[order[p]]);
+    for (std::size_t shift = 0; shift < 3; ++shift) {
+      const bool fits = p >= shift && p - shift < PLACES;
+      below[shift][p + 1] = below[shift][p] + (fits ? terms[p - shift][rank] : 0);
+    }
+  }
+  const StarterRankRow* rows = starterRankRows();
+  for (std::size_t a = 0; a < DEALT_CARDS; ++a) {
+    for (std::size_t b = a + 1; b < DEALT_CARDS; ++b) {
+      const std::size_t low = std::min(placeOf[a], placeOf[b]);
+      const std::size_t high = std::max(placeOf[a], placeOf[b]);
+      const std::size_t four = below[0][low] + below[1][high] - below[1][low + 1] + below[2][DEALT_CARDS] -
+                               below[2][high + 1];
+      const StarterRankRow& row = rows[four];
+      const auto thrownA = static_cast<std::size_t>(six.mRank[a]);
+      const auto thrownB = static_cast<std::size_t>(six.mRank[b]);
+      std::int32_t total = SUITS_IN_PACK * row.mSum - row.mOwnSum - row.mPoints[thrownA] - row.mPoints[thrownB];
+      total += allNobs - nobs[a] - nobs[b];
+      const unsigned kept = ((1U << DEALT_CARDS) - 1) & ~(1U << a) & ~(1U << b);
+      const std::size_t first = a > 0 ? 0 : (b > 1 ? 1 : 2);  // the first kept, whose suit a flush is
+      const auto suit = static_cast<std::size_t>(six.mSuit[first]);
+      if ((suitPositions[suit] & kept) == kept) total += FLUSH_IN_HAND * count + ofSuit[suit];
+      ThrowOption option;
+      option.mThrown = {a, b};
+      option.mHandPoints = static_cast<double>(total) / count;
+      option.mCribPoints = cribSign * crib[six.mRank[a] - 1][six.mRank[b] - 1];
+      visit(option);
+    }
+  }
+}
+
 template <class Visit>
 void forEachThrow(std::span<const Card> dealt, CribOwner owner, const CribValueTable& cribValues, Visit visit) {
+  if (PlainSix six; readPlainSix(dealt, six)) {
+    forEachPlainThrow(six, owner, cribValues, visit);
+    return;
+  }
   const double cribSign = owner == CribOwner::Mine ? 1.0 : -1.0;
   const PackSet out(dealt);
   const StarterTally starters = startersOutside(out, {dealt});

@@ -98,6 +98,29 @@ TEST(PegChoice, RunSearchReportsTheLongestStretchWithTheCard) {
   EXPECT_TRUE(sequence.empty());
 }
 
+// The card alone, without its stretch, is the same card the stretch's search finds: random
+// piles and hands of near faces, a repeated face in the pile, a record whose rank is not its
+// face in the pile or the hand.
+TEST(PegChoice, RunCardWithoutTheStretchIsTheSearchedOne) {
+  Card oddRank = test::card("6S");
+  oddRank.mRank = 2;
+  Random random(33);
+  const std::span<const Card> pack = everyCard();
+  for (int trial = 0; trial < 500; ++trial) {
+    const int low = random.below(8);
+    auto near = [&] { return &pack[static_cast<std::size_t>(random.below(4) * 13 + low + random.below(6))]; };
+    CardList pile;
+    for (int i = random.below(7); i > 0; --i) pile.push_back(near());
+    CardList hand;
+    for (int i = 1 + random.below(4); i > 0; --i) hand.push_back(near());
+    if (trial % 20 == 3 && !pile.empty()) pile[0] = &oddRank;
+    if (trial % 20 == 4) hand.push_back(&oddRank);
+    CardList sequence;
+    ASSERT_EQ(getRunCard(hand, pile), getRunCard(hand, pile, &sequence))
+        << notationOf(hand) << " on " << notationOf(pile);
+  }
+}
+
 TEST(PegChoice, PureSequenceNeedsThreeDistinctConsecutiveFaces) {
   EXPECT_TRUE(isPureSequence(Meld(Cards("5C 3D 4H").list())));
   EXPECT_FALSE(isPureSequence(Meld(Cards("4C 5D").list())));

@@ -127,17 +127,21 @@ TEST(NextLayPoints, IsThePlayPointsOfThePileWithTheCard) {
   Card joker = makeCard(CardSymbols::None, FaceCards::None);
   Card oddRank = test::card("8S");
   oddRank.mRank = 2;
+  Card oddValue = test::card("4H");  // a dealt face counting 9: it makes fifteens the face would not
+  oddValue.mValue = 9;
   for (int trial = 0; trial < 300; ++trial) {
     CardList pile;
     const int length = random.below(7);
     const int low = random.below(8);
     for (int i = 0; i < length; ++i) pile.push_back(&pack[static_cast<std::size_t>(random.below(4) * 13 + low + random.below(6))]);
     if (trial % 25 == 0 && !pile.empty()) pile[static_cast<std::size_t>(random.below(static_cast<int>(pile.size())))] = &oddRank;
+    if (trial % 25 == 7 && !pile.empty()) pile[static_cast<std::size_t>(random.below(static_cast<int>(pile.size())))] = &oddValue;
     NextLayPoints after(pile);
     std::vector<const Card*> laid;
     for (const Card& card : pack) laid.push_back(&card);
     laid.push_back(&joker);
     laid.push_back(&oddRank);
+    laid.push_back(&oddValue);
     for (const Card* card : laid) {
       CardList next = pile;
       next.push_back(card);

@@ -98,6 +98,47 @@ TEST(ExpectedBestReply, WeighsExactlyAsTheSortedReplies) {
   }
 }
 
+// Weighed by face, the same numbers to the last bit: over random piles and unseen cards, with
+// the pile's own cards among the unseen now and then (a suit already on the last face pairs
+// with one card fewer), an odd record that sends the list card by card, and no unseen at all.
+TEST(ExpectedBestReply, ByFaceWeighsAsCardByCard) {
+  Card oddValue = test::card("4H");
+  oddValue.mValue = 9;
+  const Card joker = makeCard(CardSymbols::None, FaceCards::None);
+  Random random(91);
+  const std::span<const Card> pack = everyCard();
+  for (int trial = 0; trial < 600; ++trial) {
+    std::vector<Card> left(pack.begin(), pack.end());
+    auto draw = [&] {
+      const auto k = static_cast<std::size_t>(random.below(static_cast<int>(left.size())));
+      const Card card = left[k];
+      left.erase(left.begin() + static_cast<std::ptrdiff_t>(k));
+      return card;
+    };
+    // Piles of near faces, so that pairs and runs come up often.
+    std::vector<Card> pileCards;
+    std::int32_t count = 0;
+    const int low = random.below(8);
+    for (int i = random.below(6); i > 0; --i) {
+      const Card card = pack[static_cast<std::size_t>(random.below(4) * 13 + low + random.below(6))];
+      if (count + card.mValue > 31) break;
+      count += card.mValue;
+      pileCards.push_back(card);
+    }
+    std::vector<Card> unseen;
+    for (int i = random.below(41); i > 0; --i) unseen.push_back(draw());
+    if (trial % 3 == 0) unseen.insert(unseen.end(), pileCards.begin(), pileCards.end());
+    if (trial % 50 == 1) unseen.push_back(oddValue);
+    if (trial % 50 == 2) unseen.push_back(joker);
+    CardList pile;
+    for (const Card& card : pileCards) pile.push_back(&card);
+    const auto held = static_cast<std::size_t>(random.below(5));
+    const UnseenByFace byFace(unseen);
+    ASSERT_EQ(expectedBestReply(pile, count, byFace, held), expectedBestReply(pile, count, unseen, held))
+        << "trial " << trial;
+  }
+}
+
 // Everything but the chooser's hand and the pile is unseen, and the other side holds four.
 TEST(ChooseCautiousPegCard, LaysWhatACarefulPlayerLays) {
   struct Case {
@@ -133,6 +174,10 @@ TEST(ChooseCautiousPegCard, LaysWhatACarefulPlayerLays) {
     const auto choice = chooseCautiousPegCard(hand.list(), pile.list(), count, unseen, 4);
     ASSERT_TRUE(choice.has_value()) << c.hand;
     EXPECT_EQ(cardNotation(*choice->mCard), c.laid) << c.hand << " on " << c.pile;
+    const auto byFace = chooseCautiousPegCard(hand.list(), pile.list(), count, UnseenByFace(unseen), 4);
+    ASSERT_TRUE(byFace.has_value()) << c.hand;
+    EXPECT_EQ(byFace->mCard, choice->mCard) << c.hand << " on " << c.pile;
+    EXPECT_EQ(byFace->mExpectedReply, choice->mExpectedReply) << c.hand << " on " << c.pile;
   }
 }
 

@@ -165,6 +165,43 @@ TEST(RankThrows, HandPointsAgreeWithTheAwards) {
   }
 }
 
+// Each throw's option against averageHandPoints (the starter tally's sums) and the crib table,
+// to the last bit: random sixes, a six of one suit (every throw a flush), four or five of one
+// suit with jacks, and sixes the rank-and-suit reading must leave to the records (a card twice,
+// a joker, a record of an odd value).
+TEST(RankThrows, EveryOptionIsTheTallysAverageAndTheCribsValue) {
+  Card oddValue = test::card("9H");
+  oddValue.mValue = 4;
+  Random random(4242);
+  std::vector<std::vector<Card>> sixes;
+  for (int deal = 0; deal < 2000; ++deal) sixes.push_back(randomSix(random));
+  for (const char* six : {"AH 2H 3H JH QH KH", "JS 5S 10S KS 5H JH", "JD 4D 5D 6D JC 9D", "5C 5C 5D 5H JS 10S"})
+    sixes.push_back(recordsOf(six));
+  std::vector<Card> odd = recordsOf("4S 5S 6S 10D JD QD");
+  odd[5] = oddValue;
+  sixes.push_back(odd);
+  odd[5] = makeCard(CardSymbols::None, FaceCards::None);
+  sixes.push_back(odd);
+  for (const std::vector<Card>& six : sixes) {
+    for (CribOwner owner : {CribOwner::Mine, CribOwner::Theirs}) {
+      const double sign = owner == CribOwner::Mine ? 1.0 : -1.0;
+      const std::vector<ThrowOption> options = rankThrows(six, owner);
+      ASSERT_EQ(options.size(), 15u);
+      for (const ThrowOption& option : options) {
+        std::vector<Card> kept;
+        for (std::size_t i = 0; i < six.size(); ++i)
+          if (i != option.mThrown[0] && i != option.mThrown[1]) kept.push_back(six[i]);
+        const CardList hand{&kept[0], &kept[1], &kept[2], &kept[3]};
+        ASSERT_EQ(option.mHandPoints, averageHandPoints(kept, six)) << test::notationOf(hand);
+        const Card& a = six[option.mThrown[0]];
+        const Card& b = six[option.mThrown[1]];
+        ASSERT_EQ(option.mCribPoints, sign * expectedCribPoints(a.mFaceValue, b.mFaceValue, owner))
+            << test::notationOf(hand);
+      }
+    }
+  }
+}
+
 // The first of the ranking, found without ranking: ties go to the earlier positions.
 TEST(BestThrow, IsTheRankingsFirst) {
   Random random(77);
