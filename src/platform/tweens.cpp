@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/components.h"
@@ -110,20 +111,35 @@ bool Tweens::isMoving(const SceneObject& obj) const {
   return false;
 }
 
-void Tweens::apply(Tween& t, float progress) {
-  float e = applyEase(t.mEase, progress);
-  Vec3 v = progress >= 1.0f ? t.mTo : lerp(t.mFrom, t.mTo, e);
+namespace {
+
+bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool sameBits(Vec3 a, Vec3 b) { return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z); }
+
+}  // namespace
+
+void Tweens::put(Tween& t, Vec3 v) {
   switch (t.mKind) {
     case Kind::Move:
-      t.mObject->setLocalPosition(v);
+      if (!sameBits(t.mObject->localPosition(), v)) t.mObject->setLocalPosition(v);
       break;
     case Kind::Turn:
-      t.mObject->setEulerAngles(v);
+      if (!sameBits(t.mObject->eulerAngles(), v)) t.mObject->setEulerAngles(v);
       break;
     case Kind::Fade:
       if (Opacity* op = t.mObject->get<Opacity>()) op->alpha = v.x;
       break;
   }
+}
+
+void Tweens::sample(Tween& t, GameTime elapsed) {
+  if (t.mSampledAfter != elapsed) {
+    const float progress = static_cast<float>(toSeconds(elapsed) / toSeconds(t.mDuration));
+    const float e = applyEase(t.mEase, progress);
+    t.mSample = progress >= 1.0f ? t.mTo : lerp(t.mFrom, t.mTo, e);
+    t.mSampledAfter = elapsed;
+  }
+  put(t, t.mSample);
 }
 
 void Tweens::step() {
@@ -144,7 +160,7 @@ void Tweens::step() {
     Tween& t = mSlots[r.mSlot];
     GameTime elapsed = now - t.mStart;
     if (elapsed >= t.mDuration) continue;  // its end item sets the end value
-    apply(t, static_cast<float>(toSeconds(elapsed) / toSeconds(t.mDuration)));
+    sample(t, elapsed);
     if (t.mOnStep) {
       std::function<void()> f = t.mOnStep;
       f();
@@ -160,7 +176,7 @@ void Tweens::sampleAtNow() {
     if (t.mKind == Kind::Turn || t.mStart >= now || t.mObject->isDestroyed()) continue;
     const GameTime elapsed = now - t.mStart;
     if (elapsed >= t.mDuration) continue;  // its end item sets the end value
-    apply(t, static_cast<float>(toSeconds(elapsed) / toSeconds(t.mDuration)));
+    sample(t, elapsed);
   }
 }
 
@@ -170,7 +186,7 @@ void Tweens::finish(std::uint64_t id) {
   Tween t = std::move(mSlots[it->mSlot]);
   end(it);
   if (t.mObject->isDestroyed()) return;
-  apply(t, 1.0f);
+  put(t, t.mTo);
   if (t.mOnStep) t.mOnStep();
   if (t.mOnEnd) t.mOnEnd();
 }

@@ -71,6 +71,10 @@ class Tweens {
     Ease mEase;
     std::function<void()> mOnStep, mOnEnd;
     std::uint64_t mId = 0;  // while running; 0 once its slot is free
+    // The value at the last sampled elapsed time: a frame after a due item at the same moment
+    // asks again, and the answer, a pure function of the elapsed time, is the same.
+    GameTime mSampledAfter{-1};
+    Vec3 mSample{};
   };
   // A tween's place in the running order: by id, which only grows.
   struct Ref {
@@ -78,7 +82,11 @@ class Tweens {
     std::uint32_t mSlot;
   };
   void start(Tween tween);
-  void apply(Tween& t, float progress);
+  // Sets the value at elapsed (0 <= elapsed < duration) on the object.
+  void sample(Tween& t, GameTime elapsed);
+  // Sets v unless the object already holds exactly v: an equal set would only mark the
+  // object's transform changed, and everything worked out from it must be worked out again.
+  static void put(Tween& t, Vec3 v);
   void finish(std::uint64_t id);
   static void finishOf(void* tweens, std::uint64_t id) { static_cast<Tweens*>(tweens)->finish(id); }
   // The running order's entry of id, or its end.
