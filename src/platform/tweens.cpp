@@ -116,6 +116,11 @@ namespace {
 bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 bool sameBits(Vec3 a, Vec3 b) { return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z); }
 
+// Out of line: the component lookup's registers would otherwise be saved on every move's set.
+[[gnu::noinline]] void putAlpha(SceneObject& obj, float alpha) {
+  if (Opacity* op = obj.get<Opacity>()) op->alpha = alpha;
+}
+
 }  // namespace
 
 void Tweens::put(Tween& t, Vec3 v) {
@@ -127,7 +132,7 @@ void Tweens::put(Tween& t, Vec3 v) {
       if (!sameBits(t.mObject->eulerAngles(), v)) t.mObject->setEulerAngles(v);
       break;
     case Kind::Fade:
-      if (Opacity* op = t.mObject->get<Opacity>()) op->alpha = v.x;
+      putAlpha(*t.mObject, v.x);
       break;
   }
 }
