@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cinttypes>
+#include <cstring>
 
 namespace ft {
 
@@ -42,6 +43,12 @@ void appendTime(std::string& out, GameTime t) {
   out.append(p, end);
 }
 
+void copyOut(char*& to, std::string_view text) {
+  if (text.empty()) return;
+  std::memcpy(to, text.data(), text.size());
+  to += text.size();
+}
+
 }  // namespace
 
 std::string Trace::formatTime(GameTime t) {
@@ -75,19 +82,22 @@ void Trace::eventAt(GameTime t, std::string_view kind, std::string_view details)
   std::string& line = mWriting ? own : mLine;
   const bool outer = !mWriting;
   mWriting = true;
-  line.clear();
   if (!mHasTimeText || mTimeOf != t) {
     mTimeText.clear();
     appendTime(mTimeText, t);
     mTimeOf = t;
     mHasTimeText = true;
   }
-  line += mTimeText;
-  line += ' ';
-  line += kind;
+  // One resize and a copy of each part: the line's old text (a ring line's memory) needs no clear.
+  const std::size_t size = mTimeText.size() + 1 + kind.size() + (details.empty() ? 0 : 1 + details.size());
+  line.resize(size);
+  char* p = line.data();
+  copyOut(p, mTimeText);
+  *p++ = ' ';
+  copyOut(p, kind);
   if (!details.empty()) {
-    line += ' ';
-    line += details;
+    *p++ = ' ';
+    copyOut(p, details);
   }
   if (mEcho) {
     errno = 0;
@@ -104,7 +114,7 @@ void Trace::eventAt(GameTime t, std::string_view kind, std::string_view details)
   }
   // The oldest line's memory takes the next one: what is kept is this line, without a copy.
   mLines[mNextInRing].swap(line);
-  mNextInRing = (mNextInRing + 1) % mKeepLast;
+  if (++mNextInRing == mKeepLast) mNextInRing = 0;
 }
 
 Trace& trace() {
