@@ -161,22 +161,11 @@ void Scheduler::removeFrameCallback(FrameCallbackId id) {
   }
 }
 
-std::optional<GameTime> Scheduler::nextDue() const {
-  if (mHead == mQueue.size()) return std::nullopt;
-  return mQueue[mHead].mDue;
-}
-
 bool Scheduler::hasPending() const {
   return mHead != mQueue.size() || !mFrameWaiters.empty() || !mSequences.empty();
 }
 
-void Scheduler::beginStep(GameTime t) {
-  ++mStep;
-  mNow = std::max(t, mNow);
-}
-
-void Scheduler::runFrameCallbacks() {
-  if (mFrameCallbacks.empty()) return;
+void Scheduler::walkFrameCallbacks() {
   // Callbacks added during the walk wait for the next step.
   mWalkingFrames = true;
   for (std::size_t i = 0; i < mFrameCallbacks.size(); ++i) {
@@ -194,11 +183,9 @@ void Scheduler::runFrameCallbacks() {
   }
 }
 
-void Scheduler::runDue() {
+void Scheduler::runDueItems() {
   const GameTime stepTime = mNow;
   const std::uint64_t step = mStep;
-  // Most steps of most screens have nothing due.
-  if (mFrameWaiters.empty() && (mHead == mQueue.size() || mQueue[mHead].mDue > stepTime)) return;
   // Frame waits from earlier steps fall due now, keeping their request order.
   mWaiting.clear();
   mWaiting.swap(mFrameWaiters);

@@ -13,6 +13,7 @@
 // ends everything with the screen.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -61,16 +62,27 @@ class Scheduler {
 
   GameTime now() const { return mNow; }
   // When the loop must step next for a due item; frame waits and tweens need frames instead.
-  std::optional<GameTime> nextDue() const;
+  std::optional<GameTime> nextDue() const {
+    if (mHead == mQueue.size()) return std::nullopt;
+    return mQueue[mHead].mDue;
+  }
   bool hasPending() const;
   // True while something needs frames to look right: sequences waiting for a frame.
   bool wantsFrames() const { return !mFrameWaiters.empty(); }
   std::size_t runningSequences() const { return mSequences.size(); }
 
   // Loop phases; App::step calls them in the order documented above.
-  void beginStep(GameTime t);
-  void runFrameCallbacks();
-  void runDue();
+  // Inline up to the common case of nothing to do: every screen runs them at every step.
+  void beginStep(GameTime t) {
+    ++mStep;
+    mNow = std::max(t, mNow);
+  }
+  void runFrameCallbacks() {
+    if (!mFrameCallbacks.empty()) walkFrameCallbacks();
+  }
+  void runDue() {
+    if (!mFrameWaiters.empty() || (mHead != mQueue.size() && mQueue[mHead].mDue <= mNow)) runDueItems();
+  }
 
   // Ends every pending call, sequence and frame callback.
   void clear();
@@ -123,6 +135,8 @@ class Scheduler {
   Running* findSequence(std::uint64_t id);
   void eraseSequence(std::uint64_t id);
   void resume(std::uint64_t sequenceId);
+  void walkFrameCallbacks();
+  void runDueItems();
   void startGuarded(std::string name, Sequence seq, LifeGuard guard, bool guarded);
 
   Trace* mTrace;

@@ -147,8 +147,7 @@ void Tweens::sample(Tween& t, GameTime elapsed) {
   put(t, t.mSample);
 }
 
-void Tweens::step() {
-  if (mRunning.empty()) return;
+void Tweens::stepRunning() {
   GameTime now = mScheduler.now();
   // The kept buffer, taken for this step: a notification that steps again gets one of its own.
   std::vector<Ref> refs;

@@ -49,7 +49,9 @@ class Tweens {
   std::size_t count() const { return mRunning.size(); }
 
   // Loop phase: every tween started before this step takes its value at now.
-  void step();
+  void step() {
+    if (!mRunning.empty()) stepRunning();
+  }
   // Brings moves and fades up to now() without their notifications, so work that runs between
   // frames reads where a moving object is at that exact moment, whatever the frame rate.
   void sampleAtNow();
@@ -81,6 +83,7 @@ class Tweens {
     std::uint64_t mId;
     std::uint32_t mSlot;
   };
+  void stepRunning();
   void start(Tween tween);
   // Sets the value at elapsed (0 <= elapsed < duration) on the object.
   void sample(Tween& t, GameTime elapsed);
