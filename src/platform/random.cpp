@@ -81,13 +81,13 @@ int Random::below(int n) {
   if (n <= 1) return 0;
   const std::uint64_t range = std::uint64_t{1} << 32;
   const auto un = static_cast<std::uint64_t>(n);
-  // Draws at or above the last whole multiple of n would favour the small results.
-  const std::uint64_t limit = range - range % un;
-  std::uint64_t x;
-  do {
-    x = mEngine();
-  } while (x >= limit);
-  return static_cast<int>(x % un);
+  // Draws in the last, partial run of n values would favour the small results: a draw is in
+  // it when its run, begun at x - x % n, would end past 2^32. One division a draw.
+  for (;;) {
+    const std::uint64_t x = mEngine();
+    const std::uint64_t r = x % un;
+    if (x - r + un <= range) return static_cast<int>(r);
+  }
 }
 
 std::string Random::state() const {

@@ -79,5 +79,29 @@ TEST(Random, SeedingGivesTheEngineStateOfTheStandardSeedSequence) {
   }
 }
 
+// The draws are the plain rejection method's: below the last whole multiple of n, modulo n.
+// Sizes that divide 2^32 reject nothing; the largest ones reject nearly half of all draws.
+TEST(Random, DrawsAreThoseOfRejectionBelowTheLastWholeMultiple) {
+  const auto plain = [](std::mt19937& engine, int n) {
+    const std::uint64_t range = std::uint64_t{1} << 32;
+    const auto un = static_cast<std::uint64_t>(n);
+    const std::uint64_t limit = range - range % un;
+    std::uint64_t x;
+    do {
+      x = engine();
+    } while (x >= limit);
+    return static_cast<int>(x % un);
+  };
+  const int sizes[] = {2, 3, 5, 7, 52, 100, 1000, 65536, 65537, 1 << 30, (1 << 30) + 1, 1610612743, 0x7fffffff};
+  for (const int n : sizes) {
+    for (const std::uint64_t seed : {std::uint64_t{1}, std::uint64_t{77}, std::uint64_t{0xdeadbeefcafe}}) {
+      Random r(seed);
+      std::seed_seq seq{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)};
+      std::mt19937 engine(seq);
+      for (int i = 0; i < 2000; ++i) ASSERT_EQ(r.below(n), plain(engine, n)) << "n " << n << ", seed " << seed << ", draw " << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ft
