@@ -55,16 +55,32 @@ Scheduler::Item& Scheduler::insert(GameTime due, std::uint64_t request, std::uin
   return item;
 }
 
-void Scheduler::callAfter(GameTime delay, std::string name, std::function<void()> op) {
+namespace {
+
+// "<prefix>.<name>", or just "<name>" with no prefix.
+void assignName(std::string& out, std::string_view prefix, std::string_view name) {
+  out.assign(prefix);
+  if (!prefix.empty()) out += '.';
+  out += name;
+}
+
+}  // namespace
+
+void Scheduler::callAfter(GameTime delay, std::string_view name, std::function<void()> op) {
   Item& item = push(mNow + std::max(delay, GameTime{0}));
-  item.mName = std::move(name);
+  item.mName.assign(name);
   item.mOp = std::move(op);
 }
 
-void Scheduler::callAfter(GameTime delay, std::string name, std::function<void()> op,
+void Scheduler::callAfter(GameTime delay, std::string_view name, std::function<void()> op,
                           LifeGuard guard) {
+  callAfter(delay, {}, name, std::move(op), std::move(guard));
+}
+
+void Scheduler::callAfter(GameTime delay, std::string_view prefix, std::string_view name,
+                          std::function<void()> op, LifeGuard guard) {
   Item& item = push(mNow + std::max(delay, GameTime{0}));
-  item.mName = std::move(name);
+  assignName(item.mName, prefix, name);
   item.mOp = std::move(op);
   item.mGuard = std::move(guard);
   item.mGuarded = true;
@@ -82,24 +98,29 @@ void Scheduler::at(GameTime due, PlainOp op, void* target, std::uint64_t arg) {
   item.mPlainArg = arg;
 }
 
-void Scheduler::startSequence(std::string name, Sequence seq) {
-  startGuarded(std::move(name), std::move(seq), {}, false);
+void Scheduler::startSequence(std::string_view name, Sequence seq) {
+  startGuarded({}, name, std::move(seq), {}, false);
 }
 
-void Scheduler::startSequence(std::string name, Sequence seq, LifeGuard guard) {
-  startGuarded(std::move(name), std::move(seq), std::move(guard), true);
+void Scheduler::startSequence(std::string_view name, Sequence seq, LifeGuard guard) {
+  startGuarded({}, name, std::move(seq), std::move(guard), true);
 }
 
-void Scheduler::startGuarded(std::string name, Sequence seq, LifeGuard guard, bool guarded) {
+void Scheduler::startSequence(std::string_view prefix, std::string_view name, Sequence seq, LifeGuard guard) {
+  startGuarded(prefix, name, std::move(seq), std::move(guard), true);
+}
+
+void Scheduler::startGuarded(std::string_view prefix, std::string_view name, Sequence seq, LifeGuard guard,
+                             bool guarded) {
   if (!seq.isValid()) return;
-  mSeqLine.assign(name);
+  assignName(mSeqLine, prefix, name);
   mSeqLine += " start";
   mTrace->eventAt(mNow, "seq", mSeqLine);
   Sequence::Handle h = seq.release();
   std::uint64_t id = mNextSequence++;
   h.promise().mScheduler = this;
   h.promise().mId = id;
-  mSequences.emplace_back(id, Running{std::move(name), h, std::move(guard), guarded});
+  mSequences.emplace_back(id, Running{h, std::move(guard), guarded});
   resume(id);
 }
 

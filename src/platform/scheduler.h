@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -42,12 +43,18 @@ class Scheduler {
   Scheduler& operator=(const Scheduler&) = delete;
 
   // A timed call: runs at the first step at or after now()+delay. Trace "call <name>".
-  void callAfter(GameTime delay, std::string name, std::function<void()> op);
-  void callAfter(GameTime delay, std::string name, std::function<void()> op, LifeGuard guard);
+  void callAfter(GameTime delay, std::string_view name, std::function<void()> op);
+  void callAfter(GameTime delay, std::string_view name, std::function<void()> op, LifeGuard guard);
+  // Named "<prefix>.<name>" (just "<name>" with no prefix), written straight into the call's
+  // kept name: a controller's calls take no string of their own.
+  void callAfter(GameTime delay, std::string_view prefix, std::string_view name, std::function<void()> op,
+                 LifeGuard guard);
 
   // Starts a sequence: trace "seq <name> start", then its body runs at once up to its first wait.
-  void startSequence(std::string name, Sequence seq);
-  void startSequence(std::string name, Sequence seq, LifeGuard guard);
+  void startSequence(std::string_view name, Sequence seq);
+  void startSequence(std::string_view name, Sequence seq, LifeGuard guard);
+  // Named as the prefixed callAfter.
+  void startSequence(std::string_view prefix, std::string_view name, Sequence seq, LifeGuard guard);
 
   // Untraced work at an exact time, on the same queue.
   void at(GameTime due, std::function<void()> op);
@@ -103,7 +110,6 @@ class Scheduler {
     std::uint64_t mPlainArg = 0;
   };
   struct Running {
-    std::string mName;
     Sequence::Handle mHandle;
     LifeGuard mGuard;
     bool mGuarded = false;
@@ -137,7 +143,8 @@ class Scheduler {
   void resume(std::uint64_t sequenceId);
   void walkFrameCallbacks();
   void runDueItems();
-  void startGuarded(std::string name, Sequence seq, LifeGuard guard, bool guarded);
+  void startGuarded(std::string_view prefix, std::string_view name, Sequence seq, LifeGuard guard,
+                    bool guarded);
 
   Trace* mTrace;
   GameTime mNow{0};
