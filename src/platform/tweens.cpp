@@ -187,12 +187,16 @@ void Tweens::sampleAtNow() {
 void Tweens::finish(std::uint64_t id) {
   const auto it = find(id);
   if (it == mRunning.end()) return;  // replaced or stopped
-  Tween t = std::move(mSlots[it->mSlot]);
+  Tween& slot = mSlots[it->mSlot];
+  // The notifications leave with the tween: they may start tweens that take its slot.
+  std::function<void()> onStep = std::move(slot.mOnStep);
+  std::function<void()> onEnd = std::move(slot.mOnEnd);
+  const bool live = !slot.mObject->isDestroyed();
+  if (live) put(slot, slot.mTo);
   end(it);
-  if (t.mObject->isDestroyed()) return;
-  put(t, t.mTo);
-  if (t.mOnStep) t.mOnStep();
-  if (t.mOnEnd) t.mOnEnd();
+  if (!live) return;
+  if (onStep) onStep();
+  if (onEnd) onEnd();
 }
 
 void Tweens::dropDestroyed() {
