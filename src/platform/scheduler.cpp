@@ -229,8 +229,11 @@ void Scheduler::runDueItems() {
     // Only what the run needs leaves the slot: the work may queue more and move mItems. What
     // the call held goes with it, not when its slot is next used.
     Item& slot = mItems[e.mSlot];
-    const bool expired = slot.mGuarded && slot.mGuard.expired();
-    slot.mGuard.reset();
+    bool expired = false;
+    if (slot.mGuarded) {
+      expired = slot.mGuard.expired();
+      slot.mGuard.reset();
+    }
     const std::uint64_t sequence = slot.mSequence;
     const PlainOp plain = slot.mPlain;
     void* const plainTarget = slot.mPlainTarget;
