@@ -33,6 +33,7 @@ std::vector<Tweens::Ref>::iterator Tweens::find(std::uint64_t id) {
 
 void Tweens::end(std::vector<Ref>::iterator at) {
   Tween& t = mSlots[at->mSlot];
+  if (t.mNotifiesEachStep) --mNotifiedEachStep;
   // What the notifications hold goes now, as it would with the tween.
   t.mOnStep = nullptr;
   t.mOnEnd = nullptr;
@@ -54,6 +55,8 @@ void Tweens::start(Tween tween) {
   std::uint64_t id = mNextId++;
   GameTime endAt = tween.mStart + tween.mDuration;
   tween.mId = id;
+  tween.mNotifiesEachStep = static_cast<bool>(tween.mOnStep);
+  if (tween.mNotifiesEachStep) ++mNotifiedEachStep;
   std::uint32_t slot;
   if (!mFreeSlots.empty()) {
     slot = mFreeSlots.back();
@@ -149,6 +152,17 @@ void Tweens::sample(Tween& t, GameTime elapsed) {
 
 void Tweens::stepRunning() {
   GameTime now = mScheduler.now();
+  if (mNotifiedEachStep == 0) {
+    // Nothing runs between the samples, so nothing can end or start a tween: the running
+    // order itself is the list.
+    for (const Ref& r : mRunning) {
+      Tween& t = mSlots[r.mSlot];
+      if (t.mStart >= now || t.mObject->isDestroyed()) continue;
+      const GameTime elapsed = now - t.mStart;
+      if (elapsed < t.mDuration) sample(t, elapsed);  // else its end item sets the end value
+    }
+    return;
+  }
   // The kept buffer, taken for this step: a notification that steps again gets one of its own.
   std::vector<Ref> refs;
   refs.swap(mStepRefs);

@@ -61,6 +61,7 @@ class Tweens {
     mRunning.clear();
     mSlots.clear();
     mFreeSlots.clear();
+    mNotifiedEachStep = 0;
   }
 
  private:
@@ -77,6 +78,7 @@ class Tweens {
     // asks again, and the answer, a pure function of the elapsed time, is the same.
     GameTime mSampledAfter{-1};
     Vec3 mSample{};
+    bool mNotifiesEachStep = false;  // has an onStep, counted in mNotifiedEachStep
   };
   // A tween's place in the running order: by id, which only grows.
   struct Ref {
@@ -104,6 +106,7 @@ class Tweens {
   std::vector<std::uint32_t> mFreeSlots;
   std::vector<Ref> mRunning;
   std::vector<Ref> mStepRefs;  // step's list of due tweens, kept to spare an allocation
+  std::size_t mNotifiedEachStep = 0;  // running tweens with an onStep
 };
 
 }  // namespace ft

@@ -335,5 +335,55 @@ TEST(Tweens, ATweenInAnEndedOnesRoomTakesNothingOfItsValue) {
   }
 }
 
+// Steps with no onStep to run take a shorter way; a turn's onStep still comes at every step of
+// it, whatever ended, replaced or cleared other tweens, with or without notifications, before.
+TEST(Tweens, AnOnStepComesAtEveryStepWhateverEndedBefore) {
+  enum class Before { Nothing, PlainEnded, PlainReplaced, PlainStopped, NotifiedEnded, NotifiedReplaced, Cleared, Destroyed };
+  for (const Before before : {Before::Nothing, Before::PlainEnded, Before::PlainReplaced, Before::PlainStopped,
+                              Before::NotifiedEnded, Before::NotifiedReplaced, Before::Cleared, Before::Destroyed}) {
+    BlankHarness h;
+    Tweens& tw = h.tweens();
+    SceneObject& other = h.scene().create("other", h.scene().root());
+    SceneObject& card = h.scene().create("card", h.scene().root());
+    int otherSteps = 0;
+    switch (before) {
+      case Before::Nothing: break;
+      case Before::PlainEnded: tw.moveTo(other, {10, 0, 0}, FRAME_PERIOD * 2, Ease::Linear); break;
+      case Before::PlainReplaced:
+        tw.moveTo(other, {10, 0, 0}, FRAME_PERIOD * 20, Ease::Linear);
+        tw.moveTo(other, {20, 0, 0}, FRAME_PERIOD * 2, Ease::Linear);
+        break;
+      case Before::PlainStopped:
+        tw.moveTo(other, {10, 0, 0}, FRAME_PERIOD * 20, Ease::Linear);
+        tw.stopMove(other);
+        break;
+      case Before::NotifiedEnded:
+        tw.turnTo(other, {0, 0, 10}, FRAME_PERIOD * 2, Ease::Linear, [&] { ++otherSteps; });
+        break;
+      case Before::NotifiedReplaced:
+        tw.turnTo(other, {0, 0, 10}, FRAME_PERIOD * 20, Ease::Linear, [&] { ++otherSteps; });
+        tw.turnTo(other, {0, 0, 20}, FRAME_PERIOD * 2, Ease::Linear);
+        break;
+      case Before::Cleared:
+        tw.turnTo(other, {0, 0, 10}, FRAME_PERIOD * 20, Ease::Linear, [&] { ++otherSteps; });
+        tw.moveTo(other, {10, 0, 0}, FRAME_PERIOD * 20, Ease::Linear);
+        tw.clear();
+        break;
+      case Before::Destroyed:
+        tw.turnTo(other, {0, 0, 10}, FRAME_PERIOD * 20, Ease::Linear, [&] { ++otherSteps; });
+        h.scene().destroy(other);
+        break;
+    }
+    h.advanceFrames(4);
+    EXPECT_FALSE(tw.isAnimating()) << static_cast<int>(before);
+    std::vector<float> seen;
+    tw.turnTo(card, {0, 0, 60}, FRAME_PERIOD * 6, Ease::Linear, [&] { seen.push_back(card.eulerAngles().z); });
+    h.advanceFrames(8);
+    EXPECT_EQ(seen.size(), 6u) << static_cast<int>(before);  // five steps on the way and the end
+    for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_NEAR(seen[i], 10.0f * (i + 1), 0.001) << i;
+    EXPECT_LE(otherSteps, 4) << static_cast<int>(before);
+  }
+}
+
 }  // namespace
 }  // namespace ft
