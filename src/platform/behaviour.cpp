@@ -16,23 +16,12 @@ Screen& Behaviour::screen() const {
 
 Scene& Behaviour::scene() const { return owner().scene(); }
 
-std::string Behaviour::traceName(std::string_view name) const {
-  std::string_view prefix = tracePrefix();
-  std::string out;
-  if (!prefix.empty()) {
-    out = prefix;
-    out += '.';
-  }
-  out += name;
-  return out;
-}
-
 void Behaviour::invokeLater(std::string_view name, std::function<void()> op, GameTime delay) {
-  screen().scheduler().callAfter(delay, traceName(name), std::move(op), lifeGuard());
+  screen().scheduler().callAfter(delay, tracePrefix(), name, std::move(op), lifeGuard());
 }
 
 void Behaviour::startSequenceNamed(std::string_view name, Sequence seq) {
-  screen().scheduler().startSequence(traceName(name), std::move(seq), lifeGuard());
+  screen().scheduler().startSequence(tracePrefix(), name, std::move(seq), lifeGuard());
 }
 
 }  // namespace ft

@@ -32,9 +32,6 @@ class Behaviour : public Component {
  protected:
   // The trace prefix of this controller's timed calls: dialogs return "CribDialog" and the like.
   virtual std::string_view tracePrefix() const { return {}; }
-
- private:
-  std::string traceName(std::string_view name) const;
 };
 
 }  // namespace ft

@@ -55,16 +55,32 @@ Scheduler::Item& Scheduler::insert(GameTime due, std::uint64_t request, std::uin
   return item;
 }
 
-void Scheduler::callAfter(GameTime delay, std::string name, std::function<void()> op) {
+namespace {
+
+// "<prefix>.<name>", or just "<name>" with no prefix.
+void assignName(std::string& out, std::string_view prefix, std::string_view name) {
+  out.assign(prefix);
+  if (!prefix.empty()) out += '.';
+  out += name;
+}
+
+}  // namespace
+
+void Scheduler::callAfter(GameTime delay, std::string_view name, std::function<void()> op) {
   Item& item = push(mNow + std::max(delay, GameTime{0}));
-  item.mName = std::move(name);
+  item.mName.assign(name);
   item.mOp = std::move(op);
 }
 
-void Scheduler::callAfter(GameTime delay, std::string name, std::function<void()> op,
+void Scheduler::callAfter(GameTime delay, std::string_view name, std::function<void()> op,
                           LifeGuard guard) {
+  callAfter(delay, {}, name, std::move(op), std::move(guard));
+}
+
+void Scheduler::callAfter(GameTime delay, std::string_view prefix, std::string_view name,
+                          std::function<void()> op, LifeGuard guard) {
   Item& item = push(mNow + std::max(delay, GameTime{0}));
-  item.mName = std::move(name);
+  assignName(item.mName, prefix, name);
   item.mOp = std::move(op);
   item.mGuard = std::move(guard);
   item.mGuarded = true;
@@ -82,24 +98,29 @@ void Scheduler::at(GameTime due, PlainOp op, void* target, std::uint64_t arg) {
   item.mPlainArg = arg;
 }
 
-void Scheduler::startSequence(std::string name, Sequence seq) {
-  startGuarded(std::move(name), std::move(seq), {}, false);
+void Scheduler::startSequence(std::string_view name, Sequence seq) {
+  startGuarded({}, name, std::move(seq), {}, false);
 }
 
-void Scheduler::startSequence(std::string name, Sequence seq, LifeGuard guard) {
-  startGuarded(std::move(name), std::move(seq), std::move(guard), true);
+void Scheduler::startSequence(std::string_view name, Sequence seq, LifeGuard guard) {
+  startGuarded({}, name, std::move(seq), std::move(guard), true);
 }
 
-void Scheduler::startGuarded(std::string name, Sequence seq, LifeGuard guard, bool guarded) {
+void Scheduler::startSequence(std::string_view prefix, std::string_view name, Sequence seq, LifeGuard guard) {
+  startGuarded(prefix, name, std::move(seq), std::move(guard), true);
+}
+
+void Scheduler::startGuarded(std::string_view prefix, std::string_view name, Sequence seq, LifeGuard guard,
+                             bool guarded) {
   if (!seq.isValid()) return;
-  mSeqLine.assign(name);
+  assignName(mSeqLine, prefix, name);
   mSeqLine += " start";
   mTrace->eventAt(mNow, "seq", mSeqLine);
   Sequence::Handle h = seq.release();
   std::uint64_t id = mNextSequence++;
   h.promise().mScheduler = this;
   h.promise().mId = id;
-  mSequences.emplace_back(id, Running{std::move(name), h, std::move(guard), guarded});
+  mSequences.emplace_back(id, Running{h, std::move(guard), guarded});
   resume(id);
 }
 
@@ -161,22 +182,11 @@ void Scheduler::removeFrameCallback(FrameCallbackId id) {
   }
 }
 
-std::optional<GameTime> Scheduler::nextDue() const {
-  if (mHead == mQueue.size()) return std::nullopt;
-  return mQueue[mHead].mDue;
-}
-
 bool Scheduler::hasPending() const {
   return mHead != mQueue.size() || !mFrameWaiters.empty() || !mSequences.empty();
 }
 
-void Scheduler::beginStep(GameTime t) {
-  ++mStep;
-  mNow = std::max(t, mNow);
-}
-
-void Scheduler::runFrameCallbacks() {
-  if (mFrameCallbacks.empty()) return;
+void Scheduler::walkFrameCallbacks() {
   // Callbacks added during the walk wait for the next step.
   mWalkingFrames = true;
   for (std::size_t i = 0; i < mFrameCallbacks.size(); ++i) {
@@ -194,11 +204,9 @@ void Scheduler::runFrameCallbacks() {
   }
 }
 
-void Scheduler::runDue() {
+void Scheduler::runDueItems() {
   const GameTime stepTime = mNow;
   const std::uint64_t step = mStep;
-  // Most steps of most screens have nothing due.
-  if (mFrameWaiters.empty() && (mHead == mQueue.size() || mQueue[mHead].mDue > stepTime)) return;
   // Frame waits from earlier steps fall due now, keeping their request order.
   mWaiting.clear();
   mWaiting.swap(mFrameWaiters);
@@ -221,8 +229,11 @@ void Scheduler::runDue() {
     // Only what the run needs leaves the slot: the work may queue more and move mItems. What
     // the call held goes with it, not when its slot is next used.
     Item& slot = mItems[e.mSlot];
-    const bool expired = slot.mGuarded && slot.mGuard.expired();
-    slot.mGuard.reset();
+    bool expired = false;
+    if (slot.mGuarded) {
+      expired = slot.mGuard.expired();
+      slot.mGuard.reset();
+    }
     const std::uint64_t sequence = slot.mSequence;
     const PlainOp plain = slot.mPlain;
     void* const plainTarget = slot.mPlainTarget;

@@ -13,11 +13,13 @@
 // ends everything with the screen.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -41,12 +43,18 @@ class Scheduler {
   Scheduler& operator=(const Scheduler&) = delete;
 
   // A timed call: runs at the first step at or after now()+delay. Trace "call <name>".
-  void callAfter(GameTime delay, std::string name, std::function<void()> op);
-  void callAfter(GameTime delay, std::string name, std::function<void()> op, LifeGuard guard);
+  void callAfter(GameTime delay, std::string_view name, std::function<void()> op);
+  void callAfter(GameTime delay, std::string_view name, std::function<void()> op, LifeGuard guard);
+  // Named "<prefix>.<name>" (just "<name>" with no prefix), written straight into the call's
+  // kept name: a controller's calls take no string of their own.
+  void callAfter(GameTime delay, std::string_view prefix, std::string_view name, std::function<void()> op,
+                 LifeGuard guard);
 
   // Starts a sequence: trace "seq <name> start", then its body runs at once up to its first wait.
-  void startSequence(std::string name, Sequence seq);
-  void startSequence(std::string name, Sequence seq, LifeGuard guard);
+  void startSequence(std::string_view name, Sequence seq);
+  void startSequence(std::string_view name, Sequence seq, LifeGuard guard);
+  // Named as the prefixed callAfter.
+  void startSequence(std::string_view prefix, std::string_view name, Sequence seq, LifeGuard guard);
 
   // Untraced work at an exact time, on the same queue.
   void at(GameTime due, std::function<void()> op);
@@ -61,16 +69,27 @@ class Scheduler {
 
   GameTime now() const { return mNow; }
   // When the loop must step next for a due item; frame waits and tweens need frames instead.
-  std::optional<GameTime> nextDue() const;
+  std::optional<GameTime> nextDue() const {
+    if (mHead == mQueue.size()) return std::nullopt;
+    return mQueue[mHead].mDue;
+  }
   bool hasPending() const;
   // True while something needs frames to look right: sequences waiting for a frame.
   bool wantsFrames() const { return !mFrameWaiters.empty(); }
   std::size_t runningSequences() const { return mSequences.size(); }
 
   // Loop phases; App::step calls them in the order documented above.
-  void beginStep(GameTime t);
-  void runFrameCallbacks();
-  void runDue();
+  // Inline up to the common case of nothing to do: every screen runs them at every step.
+  void beginStep(GameTime t) {
+    ++mStep;
+    mNow = std::max(t, mNow);
+  }
+  void runFrameCallbacks() {
+    if (!mFrameCallbacks.empty()) walkFrameCallbacks();
+  }
+  void runDue() {
+    if (!mFrameWaiters.empty() || (mHead != mQueue.size() && mQueue[mHead].mDue <= mNow)) runDueItems();
+  }
 
   // Ends every pending call, sequence and frame callback.
   void clear();
@@ -91,7 +110,6 @@ class Scheduler {
     std::uint64_t mPlainArg = 0;
   };
   struct Running {
-    std::string mName;
     Sequence::Handle mHandle;
     LifeGuard mGuard;
     bool mGuarded = false;
@@ -123,7 +141,10 @@ class Scheduler {
   Running* findSequence(std::uint64_t id);
   void eraseSequence(std::uint64_t id);
   void resume(std::uint64_t sequenceId);
-  void startGuarded(std::string name, Sequence seq, LifeGuard guard, bool guarded);
+  void walkFrameCallbacks();
+  void runDueItems();
+  void startGuarded(std::string_view prefix, std::string_view name, Sequence seq, LifeGuard guard,
+                    bool guarded);
 
   Trace* mTrace;
   GameTime mNow{0};

@@ -43,34 +43,7 @@ void Screen::resume() {
   mPausedFor += appNow() - mPausedAt;
 }
 
-void Screen::beginStep(GameTime t) {
-  mAppNow = t;
-  if (!mPaused) mScheduler.beginStep(t - mPausedFor);
-}
-
-void Screen::runFrames() {
-  if (mPaused) return;
-  mScene.runFrames();
-  mScheduler.runFrameCallbacks();
-}
-
-void Screen::runDue() {
-  if (!mPaused) mScheduler.runDue();
-}
-
-void Screen::stepTweens() {
-  if (!mPaused) mTweens.step();
-}
-
-std::optional<GameTime> Screen::nextDue() const {
-  if (mPaused) return std::nullopt;
-  std::optional<GameTime> due = mScheduler.nextDue();
-  if (due) *due += mPausedFor;
-  return due;
-}
-
-void Screen::safePoint() {
-  if (!mScene.hasPendingDestroys()) return;
+void Screen::collectDestroyed() {
   mTweens.dropDestroyed();
   mScene.collectDestroyed();
 }

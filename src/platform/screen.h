@@ -43,22 +43,42 @@ class Screen {
   bool isPaused() const { return mPaused; }
 
   // Loop phases, in the order scheduler.h documents; App::step calls them with the app's time.
-  void beginStep(GameTime t);
-  void runFrames();
-  void runDue();
-  void stepTweens();
-  void safePoint();
+  // Inline: the app runs them for each screen at every step, most of them with nothing to do.
+  void beginStep(GameTime t) {
+    mAppNow = t;
+    if (!mPaused) mScheduler.beginStep(t - mPausedFor);
+  }
+  void runFrames() {
+    if (mPaused) return;
+    mScene.runFrames();
+    mScheduler.runFrameCallbacks();
+  }
+  void runDue() {
+    if (!mPaused) mScheduler.runDue();
+  }
+  void stepTweens() {
+    if (!mPaused) mTweens.step();
+  }
+  void safePoint() {
+    if (mScene.hasPendingDestroys()) collectDestroyed();
+  }
   // Starts every component now (a freshly built screen, so that its start-up is timed from its load).
   void startAll() { mScene.startAll(); }
   // Ends every call, sequence, tween and callback; the scene goes with the screen.
   void end();
 
   // In the app's time.
-  std::optional<GameTime> nextDue() const;
+  std::optional<GameTime> nextDue() const {
+    if (mPaused) return std::nullopt;
+    std::optional<GameTime> due = mScheduler.nextDue();
+    if (due) *due += mPausedFor;
+    return due;
+  }
   bool isAnimating() const { return !mPaused && (mTweens.isAnimating() || mScheduler.wantsFrames()); }
 
  private:
   GameTime appNow() const;
+  void collectDestroyed();
 
   App* mApp;
   std::string mName;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cinttypes>
+#include <cstring>
 
 namespace ft {
 
@@ -15,14 +16,13 @@ constexpr char PAIRS[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Appends "12.35": rounded half up in integers, so the text never depends on float printing.
-void appendTime(std::string& out, GameTime t) {
+// Writes "12.35" just before `end` and returns where it starts: rounded half up in
+// integers, so the text never depends on float printing.
+char* writeTime(char* end, GameTime t) {
   std::int64_t us = t.count();
   const bool negative = us < 0;
   if (negative) us = -us;
   const std::int64_t centis = (us + 5000) / 10000;
-  char buf[32];
-  char* end = buf + sizeof buf;
   char* p = end;
   std::int64_t whole = centis / 100;
   const auto pair = [&p](std::int64_t twoDigits) {
@@ -39,15 +39,21 @@ void appendTime(std::string& out, GameTime t) {
   if (whole >= 10) pair(whole);
   else *--p = static_cast<char>('0' + whole);
   if (negative) *--p = '-';
-  out.append(p, end);
+  return p;
+}
+
+void copyOut(char*& to, std::string_view text) {
+  if (text.empty()) return;
+  std::memcpy(to, text.data(), text.size());
+  to += text.size();
 }
 
 }  // namespace
 
 std::string Trace::formatTime(GameTime t) {
-  std::string text;
-  appendTime(text, t);
-  return text;
+  char buf[TIME_CHARS];
+  char* start = writeTime(buf + sizeof buf, t);
+  return std::string(start, buf + sizeof buf);
 }
 
 void Trace::setKeepingLast(std::size_t count) {
@@ -75,19 +81,22 @@ void Trace::eventAt(GameTime t, std::string_view kind, std::string_view details)
   std::string& line = mWriting ? own : mLine;
   const bool outer = !mWriting;
   mWriting = true;
-  line.clear();
   if (!mHasTimeText || mTimeOf != t) {
-    mTimeText.clear();
-    appendTime(mTimeText, t);
+    mTimeStart = static_cast<std::size_t>(writeTime(mTimeText + TIME_CHARS, t) - mTimeText);
     mTimeOf = t;
     mHasTimeText = true;
   }
-  line += mTimeText;
-  line += ' ';
-  line += kind;
+  const std::string_view time(mTimeText + mTimeStart, TIME_CHARS - mTimeStart);
+  // One resize and a copy of each part: the line's old text (a ring line's memory) needs no clear.
+  const std::size_t size = time.size() + 1 + kind.size() + (details.empty() ? 0 : 1 + details.size());
+  line.resize(size);
+  char* p = line.data();
+  copyOut(p, time);
+  *p++ = ' ';
+  copyOut(p, kind);
   if (!details.empty()) {
-    line += ' ';
-    line += details;
+    *p++ = ' ';
+    copyOut(p, details);
   }
   if (mEcho) {
     errno = 0;
@@ -104,7 +113,7 @@ void Trace::eventAt(GameTime t, std::string_view kind, std::string_view details)
   }
   // The oldest line's memory takes the next one: what is kept is this line, without a copy.
   mLines[mNextInRing].swap(line);
-  mNextInRing = (mNextInRing + 1) % mKeepLast;
+  if (++mNextInRing == mKeepLast) mNextInRing = 0;
 }
 
 Trace& trace() {

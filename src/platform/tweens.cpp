@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/components.h"
@@ -32,6 +33,7 @@ std::vector<Tweens::Ref>::iterator Tweens::find(std::uint64_t id) {
 
 void Tweens::end(std::vector<Ref>::iterator at) {
   Tween& t = mSlots[at->mSlot];
+  if (t.mNotifiesEachStep) --mNotifiedEachStep;
   // What the notifications hold goes now, as it would with the tween.
   t.mOnStep = nullptr;
   t.mOnEnd = nullptr;
@@ -53,6 +55,8 @@ void Tweens::start(Tween tween) {
   std::uint64_t id = mNextId++;
   GameTime endAt = tween.mStart + tween.mDuration;
   tween.mId = id;
+  tween.mNotifiesEachStep = static_cast<bool>(tween.mOnStep);
+  if (tween.mNotifiesEachStep) ++mNotifiedEachStep;
   std::uint32_t slot;
   if (!mFreeSlots.empty()) {
     slot = mFreeSlots.back();
@@ -110,25 +114,55 @@ bool Tweens::isMoving(const SceneObject& obj) const {
   return false;
 }
 
-void Tweens::apply(Tween& t, float progress) {
-  float e = applyEase(t.mEase, progress);
-  Vec3 v = progress >= 1.0f ? t.mTo : lerp(t.mFrom, t.mTo, e);
+namespace {
+
+bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool sameBits(Vec3 a, Vec3 b) { return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z); }
+
+// Out of line: the component lookup's registers would otherwise be saved on every move's set.
+[[gnu::noinline]] void putAlpha(SceneObject& obj, float alpha) {
+  if (Opacity* op = obj.get<Opacity>()) op->alpha = alpha;
+}
+
+}  // namespace
+
+void Tweens::put(Tween& t, Vec3 v) {
   switch (t.mKind) {
     case Kind::Move:
-      t.mObject->setLocalPosition(v);
+      if (!sameBits(t.mObject->localPosition(), v)) t.mObject->setLocalPosition(v);
       break;
     case Kind::Turn:
-      t.mObject->setEulerAngles(v);
+      if (!sameBits(t.mObject->eulerAngles(), v)) t.mObject->setEulerAngles(v);
       break;
     case Kind::Fade:
-      if (Opacity* op = t.mObject->get<Opacity>()) op->alpha = v.x;
+      putAlpha(*t.mObject, v.x);
       break;
   }
 }
 
-void Tweens::step() {
-  if (mRunning.empty()) return;
+void Tweens::sample(Tween& t, GameTime elapsed) {
+  if (t.mSampledAfter != elapsed) {
+    const float progress = static_cast<float>(toSeconds(elapsed) / toSeconds(t.mDuration));
+    const float e = applyEase(t.mEase, progress);
+    t.mSample = progress >= 1.0f ? t.mTo : lerp(t.mFrom, t.mTo, e);
+    t.mSampledAfter = elapsed;
+  }
+  put(t, t.mSample);
+}
+
+void Tweens::stepRunning() {
   GameTime now = mScheduler.now();
+  if (mNotifiedEachStep == 0) {
+    // Nothing runs between the samples, so nothing can end or start a tween: the running
+    // order itself is the list.
+    for (const Ref& r : mRunning) {
+      Tween& t = mSlots[r.mSlot];
+      if (t.mStart >= now || t.mObject->isDestroyed()) continue;
+      const GameTime elapsed = now - t.mStart;
+      if (elapsed < t.mDuration) sample(t, elapsed);  // else its end item sets the end value
+    }
+    return;
+  }
   // The kept buffer, taken for this step: a notification that steps again gets one of its own.
   std::vector<Ref> refs;
   refs.swap(mStepRefs);
@@ -144,7 +178,7 @@ void Tweens::step() {
     Tween& t = mSlots[r.mSlot];
     GameTime elapsed = now - t.mStart;
     if (elapsed >= t.mDuration) continue;  // its end item sets the end value
-    apply(t, static_cast<float>(toSeconds(elapsed) / toSeconds(t.mDuration)));
+    sample(t, elapsed);
     if (t.mOnStep) {
       std::function<void()> f = t.mOnStep;
       f();
@@ -160,19 +194,23 @@ void Tweens::sampleAtNow() {
     if (t.mKind == Kind::Turn || t.mStart >= now || t.mObject->isDestroyed()) continue;
     const GameTime elapsed = now - t.mStart;
     if (elapsed >= t.mDuration) continue;  // its end item sets the end value
-    apply(t, static_cast<float>(toSeconds(elapsed) / toSeconds(t.mDuration)));
+    sample(t, elapsed);
   }
 }
 
 void Tweens::finish(std::uint64_t id) {
   const auto it = find(id);
   if (it == mRunning.end()) return;  // replaced or stopped
-  Tween t = std::move(mSlots[it->mSlot]);
+  Tween& slot = mSlots[it->mSlot];
+  // The notifications leave with the tween: they may start tweens that take its slot.
+  std::function<void()> onStep = std::move(slot.mOnStep);
+  std::function<void()> onEnd = std::move(slot.mOnEnd);
+  const bool live = !slot.mObject->isDestroyed();
+  if (live) put(slot, slot.mTo);
   end(it);
-  if (t.mObject->isDestroyed()) return;
-  apply(t, 1.0f);
-  if (t.mOnStep) t.mOnStep();
-  if (t.mOnEnd) t.mOnEnd();
+  if (!live) return;
+  if (onStep) onStep();
+  if (onEnd) onEnd();
 }
 
 void Tweens::dropDestroyed() {

@@ -49,7 +49,9 @@ class Tweens {
   std::size_t count() const { return mRunning.size(); }
 
   // Loop phase: every tween started before this step takes its value at now.
-  void step();
+  void step() {
+    if (!mRunning.empty()) stepRunning();
+  }
   // Brings moves and fades up to now() without their notifications, so work that runs between
   // frames reads where a moving object is at that exact moment, whatever the frame rate.
   void sampleAtNow();
@@ -59,6 +61,7 @@ class Tweens {
     mRunning.clear();
     mSlots.clear();
     mFreeSlots.clear();
+    mNotifiedEachStep = 0;
   }
 
  private:
@@ -71,14 +74,24 @@ class Tweens {
     Ease mEase;
     std::function<void()> mOnStep, mOnEnd;
     std::uint64_t mId = 0;  // while running; 0 once its slot is free
+    // The value at the last sampled elapsed time: a frame after a due item at the same moment
+    // asks again, and the answer, a pure function of the elapsed time, is the same.
+    GameTime mSampledAfter{-1};
+    Vec3 mSample{};
+    bool mNotifiesEachStep = false;  // has an onStep, counted in mNotifiedEachStep
   };
   // A tween's place in the running order: by id, which only grows.
   struct Ref {
     std::uint64_t mId;
     std::uint32_t mSlot;
   };
+  void stepRunning();
   void start(Tween tween);
-  void apply(Tween& t, float progress);
+  // Sets the value at elapsed (0 <= elapsed < duration) on the object.
+  void sample(Tween& t, GameTime elapsed);
+  // Sets v unless the object already holds exactly v: an equal set would only mark the
+  // object's transform changed, and everything worked out from it must be worked out again.
+  static void put(Tween& t, Vec3 v);
   void finish(std::uint64_t id);
   static void finishOf(void* tweens, std::uint64_t id) { static_cast<Tweens*>(tweens)->finish(id); }
   // The running order's entry of id, or its end.
@@ -93,6 +106,7 @@ class Tweens {
   std::vector<std::uint32_t> mFreeSlots;
   std::vector<Ref> mRunning;
   std::vector<Ref> mStepRefs;  // step's list of due tweens, kept to spare an allocation
+  std::size_t mNotifiedEachStep = 0;  // running tweens with an onStep
 };
 
 }  // namespace ft

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/blank_screen.h"
@@ -141,6 +142,35 @@ TEST(App, QuitIsRecordedForTheLoop) {
   EXPECT_FALSE(h.app().isQuitRequested());
   h.app().quit();
   EXPECT_TRUE(h.app().isQuitRequested());
+}
+
+// Names are written into the kept memory of calls run before: each line carries its own name
+// whole, prefixed or not, longer or shorter than the one before, and so do sequences.
+TEST(Behaviour, CallsAndSequencesInUsedRoomKeepTheirOwnNames) {
+  struct Named : Behaviour {
+    std::string mPrefix;
+    Sequence pause() { co_await waitSeconds(0.01); }
+
+   protected:
+    std::string_view tracePrefix() const override { return mPrefix; }
+  };
+  test::BlankHarness h;
+  auto& named = h.scene().create("named", h.scene().root()).addComponent<Named>();
+  const std::pair<const char*, const char*> names[] = {
+      {"", "aNameLongEnoughToLiveOutsideTheString"}, {"", "b"}, {"HandScoreDialog", "c"},
+      {"", "startCountingOtherHand"}, {"D", ""}, {"", "e"}, {"CribDialog", "startGameWithAVeryLongName"}};
+  std::vector<std::string> calls, seqs;
+  for (const auto& [prefix, name] : names) {
+    named.mPrefix = prefix;
+    const std::string full = *prefix ? std::string(prefix) + "." + name : std::string(name);
+    named.invokeLater(name, [] {}, seconds(0.1));
+    named.startSequenceNamed(name, named.pause());
+    seqs.push_back(Trace::formatTime(h.screen().now()) + " seq " + full + " start");
+    h.advance(seconds(0.1));
+    calls.push_back(Trace::formatTime(h.screen().now()) + " call " + full);
+  }
+  EXPECT_EQ(test::linesOf(h.trace(), "call"), calls);
+  EXPECT_EQ(test::linesOf(h.trace(), "seq"), seqs);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -172,6 +173,29 @@ TEST(Trace, KeepingTheLastLinesKeepsThemInOrder) {
     nested.eventAt(GameTime{10000}, "outer", "");
     nested.eventAt(GameTime{30000}, "plain", "");
     EXPECT_EQ(nested.lines(), expected) << "keeping the last " << keep;
+  }
+}
+
+// A line written into a ring line's old memory is that line alone, whether the old one was
+// longer, shorter or had no details.
+TEST(Trace, ALineInARingLinesMemoryKeepsNothingOfTheOldText) {
+  const std::vector<std::pair<std::string, std::string>> events = {
+      {"call", "GamePlayScript.aVeryLongOperationNameIndeed"}, {"tap", "x"}, {"screen", ""},
+      {"seq", "deal start"}, {"n", ""}, {"call", "a"}, {"sound", "clip-with-a-long-name cut"}, {"n", "1"},
+  };
+  for (const std::size_t keep : {std::size_t{1}, std::size_t{2}, std::size_t{3}}) {
+    Trace t;
+    t.setKeepingLast(keep);
+    std::vector<std::string> written;
+    GameTime at{0};
+    for (const auto& [kind, details] : events) {
+      at += GameTime{123456789};
+      t.eventAt(at, kind, details);
+      written.push_back(Trace::formatTime(at) + " " + kind + (details.empty() ? "" : " " + details));
+      const std::vector<std::string> want(written.end() - static_cast<std::ptrdiff_t>(std::min(keep, written.size())),
+                                          written.end());
+      ASSERT_EQ(t.lines(), want) << "keeping " << keep << ", after " << written.back();
+    }
   }
 }
 

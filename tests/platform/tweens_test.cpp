@@ -258,5 +258,132 @@ TEST(Tweens, TweensEndedByAnEarlierNotificationDoNotStep) {
   }
 }
 
+// Several samples of one moment reuse the first one's value. What was set on the object in
+// between (by a timed call at that moment, or by work between two steps of it) still gives
+// way to the tween, of every kind.
+TEST(Tweens, AValueSetBetweenSamplesOfOneMomentGivesWayToTheTween) {
+  enum class Kind { Move, Turn, Fade };
+  struct Case {
+    const char* mWhat;
+    Kind mKind;
+    bool mInTimedCall;  // else between two steps at the same time
+  };
+  const Case cases[] = {
+      {"move, timed call", Kind::Move, true},
+      {"fade, timed call", Kind::Fade, true},
+      {"move, between steps", Kind::Move, false},
+      {"turn, between steps", Kind::Turn, false},
+      {"fade, between steps", Kind::Fade, false},
+  };
+  for (const Case& c : cases) {
+    BlankHarness h;
+    SceneObject& card = h.scene().create("card", h.scene().root());
+    card.addComponent<Opacity>(1.0f);
+    const auto spoil = [&] {
+      card.setLocalPosition({-7, -7, -7});
+      card.setEulerAngles({-7, -7, -7});
+      card.get<Opacity>()->alpha = -7;
+    };
+    const auto value = [&] {
+      switch (c.mKind) {
+        case Kind::Move: return card.localPosition().x;
+        case Kind::Turn: return card.eulerAngles().z;
+        case Kind::Fade: return card.get<Opacity>()->alpha;
+      }
+      return 0.0f;
+    };
+    const GameTime whole = FRAME_PERIOD * 60;
+    switch (c.mKind) {
+      case Kind::Move: h.tweens().moveTo(card, {200, 0, 0}, whole, Ease::Linear); break;
+      case Kind::Turn: h.tweens().turnTo(card, {0, 0, 200}, whole, Ease::Linear); break;
+      case Kind::Fade: h.tweens().fadeTo(card, 0.0f, whole); break;
+    }
+    const float half = c.mKind == Kind::Fade ? 0.5f : 100.0f;
+    if (c.mInTimedCall) {
+      float seen = -1;
+      h.scheduler().callAfter(whole / 2, "look", [&] {
+        seen = value();
+        spoil();
+      });
+      h.advanceFrames(30);
+      EXPECT_FLOAT_EQ(seen, half) << c.mWhat;
+    } else {
+      h.advanceFrames(30);
+      EXPECT_FLOAT_EQ(value(), half) << c.mWhat;
+      spoil();
+      h.step();
+    }
+    EXPECT_FLOAT_EQ(value(), half) << c.mWhat;
+  }
+}
+
+// A tween that takes the room of one replaced or stopped works from its own start and values,
+// though it is sampled at the same time since its start as its forerunner was.
+TEST(Tweens, ATweenInAnEndedOnesRoomTakesNothingOfItsValue) {
+  for (const bool replace : {true, false}) {
+    BlankHarness h;
+    SceneObject& card = h.scene().create("card", h.scene().root());
+    h.tweens().moveTo(card, {300, 0, 0}, FRAME_PERIOD * 30, Ease::Linear);
+    h.advanceFrames(1);
+    ASSERT_NEAR(card.localPosition().x, 10, 0.001) << replace;
+    if (!replace) h.tweens().stopMove(card);
+    const Vec3 from = card.localPosition();
+    h.tweens().moveTo(card, {from.x, 600, 0}, FRAME_PERIOD * 30, Ease::Linear);
+    h.advanceFrames(1);
+    EXPECT_FLOAT_EQ(card.localPosition().x, from.x) << replace;
+    EXPECT_NEAR(card.localPosition().y, 20, 0.001) << replace;
+  }
+}
+
+// Steps with no onStep to run take a shorter way; a turn's onStep still comes at every step of
+// it, whatever ended, replaced or cleared other tweens, with or without notifications, before.
+TEST(Tweens, AnOnStepComesAtEveryStepWhateverEndedBefore) {
+  enum class Before { Nothing, PlainEnded, PlainReplaced, PlainStopped, NotifiedEnded, NotifiedReplaced, Cleared, Destroyed };
+  for (const Before before : {Before::Nothing, Before::PlainEnded, Before::PlainReplaced, Before::PlainStopped,
+                              Before::NotifiedEnded, Before::NotifiedReplaced, Before::Cleared, Before::Destroyed}) {
+    BlankHarness h;
+    Tweens& tw = h.tweens();
+    SceneObject& other = h.scene().create("other", h.scene().root());
+    SceneObject& card = h.scene().create("card", h.scene().root());
+    int otherSteps = 0;
+    switch (before) {
+      case Before::Nothing: break;
+      case Before::PlainEnded: tw.moveTo(other, {10, 0, 0}, FRAME_PERIOD * 2, Ease::Linear); break;
+      case Before::PlainReplaced:
+        tw.moveTo(other, {10, 0, 0}, FRAME_PERIOD * 20, Ease::Linear);
+        tw.moveTo(other, {20, 0, 0}, FRAME_PERIOD * 2, Ease::Linear);
+        break;
+      case Before::PlainStopped:
+        tw.moveTo(other, {10, 0, 0}, FRAME_PERIOD * 20, Ease::Linear);
+        tw.stopMove(other);
+        break;
+      case Before::NotifiedEnded:
+        tw.turnTo(other, {0, 0, 10}, FRAME_PERIOD * 2, Ease::Linear, [&] { ++otherSteps; });
+        break;
+      case Before::NotifiedReplaced:
+        tw.turnTo(other, {0, 0, 10}, FRAME_PERIOD * 20, Ease::Linear, [&] { ++otherSteps; });
+        tw.turnTo(other, {0, 0, 20}, FRAME_PERIOD * 2, Ease::Linear);
+        break;
+      case Before::Cleared:
+        tw.turnTo(other, {0, 0, 10}, FRAME_PERIOD * 20, Ease::Linear, [&] { ++otherSteps; });
+        tw.moveTo(other, {10, 0, 0}, FRAME_PERIOD * 20, Ease::Linear);
+        tw.clear();
+        break;
+      case Before::Destroyed:
+        tw.turnTo(other, {0, 0, 10}, FRAME_PERIOD * 20, Ease::Linear, [&] { ++otherSteps; });
+        h.scene().destroy(other);
+        break;
+    }
+    h.advanceFrames(4);
+    EXPECT_FALSE(tw.isAnimating()) << static_cast<int>(before);
+    std::vector<float> seen;
+    tw.turnTo(card, {0, 0, 60}, FRAME_PERIOD * 6, Ease::Linear, [&] { seen.push_back(card.eulerAngles().z); });
+    h.advanceFrames(8);
+    EXPECT_EQ(seen.size(), 6u) << static_cast<int>(before);  // five steps on the way and the end
+    for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_NEAR(seen[i], 10.0f * (i + 1), 0.001) << i;
+    EXPECT_LE(otherSteps, 4) << static_cast<int>(before);
+  }
+}
+
 }  // namespace
 }  // namespace ft
