@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 
 namespace ft {
 namespace {
@@ -20,14 +19,6 @@ std::array<Card, CARDS_IN_PACK> makeEveryCard() {
   return cards;
 }
 
-// The card's bit when it is one of the pack's 52 as the deck makes them, else none.
-std::optional<unsigned> bitOf(const Card& card) {
-  const auto suit = static_cast<std::int32_t>(card.mSymbol);
-  if (suit < 0 || suit > static_cast<std::int32_t>(CardSymbols::Spade)) return std::nullopt;
-  if (card.mFaceValue < 1 || card.mFaceValue > 13 || card.mValue != std::min(card.mFaceValue, 10)) return std::nullopt;
-  return static_cast<unsigned>(suit * 13 + card.mFaceValue - 1);
-}
-
 }  // namespace
 
 void PackSet::add(std::span<const Card> cards) {
@@ -35,15 +26,15 @@ void PackSet::add(std::span<const Card> cards) {
 }
 
 void PackSet::add(const Card& card) {
-  if (const std::optional<unsigned> bit = bitOf(card)) {
-    mBits |= std::uint64_t{1} << *bit;
+  if (const std::int32_t place = packPlace(card); place >= 0) {
+    mBits |= std::uint64_t{1} << place;
   } else {
     mOthers.push_back(card);
   }
 }
 
 bool PackSet::has(const Card& card) const {
-  if (const std::optional<unsigned> bit = bitOf(card)) return (mBits >> *bit) & 1U;
+  if (const std::int32_t place = packPlace(card); place >= 0) return (mBits >> place) & 1U;
   return isAmong(card, mOthers);
 }
 

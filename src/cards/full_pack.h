@@ -2,6 +2,7 @@
 // cards not yet seen.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -14,6 +15,18 @@ inline constexpr std::size_t CARDS_IN_PACK = 52;
 
 // Clubs, diamonds, hearts, spades; ace to king in each.
 std::span<const Card> everyCard();
+
+// The card's place in the pack (suit by suit, ace to king) when it is one of the pack's 52 as the
+// deck makes them, else -1: two such records pass the rules' test of one card exactly when their
+// places agree.
+inline std::int32_t packPlace(const Card& card) {
+  constexpr std::int32_t SUITS = 4, FACES = 13, COURT_VALUE = 10;
+  const auto suit = static_cast<std::int32_t>(card.mSymbol);
+  if (suit < 0 || suit >= SUITS || card.mFaceValue < 1 || card.mFaceValue > FACES ||
+      card.mValue != std::min(card.mFaceValue, COURT_VALUE))
+    return -1;
+  return suit * FACES + card.mFaceValue - 1;
+}
 
 // By the rules' test of one card (`Card::compare`), wherever the records lie.
 bool isAmong(const Card& card, std::span<const Card> cards);

@@ -16,7 +16,6 @@ namespace {
 
 // More than any one card can score in the play (four of a kind and thirty-one make 14).
 constexpr std::size_t REPLY_POINTS_COUNTED = 32;
-constexpr std::int32_t COURT_VALUE = 10;
 
 // The chance that `held` cards drawn from `total` include none of `marked` of them.
 double chanceOfNone(std::size_t total, std::size_t marked, std::size_t held) {
@@ -114,14 +113,12 @@ double expectedBestReply(const CardList& pile, std::int32_t count, std::span<con
 UnseenByFace::UnseenByFace(std::span<const Card> unseen) : mCards(unseen) {
   for (const Card& card : unseen) {
     // The pack's own record of its face and suit, by the rules' test of one card and by rank.
-    const auto suit = static_cast<std::size_t>(card.mSymbol);
-    const auto face = static_cast<std::size_t>(card.mFaceValue);
-    const bool plain = suit < SUITS && face >= 1 && face < FACE_SLOTS && card.mRank == card.mFaceValue &&
-                       card.mValue == std::min(card.mFaceValue, COURT_VALUE);
-    if (!plain) {
+    if (packPlace(card) < 0 || card.mRank != card.mFaceValue) {
       mByFace = false;
       return;
     }
+    const auto suit = static_cast<std::size_t>(card.mSymbol);
+    const auto face = static_cast<std::size_t>(card.mFaceValue);
     ++mOfFaceSuit[face][suit];
     ++mOfFace[face];
   }

@@ -21,8 +21,13 @@ struct CribValueTable {
 // The checked-in table.
 const CribValueTable& cribValueTable();
 
-// 0 for a rank outside 1 to 13.
-double expectedCribPoints(std::int32_t rankA, std::int32_t rankB, CribOwner owner,
-                          const CribValueTable& table = cribValueTable());
+// 0 for a rank outside 1 to 13. Inline: the throw weighing asks it for each of its 15 throws.
+inline double expectedCribPoints(std::int32_t rankA, std::int32_t rankB, CribOwner owner,
+                                 const CribValueTable& table = cribValueTable()) {
+  const auto isRank = [](std::int32_t rank) { return rank >= 1 && rank <= RANK_COUNT; };
+  if (!isRank(rankA) || !isRank(rankB)) return 0.0;
+  const auto& values = owner == CribOwner::Mine ? table.mDealer : table.mPone;
+  return values[rankA - 1][rankB - 1];
+}
 
 }  // namespace ft

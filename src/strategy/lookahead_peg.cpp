@@ -21,9 +21,6 @@ namespace {
 // a sample, so a decision stays quick.
 constexpr std::size_t DRAWS_PER_SAMPLE = 12;
 constexpr std::int32_t LAST_CARD_POINT = 1;
-constexpr std::int32_t SUITS = 4;
-constexpr std::int32_t FACES = 13;
-constexpr std::int32_t COURT_VALUE = 10;
 
 // The held part of one six drawn for the opponent, or none when its throw would not fit what it
 // showed. `six` begins with the cards the opponent laid; the rest is drawn into it.
@@ -116,16 +113,6 @@ class Playout {
   std::int32_t mMargin = 0;
 };
 
-// A card's place in the pack when it is one of the pack's 52 as the deck makes them: two such
-// records pass the rules' test of one card exactly when their places agree.
-std::int32_t packPlace(const Card& card) {
-  const auto suit = static_cast<std::int32_t>(card.mSymbol);
-  if (suit < 0 || suit >= SUITS || card.mFaceValue < 1 || card.mFaceValue > FACES ||
-      card.mValue != std::min(card.mFaceValue, COURT_VALUE))
-    return -1;
-  return suit * FACES + card.mFaceValue - 1;
-}
-
 Playout::Playout(const PlayView& view, const std::vector<Card>& unseen)
     : mView(view), mUnseen(unseen), mUnseenByFace(unseen) {
   mUnseenBits.reserve(unseen.size());
@@ -133,19 +120,16 @@ Playout::Playout(const PlayView& view, const std::vector<Card>& unseen)
 }
 
 void Playout::hideAllBut(const std::vector<Card>& hand) {
+  // A record that is none of the pack's 52 cannot pass the test with one that is: only unseen
+  // records of that kind need the test card by card.
   std::uint64_t held = 0;
-  bool plain = true;
-  for (const Card& card : hand) {
-    const std::int32_t place = packPlace(card);
-    if (place < 0) plain = false;
-    else held |= std::uint64_t{1} << place;
-  }
+  for (const Card& card : hand)
+    if (const std::int32_t place = packPlace(card); place >= 0) held |= std::uint64_t{1} << place;
   for (std::size_t i = 0; i < mUnseen.size(); ++i) {
     const Card& card = mUnseen[i];
     const std::int32_t place = mUnseenBits[i];
-    const bool isHeld = place >= 0 && plain ? ((held >> place) & 1U) != 0
-                                            : std::any_of(hand.begin(), hand.end(),
-                                                          [&](const Card& c) { return c.compare(&card); });
+    const bool isHeld = place >= 0 ? ((held >> place) & 1U) != 0
+                                   : std::any_of(hand.begin(), hand.end(), [&](const Card& c) { return c.compare(&card); });
     if (!isHeld) mHidden.push_back(card);
   }
 }

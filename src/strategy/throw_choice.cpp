@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::int32_t SUITS_IN_PACK = 4;
 constexpr std::int32_t RANKS_IN_SUIT = 13;
-constexpr std::int32_t COURT_VALUE = 10;
 constexpr std::int32_t NOBS_RANK = 11;
 
 StarterTally tallyOutside(const PackSet& out) {
@@ -57,8 +56,6 @@ double averageOver(const std::array<const Card*, KEPT_CARDS>& kept, const PackSe
   return starters.count() == 0 ? 0.0 : static_cast<double>(*total) / starters.count();
 }
 
-// Every throw's option in the order of its positions. The kept four are among the six, so the
-// starters outside the six are the same for each throw and are counted once.
 // Six different cards of the pack as the deck makes them, read once into small numbers:
 // every throw is then weighed from the ranks' table and the suits' counts, with no records
 // in the loop.
@@ -71,15 +68,13 @@ bool readPlainSix(std::span<const Card> dealt, PlainSix& six) {
   std::uint64_t cards = 0;
   for (std::size_t i = 0; i < DEALT_CARDS; ++i) {
     const Card& card = dealt[i];
-    const auto suit = static_cast<std::int32_t>(card.mSymbol);
-    if (suit < 0 || suit >= SUITS_IN_PACK || card.mFaceValue < 1 || card.mFaceValue > RANKS_IN_SUIT ||
-        card.mRank != card.mFaceValue || card.mValue != std::min(card.mFaceValue, COURT_VALUE))
-      return false;
-    const std::uint64_t bit = std::uint64_t{1} << (suit * RANKS_IN_SUIT + card.mFaceValue - 1);
+    const std::int32_t place = packPlace(card);
+    if (place < 0 || card.mRank != card.mFaceValue) return false;
+    const std::uint64_t bit = std::uint64_t{1} << place;
     if (cards & bit) return false;  // a card twice: the tally's way takes it once
     cards |= bit;
     six.mRank[i] = card.mFaceValue;
-    six.mSuit[i] = suit;
+    six.mSuit[i] = static_cast<std::int32_t>(card.mSymbol);
   }
   return true;
 }
@@ -93,7 +88,6 @@ void forEachPlainThrow(const PlainSix& six, CribOwner owner, const CribValueTabl
   constexpr std::int32_t FLUSH_IN_HAND = 4;
   constexpr std::size_t PLACES = KEPT_CARDS;
   const double cribSign = owner == CribOwner::Mine ? 1.0 : -1.0;
-  const auto& crib = owner == CribOwner::Mine ? cribValues.mDealer : cribValues.mPone;
   std::array<std::int32_t, SUITS_IN_PACK> ofSuit;
   ofSuit.fill(RANKS_IN_SUIT);
   std::array<unsigned, SUITS_IN_PACK> suitPositions{};
@@ -153,12 +147,14 @@ void forEachPlainThrow(const PlainSix& six, CribOwner owner, const CribValueTabl
       ThrowOption option;
       option.mThrown = {a, b};
       option.mHandPoints = static_cast<double>(total) / count;
-      option.mCribPoints = cribSign * crib[six.mRank[a] - 1][six.mRank[b] - 1];
+      option.mCribPoints = cribSign * expectedCribPoints(six.mRank[a], six.mRank[b], owner, cribValues);
       visit(option);
     }
   }
 }
 
+// Every throw's option in the order of its positions. The kept four are among the six, so the
+// starters outside the six are the same for each throw and are counted once.
 template <class Visit>
 void forEachThrow(std::span<const Card> dealt, CribOwner owner, const CribValueTable& cribValues, Visit visit) {
   if (PlainSix six; readPlainSix(dealt, six)) {
