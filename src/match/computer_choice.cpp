@@ -30,6 +30,17 @@ std::uint64_t decisionSeed(const MatchState& s, Side chooser) {
   return seed;
 }
 
+// The hand's one card the count lets down, when there is exactly one.
+std::optional<Card> onlyCardThatFits(const std::vector<Card>& hand, std::int32_t count) {
+  std::optional<Card> only;
+  for (const Card& card : hand) {
+    if (!fitsCount(card, count)) continue;
+    if (only) return std::nullopt;
+    only = card;
+  }
+  return only;
+}
+
 }  // namespace
 
 std::uint64_t choiceSeedOf(const Random& packs) {
@@ -86,6 +97,8 @@ std::optional<Card> layAt(const MatchState& s, Side chooser, Level level) {
       return std::nullopt;
     }
     case Level::Hard: {
+      // The rules leave no choice: the look-ahead, whose generator is its own, would lay it too.
+      if (const std::optional<Card> only = onlyCardThatFits(s.handOf(chooser), s.mCount)) return only;
       const PlayView view = viewOf(s, chooser);
       Random random(decisionSeed(s, chooser));
       const std::optional<LookaheadPeg> choice = chooseLookaheadPegCard(view, random);

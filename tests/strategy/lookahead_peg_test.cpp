@@ -101,5 +101,34 @@ TEST(ChooseLookaheadPegCard, NoneWhenNothingFits) {
   EXPECT_FALSE(chooseLookaheadPegCard(view, random).has_value());
 }
 
+// The Hard level lays a card that alone fits the count without looking ahead: the look-ahead
+// must come to the same card, whatever its draws.
+TEST(ChooseLookaheadPegCard, LaysTheOnlyCardThatFits) {
+  struct Case {
+    const char* held;
+    const char* pile;
+    const char* only;
+  };
+  const Case cases[] = {
+      {"KC 2D", "KH QS 5D", "2D"},     // at 25 only the two
+      {"AC QD JH", "9H 10S KD", "AC"},  // at 29, an ace makes thirty
+      {"7C 8D", "10H 9S 5D", "7C"},    // at 24 the seven makes thirty-one, the eight is over
+  };
+  for (const Case& c : cases) {
+    PlayView view;
+    view.mHeld = cardsOf(c.held);
+    view.mOwnSix = view.mHeld;
+    view.mPile = cardsOf(c.pile);
+    view.mOpponentLaid = view.mPile;
+    view.mOpponentHeld = 1;
+    for (std::uint64_t seed : {1U, 7U, 505U}) {
+      Random random(seed);
+      const auto choice = chooseLookaheadPegCard(view, random);
+      ASSERT_TRUE(choice.has_value() && choice->mCard) << c.held << " on " << c.pile;
+      EXPECT_EQ(cardNotation(*choice->mCard), c.only) << c.held << " on " << c.pile << ", seed " << seed;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ft
