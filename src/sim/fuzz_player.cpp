@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 
 #include "input/ui_drag_drop_item_ex.h"
 #include "platform/app.h"
@@ -186,9 +187,10 @@ GameTime FuzzPlayer::pause() {
 
 void FuzzPlayer::plan(GameTime at, Kind kind, int touch, Vec2 ui) {
   Event e{at, mNextOrder++, kind, touch, ui};
-  auto it = std::upper_bound(mPlanned.begin(), mPlanned.end(), e, [](const Event& a, const Event& b) {
-    return a.mAt < b.mAt || (a.mAt == b.mAt && a.mOrder < b.mOrder);
-  });
+  // Its order is the latest: it goes after every event not later than it, which mostly means
+  // at the end, so the place is looked for from there.
+  auto it = mPlanned.end();
+  while (it != mPlanned.begin() && std::prev(it)->mAt > e.mAt) --it;
   mPlanned.insert(it, e);
   if (touch >= 0) mPlannedTouches.insert(touch);
 }
