@@ -163,6 +163,12 @@ bool FuzzPlayer::act() {
     ++mCounts.mNeededTaps;
     queued = true;
   }
+  // Most steps have no gesture to start and no event due.
+  if (mNextGesture > now && (mPlanned.empty() || mPlanned.front().mAt > now)) return queued;
+  return actDue(now) || queued;
+}
+
+bool FuzzPlayer::actDue(GameTime now) {
   // A pause of 0 starts the next gesture in the same step: one burst more.
   while (mNextGesture <= now) {
     startGesture();
@@ -170,6 +176,7 @@ bool FuzzPlayer::act() {
   }
   std::size_t due = 0;
   while (due < mPlanned.size() && mPlanned[due].mAt <= now) ++due;
+  bool queued = false;
   if (due == 0) return queued;
   mReady.assign(mPlanned.begin(), mPlanned.begin() + static_cast<std::ptrdiff_t>(due));
   mPlanned.erase(mPlanned.begin(), mPlanned.begin() + static_cast<std::ptrdiff_t>(due));

@@ -80,6 +80,8 @@ class FuzzPlayer {
   };
 
   bool actNeeded();
+  // Starts the gestures and queues the events whose moment has come.
+  bool actDue(GameTime now);
   bool leaveOrReturn();
   void tapNeeded(const SceneObject* obj);
   void startGesture();
