@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 
 #include "input/ui_drag_drop_item_ex.h"
 #include "platform/app.h"
@@ -162,6 +163,12 @@ bool FuzzPlayer::act() {
     ++mCounts.mNeededTaps;
     queued = true;
   }
+  // Most steps have no gesture to start and no event due.
+  if (mNextGesture > now && (mPlanned.empty() || mPlanned.front().mAt > now)) return queued;
+  return actDue(now) || queued;
+}
+
+bool FuzzPlayer::actDue(GameTime now) {
   // A pause of 0 starts the next gesture in the same step: one burst more.
   while (mNextGesture <= now) {
     startGesture();
@@ -169,6 +176,7 @@ bool FuzzPlayer::act() {
   }
   std::size_t due = 0;
   while (due < mPlanned.size() && mPlanned[due].mAt <= now) ++due;
+  bool queued = false;
   if (due == 0) return queued;
   mReady.assign(mPlanned.begin(), mPlanned.begin() + static_cast<std::ptrdiff_t>(due));
   mPlanned.erase(mPlanned.begin(), mPlanned.begin() + static_cast<std::ptrdiff_t>(due));
@@ -186,9 +194,10 @@ GameTime FuzzPlayer::pause() {
 
 void FuzzPlayer::plan(GameTime at, Kind kind, int touch, Vec2 ui) {
   Event e{at, mNextOrder++, kind, touch, ui};
-  auto it = std::upper_bound(mPlanned.begin(), mPlanned.end(), e, [](const Event& a, const Event& b) {
-    return a.mAt < b.mAt || (a.mAt == b.mAt && a.mOrder < b.mOrder);
-  });
+  // Its order is the latest: it goes after every event not later than it, which mostly means
+  // at the end, so the place is looked for from there.
+  auto it = mPlanned.end();
+  while (it != mPlanned.begin() && std::prev(it)->mAt > e.mAt) --it;
   mPlanned.insert(it, e);
   if (touch >= 0) mPlannedTouches.insert(touch);
 }
@@ -397,14 +406,33 @@ bool FuzzPlayer::wouldAnswerYes(Vec2 ui) const {
 std::optional<std::string> FuzzPlayer::check() {
   // A card left out of reach stays there: a look now and then finds it as surely as every step.
   if (mApp.now() < mNextCheck) return std::nullopt;
+  return checkCards();
+}
+
+// Apart from check, which runs every step: most steps only read the time.
+std::optional<std::string> FuzzPlayer::checkCards() {
   mNextCheck = mApp.now() + seconds(CHECK_EVERY_SECONDS);
   Screen* screen = mApp.currentScreen();
   if (!screen || !GamePlayScript::mInstance) return std::nullopt;
   auto offScreen = [](Vec3 p) { return std::abs(p.x) > DESIGN_WIDTH / 2 || std::abs(p.y) > DESIGN_HEIGHT / 2; };
   const std::vector<SceneObject*>& cards = cardObjects();
-  for (const SceneObject* card : cards) {
+  if (mOnScreenMade != mShown.mCardsMade || mOnScreenAt.size() != cards.size()) {
+    mOnScreenAt.assign(cards.size(), 0);
+    mOnScreenMade = mShown.mCardsMade;
+  }
+  const std::uint64_t now = SceneObject::transformCount();
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    const SceneObject* card = cards[i];
+    // Found on the screen before and nothing on its chain has moved since: it lies there still.
+    // A card holds its hit area, so the pushed-down stamp answers without the walk up.
+    std::uint64_t& seen = mOnScreenAt[i];
+    if (seen != 0 && card->hitsMovedAt() <= seen) continue;
     // Still where it was last found on the screen: it passes, at rest or not.
-    if (const Vec3* kept = card->keptWorldPosition(); kept && !offScreen(*kept)) continue;
+    if (const Vec3* kept = card->keptWorldPosition(); kept && !offScreen(*kept)) {
+      seen = now;
+      continue;
+    }
+    seen = 0;
     // A dragged card is where the finger is, and the storm's fingers reach past the edges; with
     // no finger down a card that still thinks it is dragged is stuck, and is looked at too.
     if (screen->tweens().isMoving(*card) || (!mDown.empty() && isDragged(*card))) continue;
@@ -412,6 +440,7 @@ std::optional<std::string> FuzzPlayer::check() {
     if (offScreen(p))
       return "a card at rest lies off the screen, out of reach, at (" + std::to_string(static_cast<int>(p.x)) + ", " +
              std::to_string(static_cast<int>(p.y)) + ")";
+    seen = now;
   }
   return std::nullopt;
 }
@@ -448,6 +477,7 @@ const FuzzPlayer::Shown& FuzzPlayer::shown() const {
   const std::uint64_t shape = s ? s->scene().shapeVersion() : 0;
   if (shape == mShown.mShapeVersion && mShown.mWithArea == mShown.mEarlierWithArea) return mShown;
   mShown.mShapeVersion = shape;
+  ++mShown.mCardsMade;
   mShown.mCards.clear();
   // A card carries its own hit area.
   for (SceneObject* obj : mShown.mWithArea)

@@ -68,6 +68,8 @@ class FuzzPlayer {
   std::optional<std::string> check();
 
  private:
+  // The look itself, when its moment has come.
+  std::optional<std::string> checkCards();
   enum class Kind { Press, Move, Release, Back };
   struct Event {
     GameTime mAt;
@@ -78,6 +80,8 @@ class FuzzPlayer {
   };
 
   bool actNeeded();
+  // Starts the gestures and queues the events whose moment has come.
+  bool actDue(GameTime now);
   bool leaveOrReturn();
   void tapNeeded(const SceneObject* obj);
   void startGesture();
@@ -97,6 +101,7 @@ class FuzzPlayer {
     std::vector<SceneObject*> mWithArea, mCards;
     std::vector<SceneObject*> mEarlierWithArea;  // the last look's, to tell whether anything changed
     std::uint64_t mShapeVersion = 0;  // the tree's shape at the last look
+    std::uint64_t mCardsMade = 0;     // counts the times mCards was made again
   };
   const Shown& shown() const;
   // Good until the next call of shown(): read them before looking again.
@@ -141,6 +146,10 @@ class FuzzPlayer {
   GameTime mNextCheck{0};  // when the next step of the way back is taken
   FuzzCounts mCounts;
   mutable Shown mShown;
+  // For each of mShown.mCards, the transform count at which check() last found it on the
+  // screen (0: not yet): a card whose chain has not moved since lies there still.
+  std::vector<std::uint64_t> mOnScreenAt;
+  std::uint64_t mOnScreenMade = 0;  // the mCardsMade they belong to
   // The buttons that leave the match, found under their places (the quit dialog's panel, the
   // menu's panel and its new match question) in the tree of that shape.
   struct Leaving {
