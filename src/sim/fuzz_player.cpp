@@ -393,7 +393,7 @@ bool FuzzPlayer::wouldAnswerYes(Vec2 ui) const {
     // Most presses are nowhere near it: look closer only inside its box.
     // The cheap square about its centre first: it surely holds the box.
     const HitArea* area = yes->get<HitArea>();
-    if (area && (!area->mayContainXY(ui) || !area->worldBounds().containsXY(ui))) continue;
+    if (area && (!area->mayContainXY(ui) || !area->containsXY(ui))) continue;
     // The menu lying over it may close earlier in the same burst and leave the press to it.
     const TableMenu* menu = table->mMenu;
     for (const SceneObject* o = screen->scene().hitTest(ui); o; o = o->parent())

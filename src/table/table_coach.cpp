@@ -40,20 +40,6 @@ bool holds(const CardObjects& list, const SceneObject* card) {
   return std::find(list.begin(), list.end(), card) != list.end();
 }
 
-// The person's one card that the count lets down, when there is exactly one: the rules leave no
-// choice, so the look-ahead (the dearest thing the coach asks for) has nothing to weigh.
-std::optional<Card> onlyLay(const MatchState& m) {
-  std::int32_t count = 0;
-  for (const Card& card : m.mPile) count += card.mValue;
-  std::optional<Card> only;
-  for (const Card& card : m.mYourHand) {
-    if (!fitsCount(card, count)) continue;
-    if (only) return std::nullopt;
-    only = card;
-  }
-  return only;
-}
-
 }  // namespace
 
 TableCoach::~TableCoach() {
@@ -149,8 +135,7 @@ void TableCoach::hintThrow(GamePlayScript& table) {
 void TableCoach::hintLay(GamePlayScript& table) {
   clearHint();
   if (!mLastLayHint || !(mLastLayHint->first == table.mMatch)) {
-    const std::optional<Card> forced = onlyLay(table.mMatch);
-    mLastLayHint.emplace(table.mMatch, forced ? forced : layAt(table.mMatch, Side::You, Level::Hard));
+    mLastLayHint.emplace(table.mMatch, layAt(table.mMatch, Side::You, Level::Hard));
   }
   const std::optional<Card> lay = mLastLayHint->second;
   if (!lay) return;
@@ -212,8 +197,7 @@ void TableCoach::update() {
   const bool hintOffered = canHintThrow(*table) || canHintLay(*table);
   if (mHintButton && mHintButton->activeSelf() != hintOffered) setShown(mHintButton, hintOffered);
   showPrompt(*table);
-  // Outside the play with nothing dimmed, which is most steps, there is nothing to walk.
-  if (table->mGameState == GameState::PEGMODE || !mDimmed.empty()) dimCards(*table);
+  dimCards(*table);
   if (mReason && mReason->activeSelf() && (screen().now() >= mReasonUntil || table->mGameState != GameState::PEGMODE))
     setShown(mReason, false);
 }
