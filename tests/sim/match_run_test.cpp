@@ -14,10 +14,12 @@
 #include "platform/headless/harness.h"
 #include "platform/random.h"
 #include "platform/trace.h"
+#include "presentation/card_object.h"
 #include "sim/sim_run.h"
 #include "sim/table_invariants.h"
 #include "table/game_play_script.h"
 #include "table/game_scene.h"
+#include "table/table_trace.h"
 
 namespace ft {
 namespace {
@@ -332,6 +334,41 @@ TEST_F(BrokenTable, CodesRewrittenWithinTheirStringsAreSeen) {
     std::copy(undealt->begin(), undealt->end(), codes[dealt].begin());
     ASSERT_EQ(codes[dealt].data(), text);
     EXPECT_NE(broken().find("is nowhere"), std::string::npos) << broken();
+  }
+}
+
+// A new pack begins a new hand: a card object of the hand before that lies on the table and no
+// list holds is a leak, named by its card; the same new pack with every card still listed is
+// not. The first two codes the player was dealt change places: a new first code tells the new
+// pack, and each side holds what the deal gave it.
+TEST_F(BrokenTable, ACardOfAnEarlierHandLeftLyingAtANewPack) {
+  struct Case {
+    const char* mWhat;
+    bool mLeave;  // the player's last card taken off the hand, its object left where it lies
+    bool mCrossCheck;
+  };
+  const Case cases[] = {{"every card still listed", false, false},
+                        {"every card still listed, checked in full", false, true},
+                        {"a card of the hand left lying", true, false},
+                        {"a card of the hand left lying, checked in full", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mWhat);
+    mHarness.reset();
+    mInvariants = TableInvariants();
+    SetUp();
+    mInvariants.crossCheck(c.mCrossCheck);
+    ASSERT_EQ(broken(), "nothing");
+    std::vector<std::string>& codes = table().mDeck->mDeck;
+    ASSERT_NE(codes[0], codes[2]);
+    std::swap(codes[0], codes[2]);
+    std::string want = "nothing";
+    if (c.mLeave) {
+      const SceneObject* left = table().mPlayerCards.back();
+      ASSERT_FALSE(left->isDestroyed());
+      want = cardText(cardRecord(left)) + " of an earlier hand was never destroyed";
+      table().mPlayerCards.pop_back();
+    }
+    EXPECT_EQ(broken(), want);
   }
 }
 
