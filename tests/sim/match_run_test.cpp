@@ -283,6 +283,38 @@ TEST_F(BrokenTable, PlaceFaultsAreNamed) {
   }
 }
 
+// One pointer rewritten where it lies, every size as it was, right after a check that passed:
+// the check must read every pointer, not only the lists' sizes.
+TEST_F(BrokenTable, APointerRewrittenInPlaceIsSeen) {
+  struct Case {
+    const char* mWhat;
+    std::function<void(GamePlayScript&)> mBreak;
+    std::vector<const char*> mBroken;  // any of these
+  };
+  // The starter's old object then lies in no place too: the walk names whichever it meets first.
+  const Case cases[] = {
+      {"the starter replaced by a card of the hand", [](GamePlayScript& t) { t.mOpenCard = t.mPlayerCards.front(); },
+       {"is in your hand and the starter", "is in no place"}},
+      {"a card of the hand replaced by the starter", [](GamePlayScript& t) { t.mPlayerCards.front() = t.mOpenCard; },
+       {"is in your hand and the starter", "is in no place"}},
+      {"the pile's first record replaced by a card of the hand's",
+       [](GamePlayScript& t) { t.mPegCards[0] = cardRecord(t.mPlayerCards.front()); }, {"the pile's record 0 "}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mWhat);
+    mHarness.reset();
+    SetUp();
+    ASSERT_NE(table().mOpenCard, nullptr);
+    ASSERT_EQ(broken(), "nothing");
+    ASSERT_EQ(broken(), "nothing");
+    c.mBreak(table());
+    const std::string found = broken();
+    bool matched = false;
+    for (const char* want : c.mBroken) matched = matched || found.find(want) != std::string::npos;
+    EXPECT_TRUE(matched) << found;
+  }
+}
+
 // The pack's codes rewritten where they lie, every list, count and size as it was: a check
 // right after a passing one must still read them.
 TEST_F(BrokenTable, CodesRewrittenInPlaceAreSeen) {
