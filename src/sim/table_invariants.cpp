@@ -118,69 +118,45 @@ Anchors anchorsOf(const Table& table) {
   return anchors;
 }
 
-// The visitors of TableInvariants::readTable: one compares the table with a kept reading,
-// the other keeps it.
-// Runs are short: memcmp beats a loop made for long ones.
-template <class T>
-inline bool sameRun(T* const* run, const void* const* kept, std::size_t n) {
-  return std::memcmp(static_cast<const void*>(run), kept, n * sizeof(void*)) == 0;
+// Where each number lies in a reading; its pointers are the six lists' runs in listsOf's
+// order, the pile's records, then singlesOf's. The scores and the winner are read by
+// checkScores alone.
+enum ReadingAt : std::size_t {
+  SHAPE_AT,
+  PEG_COUNT_AT,
+  PLAYER_SCORE_AT,
+  AI_SCORE_AT,
+  WINNER_AT,
+  STATE_AT,
+  CONFIRMED_AT,
+  DECK_TOP_AT,
+  DECK_SIZE_AT,
+  LIST_SIZES_AT,  // six
+  PILE_SIZE_AT = LIST_SIZES_AT + 6,
+  NUMBERS_READ
+};
+
+using Lists = std::array<const CardObjects*, 6>;
+inline Lists listsOf(const Table& table) {
+  return {&table.mPlayerCards, &table.mAICards, &table.mCribCards, &table.mPlayerPegCards, &table.mAIPegCards,
+          &table.mPegObjects};
 }
 
-template <class Reading>
-struct CompareReading {
-  const Reading& mKept;
-  std::size_t mPointer = 0;
-  std::size_t mNumber = 0;
-  std::uintptr_t mPointerDiff = 0;
-  std::uint64_t mNumberDiff = 0;
-  std::uint64_t mScoreDiff = 0;  // kept apart: the scores alone are read by one check
-  template <class It>
-  void pointers(It first, It last) {
-    // A run's size is read before the run: while every size so far is as kept, so is the
-    // run's place among the kept pointers.
-    if (mNumberDiff != 0) return;
-    const auto count = static_cast<std::size_t>(last - first);
-    // Every run read is of a vector or an array of pointers: contiguous.
-    if (count && !sameRun(&*first, mKept.mPointers.data() + mPointer, count)) mPointerDiff = 1;
-    mPointer += count;
-  }
-  void number(std::int64_t n) {
-    mNumberDiff |= static_cast<std::uint64_t>(n) ^ static_cast<std::uint64_t>(mKept.mNumbers[mNumber++]);
-  }
-  void score(std::int64_t n) {
-    mScoreDiff |= static_cast<std::uint64_t>(n) ^ static_cast<std::uint64_t>(mKept.mNumbers[mNumber++]);
-  }
-  bool isSame() const { return mNumberDiff == 0 && mPointerDiff == 0; }
-};
+using Singles = std::array<const void*, 9>;
+inline Singles singlesOf(const Table& table) {
+  return {table.mOpenCard,  table.mDeck,         table.mPlayArea,   table.mDealerArea,
+          table.mCribPanel, table.mPegPanel,     table.mDeckPosition, table.mDeckTarget,
+          table.mDeck ? table.mDeck->mDeckParent : nullptr};
+}
 
-template <class Reading>
-struct KeepReading {
-  Reading& mKept;
-  std::size_t mPointer = 0;
-  std::size_t mNumber = 0;
-  template <class It>
-  void pointers(It first, It last) {
-    // Grown, never shrunk: no allocation once the readings are warm, and a plain copy.
-    const auto count = static_cast<std::size_t>(last - first);
-    if (mKept.mPointers.size() < mPointer + count) mKept.mPointers.resize(mPointer + count);
-    const void** kept = mKept.mPointers.data() + mPointer;
-    for (; first != last; ++first) *kept++ = *first;
-    mPointer += count;
-  }
-  void number(std::int64_t n) { mKept.mNumbers[mNumber++] = n; }
-  void score(std::int64_t n) { number(n); }
-};
-
-// Keeps the scores alone, where nothing else differs from the kept reading.
-template <class Reading>
-struct KeepScores {
-  Reading& mKept;
-  std::size_t mNumber = 0;
-  template <class It>
-  void pointers(It, It) {}
-  void number(std::int64_t) { ++mNumber; }
-  void score(std::int64_t n) { mKept.mNumbers[mNumber++] = n; }
-};
+inline std::int64_t deckTop(const Table& table) { return table.mDeck ? table.mDeck->mDeckTopPtr : -1; }
+inline std::int64_t deckSize(const Table& table) {
+  return table.mDeck ? static_cast<std::int64_t>(table.mDeck->mDeck.size()) : -1;
+}
+inline std::int64_t sizeOf(std::size_t n) { return static_cast<std::int64_t>(n); }
+inline std::uint64_t differs(std::int64_t n, std::int64_t kept) {
+  return static_cast<std::uint64_t>(n) ^ static_cast<std::uint64_t>(kept);
+}
 
 }  // namespace
 
@@ -287,55 +263,75 @@ std::optional<std::string> TableInvariants::checkAll(const GamePlayScript& table
   return others(checkSizes(table));
 }
 
-template <class Visit>
-void TableInvariants::readTable(const GamePlayScript& table, Visit& visit) {
-  // Everything the checks read: a field they come to read belongs here too. The numbers come
-  // first: a step that changed the table has most often changed one of them.
-  // The scores and the winner, read by checkScores alone, are visited as scores.
-  visit.number(static_cast<std::int64_t>(table.owner().scene().shapeVersion()));
-  visit.number(table.mPegCount);
-  visit.score(table.mPlayerScore);
-  visit.score(table.mAIScore);
-  visit.score(table.mMatchWinner);
-  const std::int64_t numbers[] = {static_cast<std::int64_t>(table.mGameState),
-                                  table.isCribConfirmed(),
-                                  table.mDeck ? table.mDeck->mDeckTopPtr : -1,
-                                  table.mDeck ? static_cast<std::int64_t>(table.mDeck->mDeck.size()) : -1};
-  for (const std::int64_t number : numbers) visit.number(number);
-  // The cut (its cards and the two picks) is read only at a new pack, which the deck's top and
-  // codes tell: a table that reads the same otherwise finds no new pack, and reads no cut.
-  const CardObjects* const lists[] = {&table.mPlayerCards, &table.mAICards,    &table.mCribCards,
-                                      &table.mPlayerPegCards, &table.mAIPegCards, &table.mPegObjects};
-  for (const CardObjects* list : lists) {
-    visit.number(static_cast<std::int64_t>(list->size()));
-    visit.pointers(list->begin(), list->end());
-  }
-  visit.number(static_cast<std::int64_t>(table.mPegCards.size()));
-  visit.pointers(table.mPegCards.begin(), table.mPegCards.end());
-  const void* const singles[] = {table.mOpenCard,     table.mDeck,         table.mPlayArea,
-                                 table.mDealerArea,   table.mCribPanel,    table.mPegPanel,
-                                 table.mDeckPosition, table.mDeckTarget,   table.mDeck ? table.mDeck->mDeckParent : nullptr};
-  visit.pointers(std::begin(singles), std::end(singles));
-  static_assert(5 + std::size(numbers) + std::size(lists) + 1 == std::tuple_size_v<decltype(Reading::mNumbers)>);
-}
-
+// Everything the checks read: a field they come to read belongs in both of the next two.
+// The cut (its cards and the two picks) is read only at a new pack, which the deck's top and
+// codes tell: a table that reads the same otherwise finds no new pack, and reads no cut.
 TableInvariants::Likeness TableInvariants::readsAsBefore(const GamePlayScript& table) {
+  static_assert(NUMBERS_READ == std::tuple_size_v<decltype(Reading::mNumbers)>);
   if (!mHasPassed || mCodesVersion != mPassedCodesVersion) return Likeness::OTHER;
-  // Compared where they lie, against the kept reading: nothing is copied on the way.
-  CompareReading<Reading> compare{mPassed};
-  readTable(table, compare);
-  if (!compare.isSame()) return Likeness::OTHER;
-  return compare.mScoreDiff == 0 ? Likeness::SAME : Likeness::SCORES_ALONE;
+  // Compared where they lie, against the kept reading: the numbers and sizes first, all at
+  // once; only where every size is as kept does each run lie where it was kept.
+  const std::int64_t* kept = mPassed.mNumbers.data();
+  const Lists lists = listsOf(table);
+  std::uint64_t diff = differs(static_cast<std::int64_t>(table.owner().scene().shapeVersion()), kept[SHAPE_AT]) |
+                       differs(table.mPegCount, kept[PEG_COUNT_AT]) |
+                       differs(static_cast<std::int64_t>(table.mGameState), kept[STATE_AT]) |
+                       differs(table.isCribConfirmed(), kept[CONFIRMED_AT]) | differs(deckTop(table), kept[DECK_TOP_AT]) |
+                       differs(deckSize(table), kept[DECK_SIZE_AT]) |
+                       differs(sizeOf(table.mPegCards.size()), kept[PILE_SIZE_AT]);
+  for (std::size_t l = 0; l < lists.size(); ++l) diff |= differs(sizeOf(lists[l]->size()), kept[LIST_SIZES_AT + l]);
+  if (diff != 0) return Likeness::OTHER;
+  // Runs are short: memcmp beats a loop made for long ones.
+  const void* const* pointers = mPassed.mPointers.data();
+  for (const CardObjects* list : lists) {
+    const std::size_t n = list->size();
+    if (n && std::memcmp(static_cast<const void*>(list->data()), pointers, n * sizeof(void*)) != 0) return Likeness::OTHER;
+    pointers += n;
+  }
+  if (const std::size_t n = table.mPegCards.size();
+      n && std::memcmp(static_cast<const void*>(table.mPegCards.data()), pointers, n * sizeof(void*)) != 0)
+    return Likeness::OTHER;
+  pointers += table.mPegCards.size();
+  const Singles singles = singlesOf(table);
+  std::uintptr_t pointerDiff = 0;
+  for (std::size_t i = 0; i < singles.size(); ++i)
+    pointerDiff |= reinterpret_cast<std::uintptr_t>(singles[i]) ^ reinterpret_cast<std::uintptr_t>(pointers[i]);
+  if (pointerDiff != 0) return Likeness::OTHER;
+  const std::uint64_t scoreDiff = differs(table.mPlayerScore, kept[PLAYER_SCORE_AT]) |
+                                  differs(table.mAIScore, kept[AI_SCORE_AT]) | differs(table.mMatchWinner, kept[WINNER_AT]);
+  return scoreDiff == 0 ? Likeness::SAME : Likeness::SCORES_ALONE;
 }
 
 void TableInvariants::rememberReading(const GamePlayScript& table, bool scoresAlone) {
-  if (scoresAlone) {
-    KeepScores<Reading> keep{mPassed};
-    readTable(table, keep);
-    return;  // the codes' version is the kept one's too
+  std::int64_t* numbers = mPassed.mNumbers.data();
+  numbers[PLAYER_SCORE_AT] = table.mPlayerScore;
+  numbers[AI_SCORE_AT] = table.mAIScore;
+  numbers[WINNER_AT] = table.mMatchWinner;
+  if (scoresAlone) return;  // the rest, and the codes' version, are the kept ones
+  numbers[SHAPE_AT] = static_cast<std::int64_t>(table.owner().scene().shapeVersion());
+  numbers[PEG_COUNT_AT] = table.mPegCount;
+  numbers[STATE_AT] = static_cast<std::int64_t>(table.mGameState);
+  numbers[CONFIRMED_AT] = table.isCribConfirmed();
+  numbers[DECK_TOP_AT] = deckTop(table);
+  numbers[DECK_SIZE_AT] = deckSize(table);
+  numbers[PILE_SIZE_AT] = sizeOf(table.mPegCards.size());
+  const Lists lists = listsOf(table);
+  const Singles singles = singlesOf(table);
+  std::size_t count = table.mPegCards.size() + singles.size();
+  for (std::size_t l = 0; l < lists.size(); ++l) {
+    numbers[LIST_SIZES_AT + l] = sizeOf(lists[l]->size());
+    count += lists[l]->size();
   }
-  KeepReading<Reading> keep{mPassed};
-  readTable(table, keep);
+  // Grown, never shrunk: no allocation once the readings are warm.
+  if (mPassed.mPointers.size() < count) mPassed.mPointers.resize(count);
+  const void** pointers = mPassed.mPointers.data();
+  auto keep = [&pointers](const void* run, std::size_t n) {
+    if (n) std::memcpy(static_cast<void*>(pointers), run, n * sizeof(void*));
+    pointers += n;
+  };
+  for (const CardObjects* list : lists) keep(list->data(), list->size());
+  keep(table.mPegCards.data(), table.mPegCards.size());
+  keep(singles.data(), singles.size());
   mPassedCodesVersion = mCodesVersion;
   mHasPassed = true;
 }

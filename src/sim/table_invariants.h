@@ -101,15 +101,12 @@ class TableInvariants {
   // The walk in the lists' order, which names the first broken rule.
   std::optional<std::string> placesBroken(const GamePlayScript& table);
 
-  // What the checks read, flattened: pointers of the lists, the pile and the anchors, then the
-  // numbers; the pack's codes apart.
+  // What the checks read, flattened: the numbers, then the pointers of the lists, the pile
+  // and the anchors; the pack's codes apart.
   struct Reading {
     std::vector<const void*> mPointers;  // grown, never shrunk: the sizes tell how many are read
     std::array<std::int64_t, 16> mNumbers{};  // nine numbers, then the sizes of seven lists
   };
-  // Visits the reading in one order for both the comparison and the keeping.
-  template <class Visit>
-  static void readTable(const GamePlayScript& table, Visit& visit);
   // Scratch of checkPlaces, kept so that a check allocates nothing.
   using Identity = std::tuple<CardSymbols, std::int32_t, std::int32_t>;
   // Suit, face value and deck number packed into a small number; none outside the usual ranges.

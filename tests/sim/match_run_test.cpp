@@ -14,10 +14,12 @@
 #include "platform/headless/harness.h"
 #include "platform/random.h"
 #include "platform/trace.h"
+#include "presentation/card_object.h"
 #include "sim/sim_run.h"
 #include "sim/table_invariants.h"
 #include "table/game_play_script.h"
 #include "table/game_scene.h"
+#include "table/table_trace.h"
 
 namespace ft {
 namespace {
@@ -281,6 +283,38 @@ TEST_F(BrokenTable, PlaceFaultsAreNamed) {
   }
 }
 
+// One pointer rewritten where it lies, every size as it was, right after a check that passed:
+// the check must read every pointer, not only the lists' sizes.
+TEST_F(BrokenTable, APointerRewrittenInPlaceIsSeen) {
+  struct Case {
+    const char* mWhat;
+    std::function<void(GamePlayScript&)> mBreak;
+    std::vector<const char*> mBroken;  // any of these
+  };
+  // The starter's old object then lies in no place too: the walk names whichever it meets first.
+  const Case cases[] = {
+      {"the starter replaced by a card of the hand", [](GamePlayScript& t) { t.mOpenCard = t.mPlayerCards.front(); },
+       {"is in your hand and the starter", "is in no place"}},
+      {"a card of the hand replaced by the starter", [](GamePlayScript& t) { t.mPlayerCards.front() = t.mOpenCard; },
+       {"is in your hand and the starter", "is in no place"}},
+      {"the pile's first record replaced by a card of the hand's",
+       [](GamePlayScript& t) { t.mPegCards[0] = cardRecord(t.mPlayerCards.front()); }, {"the pile's record 0 "}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mWhat);
+    mHarness.reset();
+    SetUp();
+    ASSERT_NE(table().mOpenCard, nullptr);
+    ASSERT_EQ(broken(), "nothing");
+    ASSERT_EQ(broken(), "nothing");
+    c.mBreak(table());
+    const std::string found = broken();
+    bool matched = false;
+    for (const char* want : c.mBroken) matched = matched || found.find(want) != std::string::npos;
+    EXPECT_TRUE(matched) << found;
+  }
+}
+
 // The pack's codes rewritten where they lie, every list, count and size as it was: a check
 // right after a passing one must still read them.
 TEST_F(BrokenTable, CodesRewrittenInPlaceAreSeen) {
@@ -332,6 +366,41 @@ TEST_F(BrokenTable, CodesRewrittenWithinTheirStringsAreSeen) {
     std::copy(undealt->begin(), undealt->end(), codes[dealt].begin());
     ASSERT_EQ(codes[dealt].data(), text);
     EXPECT_NE(broken().find("is nowhere"), std::string::npos) << broken();
+  }
+}
+
+// A new pack begins a new hand: a card object of the hand before that lies on the table and no
+// list holds is a leak, named by its card; the same new pack with every card still listed is
+// not. The first two codes the player was dealt change places: a new first code tells the new
+// pack, and each side holds what the deal gave it.
+TEST_F(BrokenTable, ACardOfAnEarlierHandLeftLyingAtANewPack) {
+  struct Case {
+    const char* mWhat;
+    bool mLeave;  // the player's last card taken off the hand, its object left where it lies
+    bool mCrossCheck;
+  };
+  const Case cases[] = {{"every card still listed", false, false},
+                        {"every card still listed, checked in full", false, true},
+                        {"a card of the hand left lying", true, false},
+                        {"a card of the hand left lying, checked in full", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mWhat);
+    mHarness.reset();
+    mInvariants = TableInvariants();
+    SetUp();
+    mInvariants.crossCheck(c.mCrossCheck);
+    ASSERT_EQ(broken(), "nothing");
+    std::vector<std::string>& codes = table().mDeck->mDeck;
+    ASSERT_NE(codes[0], codes[2]);
+    std::swap(codes[0], codes[2]);
+    std::string want = "nothing";
+    if (c.mLeave) {
+      const SceneObject* left = table().mPlayerCards.back();
+      ASSERT_FALSE(left->isDestroyed());
+      want = cardText(cardRecord(left)) + " of an earlier hand was never destroyed";
+      table().mPlayerCards.pop_back();
+    }
+    EXPECT_EQ(broken(), want);
   }
 }
 
