@@ -78,12 +78,6 @@ Rotation Rotation::inverse() const {
   return r;
 }
 
-Vec3 Rotation::apply(Vec3 v) const {
-  return Vec3{static_cast<float>(m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z),
-              static_cast<float>(m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z),
-              static_cast<float>(m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z)};
-}
-
 bool Rotation::isIdentity() const {
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j)
