@@ -115,9 +115,10 @@ void App::changeScreen(GameTime t) {
 }
 
 std::optional<GameTime> App::nextDue() const {
-  std::optional<GameTime> a = mCurrent ? mCurrent->nextDue() : std::nullopt;
-  std::optional<GameTime> b = mKept->nextDue();
   if (mPending) return mClock->now();
+  const std::optional<GameTime> b = mKept->nextDue();
+  if (!mCurrent) return b;
+  const std::optional<GameTime> a = mCurrent->nextDue();
   if (a && b) return std::min(*a, *b);
   return a ? a : b;
 }

@@ -21,17 +21,15 @@ double wrapDegrees(double d) {
 }  // namespace
 
 Rotation Rotation::fromEuler(Vec3 e) {
-  // Most objects are not turned at all, and world transforms ask for this at every level of
-  // every hit test: skip the sines. The same bits as below (sin 0 negated is -0).
-  if (e.x == 0 && e.y == 0 && e.z == 0) {
-    Rotation r;
-    r.m[1][2] = -0.0;
-    return r;
-  }
   // R = Ry * Rx * Rz
-  double cx = std::cos(e.x * DEG), sx = std::sin(e.x * DEG);
-  double cy = std::cos(e.y * DEG), sy = std::sin(e.y * DEG);
-  double cz = std::cos(e.z * DEG), sz = std::sin(e.z * DEG);
+  // Most objects are not turned at all and most turns are about one axis: an unturned axis
+  // takes cos 1 and the sine of its signed zero, the very values the functions give, without
+  // calling them.
+  const auto cosOf = [](float deg) { return deg == 0 ? 1.0 : std::cos(deg * DEG); };
+  const auto sinOf = [](float deg) { return deg == 0 ? static_cast<double>(deg) : std::sin(deg * DEG); };
+  double cx = cosOf(e.x), sx = sinOf(e.x);
+  double cy = cosOf(e.y), sy = sinOf(e.y);
+  double cz = cosOf(e.z), sz = sinOf(e.z);
   Rotation r;
   r.m[0][0] = cy * cz + sy * sx * sz;
   r.m[0][1] = -cy * sz + sy * sx * cz;
@@ -78,12 +76,6 @@ Rotation Rotation::inverse() const {
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) r.m[i][j] = m[j][i];
   return r;
-}
-
-Vec3 Rotation::apply(Vec3 v) const {
-  return Vec3{static_cast<float>(m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z),
-              static_cast<float>(m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z),
-              static_cast<float>(m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z)};
 }
 
 bool Rotation::isIdentity() const {

@@ -13,7 +13,12 @@ struct Rotation {
   Vec3 toEuler() const;
   Rotation operator*(const Rotation& o) const;
   Rotation inverse() const;
-  Vec3 apply(Vec3 v) const;
+  // Inline: every kept world position and hit box of every level takes one.
+  Vec3 apply(Vec3 v) const {
+    return Vec3{static_cast<float>(m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z),
+                static_cast<float>(m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z),
+                static_cast<float>(m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z)};
+  }
   bool isIdentity() const;
 };
 

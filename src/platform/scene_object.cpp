@@ -30,7 +30,10 @@ std::vector<SceneObject*> SceneObject::children() const {
 
 SceneObject* SceneObject::child(std::string_view name) const {
   for (const auto& c : mChildren)
-    if (!c->mDestroyed && c->mName == name) return c.get();
+    // The last letter first: siblings' names most often share their start ("card3", "card4").
+    if (!c->mDestroyed && c->mName.size() == name.size() && (name.empty() || c->mName.back() == name.back()) &&
+        c->mName == name)
+      return c.get();
   return nullptr;
 }
 
@@ -105,13 +108,10 @@ bool sameBits(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
 
-const Rotation& SceneObject::localRotation() const {
-  if (!mHasRotation || !sameBits(mRotationOf, mEuler)) {
-    mRotation = Rotation::fromEuler(mEuler);
-    mRotationOf = mEuler;
-    mHasRotation = true;
-  }
-  return mRotation;
+void SceneObject::remakeRotation() const {
+  mRotation = Rotation::fromEuler(mEuler);
+  mRotationOf = mEuler;
+  mHasRotation = true;
 }
 
 Rotation SceneObject::worldRotation() const {

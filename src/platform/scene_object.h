@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -104,8 +105,11 @@ class SceneObject {
     return mWorldPositionAt != 0 && keptHolds(mWorldPositionAt, mWorldPositionHeldAt) ? &mWorldPosition : nullptr;
   }
   Rotation worldRotation() const;
-  // The rotation of its own Euler angles.
-  const Rotation& localRotation() const;
+  // The rotation of its own Euler angles. Inline up to the kept one: hit boxes ask at every level.
+  const Rotation& localRotation() const {
+    if (!mHasRotation || !sameEulerBits(mRotationOf, mEuler)) remakeRotation();
+    return mRotation;
+  }
   // Each angle in [0, 360).
   Vec3 worldEulerAngles() const { return worldRotation().toEuler(); }
   float worldScale() const;
@@ -231,6 +235,9 @@ class SceneObject {
   unsigned movedParts() const { return (hasFramesToRunBelow() ? 1u : 0u) | (mSubtreeHits != 0 ? 2u : 0u); }
   bool hasFramesToRunBelow() const;
   void addToSubtreeCounts(std::ptrdiff_t frames, std::ptrdiff_t hits);
+  // Bits, not values: -0 and 0 make matrices that differ in the sign of a zero.
+  static bool sameEulerBits(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+  void remakeRotation() const;
   // The rotation of mEuler, made again when the angles' bits change.
   mutable Rotation mRotation;
   mutable Vec3 mRotationOf{};

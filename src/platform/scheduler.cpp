@@ -52,6 +52,7 @@ Scheduler::Item& Scheduler::insert(GameTime due, std::uint64_t request, std::uin
   item.mGuard.reset();
   item.mGuarded = false;
   item.mPlain = nullptr;
+  item.mQuiet = false;
   return item;
 }
 
@@ -96,6 +97,14 @@ void Scheduler::at(GameTime due, PlainOp op, void* target, std::uint64_t arg) {
   item.mPlain = op;
   item.mPlainTarget = target;
   item.mPlainArg = arg;
+}
+
+void Scheduler::atQuiet(GameTime due, PlainOp op, void* target, std::uint64_t arg) {
+  Item& item = push(std::max(due, mNow));
+  item.mPlain = op;
+  item.mPlainTarget = target;
+  item.mPlainArg = arg;
+  item.mQuiet = true;
 }
 
 void Scheduler::startSequence(std::string_view name, Sequence seq) {
@@ -238,6 +247,7 @@ void Scheduler::runDueItems() {
     const PlainOp plain = slot.mPlain;
     void* const plainTarget = slot.mPlainTarget;
     const std::uint64_t plainArg = slot.mPlainArg;
+    const bool quiet = slot.mQuiet;
     std::function<void()> op;
     if (slot.mOp) op.swap(slot.mOp);
     const bool named = !slot.mName.empty();
@@ -246,7 +256,8 @@ void Scheduler::runDueItems() {
     const GameTime due = e.mDue;
     mNow = due;
     if (expired) continue;
-    if (mBeforeMoment && sampled != due) {
+    // A quiet item shows nothing of the moment: the next item that may look brings it up.
+    if (mBeforeMoment && !quiet && sampled != due) {
       sampled = due;
       mBeforeMoment();
     }

@@ -5,7 +5,8 @@
 //   2. per-frame work: components' onStart/onFrame, then onEveryFrame callbacks;
 //   3. due items in (due time, request number) order: timed calls, sequence steps,
 //      tween ends; now() is each item's own due time while it runs, and moves and fades
-//      are brought to that moment first (the screen's before-moment hook);
+//      are brought to that moment first (the screen's before-moment hook), save for a
+//      quiet item, which runs no code that could look;
 //   4. tween steps, at the step's time;
 //   5. the safe point: deferred destroys, then a screen change.
 // Anything requested during a step runs at a later step at the earliest, so a
@@ -61,6 +62,9 @@ class Scheduler {
   // As at(), a plain call op(target, arg): the tween ends, thousands a match, need no wrapper.
   using PlainOp = void (*)(void* target, std::uint64_t arg);
   void at(GameTime due, PlainOp op, void* target, std::uint64_t arg);
+  // As above, for work that reads nothing and runs no other code (a tween end without
+  // notifications): the before-moment hook is not run for it, since nothing could see it.
+  void atQuiet(GameTime due, PlainOp op, void* target, std::uint64_t arg);
 
   FrameCallbackId onEveryFrame(std::function<void()> op);
   // Runs before the due items of each new moment within a step, with now() at that moment.
@@ -108,6 +112,7 @@ class Scheduler {
     PlainOp mPlain = nullptr;  // runs instead of mOp when set
     void* mPlainTarget = nullptr;
     std::uint64_t mPlainArg = 0;
+    bool mQuiet = false;  // see atQuiet
   };
   struct Running {
     Sequence::Handle mHandle;

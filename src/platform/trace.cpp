@@ -19,13 +19,15 @@ constexpr char PAIRS[] =
 // Writes "12.35" just before `end` and returns where it starts: rounded half up in
 // integers, so the text never depends on float printing.
 char* writeTime(char* end, GameTime t) {
-  std::int64_t us = t.count();
+  const std::int64_t us = t.count();
   const bool negative = us < 0;
-  if (negative) us = -us;
-  const std::int64_t centis = (us + 5000) / 10000;
+  // The size in unsigned arithmetic: the most negative count has no positive twin, and
+  // rounding the largest up must not overflow.
+  const std::uint64_t size = negative ? 0 - static_cast<std::uint64_t>(us) : static_cast<std::uint64_t>(us);
+  const std::uint64_t centis = (size + 5000) / 10000;
   char* p = end;
-  std::int64_t whole = centis / 100;
-  const auto pair = [&p](std::int64_t twoDigits) {
+  std::uint64_t whole = centis / 100;
+  const auto pair = [&p](std::uint64_t twoDigits) {
     p -= 2;
     p[0] = PAIRS[twoDigits * 2];
     p[1] = PAIRS[twoDigits * 2 + 1];
@@ -82,17 +84,18 @@ void Trace::eventAt(GameTime t, std::string_view kind, std::string_view details)
   const bool outer = !mWriting;
   mWriting = true;
   if (!mHasTimeText || mTimeOf != t) {
-    mTimeStart = static_cast<std::size_t>(writeTime(mTimeText + TIME_CHARS, t) - mTimeText);
+    // The time and the space after it, copied as one.
+    mTimeText[TIME_CHARS - 1] = ' ';
+    mTimeStart = static_cast<std::size_t>(writeTime(mTimeText + TIME_CHARS - 1, t) - mTimeText);
     mTimeOf = t;
     mHasTimeText = true;
   }
   const std::string_view time(mTimeText + mTimeStart, TIME_CHARS - mTimeStart);
   // One resize and a copy of each part: the line's old text (a ring line's memory) needs no clear.
-  const std::size_t size = time.size() + 1 + kind.size() + (details.empty() ? 0 : 1 + details.size());
+  const std::size_t size = time.size() + kind.size() + (details.empty() ? 0 : 1 + details.size());
   line.resize(size);
   char* p = line.data();
   copyOut(p, time);
-  *p++ = ' ';
   copyOut(p, kind);
   if (!details.empty()) {
     *p++ = ' ';

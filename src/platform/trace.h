@@ -54,8 +54,8 @@ class Trace {
   std::size_t mKeepLast = 0;
   mutable std::size_t mNextInRing = 0;  // the oldest line once the ring is full
   std::string mLine;  // the line being written, its memory used again
-  // The last time written and its text, at the end of mTimeText: many lines of a step share
-  // their time. Room for any time, sign and all.
+  // The last time written and its text with the space after it, at the end of mTimeText: many
+  // lines of a step share their time. Room for any time, sign and all.
   static constexpr std::size_t TIME_CHARS = 24;
   GameTime mTimeOf{0};
   char mTimeText[TIME_CHARS] = {};

@@ -67,7 +67,10 @@ void Tweens::start(Tween tween) {
     mSlots.push_back(std::move(tween));
   }
   mRunning.push_back(Ref{id, slot});
-  mScheduler.at(endAt, &Tweens::finishOf, this, id);
+  // An end without notifications only sets the end value: no one looks at the moment.
+  const Tween& started = mSlots[slot];
+  if (started.mOnStep || started.mOnEnd) mScheduler.at(endAt, &Tweens::finishOf, this, id);
+  else mScheduler.atQuiet(endAt, &Tweens::finishOf, this, id);
 }
 
 void Tweens::moveTo(SceneObject& obj, Vec3 local, GameTime dur, Ease ease,

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -120,12 +121,14 @@ TEST(Harness, ReadsTheScene) {
   EXPECT_EQ(h.find("nothing"), nullptr);
 }
 
-// Trace times: two decimals, rounded half up in whole microseconds, whatever the size.
+// Trace times: two decimals, rounded half up in whole microseconds, whatever the size, up to
+// the largest counts either way.
 TEST(Trace, TimesPrintWithTwoDecimalsRoundedHalfUp) {
   const std::pair<std::int64_t, const char*> cases[] = {
       {0, "0.00"},         {4999, "0.00"},         {5000, "0.01"},        {1234567, "1.23"},
       {1235000, "1.24"},   {59995000, "60.00"},    {366120000, "366.12"}, {-5000, "-0.01"},
-      {-1, "-0.00"},       {12345678901234, "12345678.90"}};
+      {-1, "-0.00"},       {12345678901234, "12345678.90"},
+      {INT64_MAX, "9223372036854.78"}, {INT64_MIN, "-9223372036854.78"}, {INT64_MIN + 1, "-9223372036854.78"}};
   for (const auto& [us, text] : cases) EXPECT_EQ(Trace::formatTime(GameTime{us}), text) << us;
 }
 

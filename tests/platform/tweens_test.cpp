@@ -84,6 +84,40 @@ TEST(Tweens, ATimedCallBetweenFramesReadsTheMoveAtItsOwnMoment) {
   EXPECT_NEAR(seenAlpha, 0.495, 0.0001);
 }
 
+// A tween end with nothing to notify brings no other tween up to its moment, as no one could
+// see it; work that runs after it, at that moment or a later one of the same step, still reads
+// every move where it is then, and the ended move at its end.
+TEST(Tweens, WorkAfterAQuietEndBetweenFramesReadsTheMovesAtItsOwnMoment) {
+  struct Case {
+    const char* mWhat;
+    double mEndAt, mLookAt;
+  };
+  const Case cases[] = {
+      {"look at the end's moment", 0.5025, 0.5025},
+      {"look later in the same step", 0.5025, 0.505},
+      {"two quiet ends, then a look", 0.503, 0.504},
+  };
+  for (const Case& c : cases) {
+    BlankHarness h;
+    SceneObject& card = h.scene().create("card", h.scene().root());
+    SceneObject& shortMove = h.scene().create("short", h.scene().root());
+    SceneObject& second = h.scene().create("second", h.scene().root());
+    h.tweens().moveTo(card, {1000, 0, 0}, seconds(1), Ease::Linear);
+    h.tweens().moveTo(shortMove, {0, 40, 0}, seconds(c.mEndAt), Ease::Linear);
+    h.tweens().moveTo(second, {0, 0, 30}, seconds(c.mEndAt - 0.001), Ease::Linear);
+    Vec3 seenCard{-1, -1, -1}, seenShort{-1, -1, -1}, seenSecond{-1, -1, -1};
+    h.scheduler().callAfter(seconds(c.mLookAt), "look", [&] {
+      seenCard = card.localPosition();
+      seenShort = shortMove.localPosition();
+      seenSecond = second.localPosition();
+    });
+    h.advance(seconds(0.6));
+    EXPECT_NEAR(seenCard.x, 1000 * c.mLookAt, 0.01) << c.mWhat;
+    EXPECT_EQ(seenShort, (Vec3{0, 40, 0})) << c.mWhat;
+    EXPECT_EQ(seenSecond, (Vec3{0, 0, 30})) << c.mWhat;
+  }
+}
+
 TEST(Tweens, ATurnNotifiesEveryStepWithRisingAnglesThenEndsOnce) {
   BlankHarness h;
   SceneObject& card = h.scene().create("card", h.scene().root());
