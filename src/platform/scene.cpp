@@ -470,17 +470,21 @@ void Scene::destroyToKeep(SceneObject& obj, const SceneObject& templ) {
 void Scene::stripForKeeping(SceneObject& obj) {
   auto& parts = obj.mComponents;
   std::size_t kept = 0;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (!parts[i]->resetsInPlace()) {
+  const std::size_t count = parts.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component& part = *parts[i];
+    // The kinds a card is mostly made of are known to stay without asking.
+    const std::type_info* kind = &typeid(part);
+    if (kind != &typeid(Sprite) && kind != &typeid(Label) && !part.resetsInPlace()) {
       parts[i].reset();  // in list order, as clear() goes
       continue;
     }
-    parts[i]->mLife.reset();
+    if (part.mLife) part.mLife.reset();
     if (kept != i) parts[kept] = std::move(parts[i]);
     ++kept;
   }
-  parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(kept), parts.end());
-  obj.mLife.reset();
+  if (kept != count) parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(kept), parts.end());
+  if (obj.mLife) obj.mLife.reset();
   for (auto& c : obj.mChildren) stripForKeeping(*c);
 }
 
