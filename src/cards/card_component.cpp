@@ -45,6 +45,15 @@ std::unique_ptr<Component> CardComponent::clone() const {
   return copy;
 }
 
+void CardComponent::resetFrom(const Component& templ) {
+  // As clone() makes it: the record and whether it is on; the rest as a new component has it.
+  const auto& t = static_cast<const CardComponent&>(templ);
+  resetStateFrom(t);
+  resetFramesNoted();
+  mCard = t.mCard;
+  mCallback = nullptr;
+}
+
 void CardComponent::onStart() {
   mCard.mSelected = false;
   mCallback = [this] { onRotateAnimComplete(); };

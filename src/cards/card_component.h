@@ -43,6 +43,9 @@ class CardComponent final : public Component {
 
   // A copy takes the record, not the callback, which is aimed at this component.
   std::unique_ptr<Component> clone() const override;
+  // A record and a callback aimed at itself: a dealt card that comes back is reset where it lies.
+  bool resetsInPlace() const override { return true; }
+  void resetFrom(const Component& templ) override;
   void onStart() override;
 
   // Face shown, back hidden: the flip calls it when the card stands edge-on.

@@ -36,6 +36,8 @@ void setSprite(SceneObject* part, const char* name) {
   if (auto* sprite = part->get<Sprite>()) sprite->name = name;
 }
 
+}  // namespace
+
 // The parts of a card object the deck dresses, found in one pass over the face's children
 // (each the first of its name, as find gives it): a card is dressed as it is dealt.
 struct CardParts {
@@ -77,6 +79,8 @@ struct CardParts {
     }
   }
 };
+
+namespace {
 
 void setCornerLabels(const CardParts& parts, const char* text) {
   for (SceneObject* corner : parts.mCorners)
@@ -185,8 +189,10 @@ SceneObject* Deck::getCard() {
   SceneObject* reused = scene.reuse(*templ, *mDeckParent);
   SceneObject& card = reused ? *reused : scene.instantiate(*templ, *mDeckParent);
   card.setLocalPosition(Vec3{0, 0, 0});
-  setCardBG(card);
-  if (!setCardValues(card, code)) {
+  // The parts found once for the back and the face.
+  const CardParts parts(card);
+  setSprite(parts.mBack, "card-back");
+  if (!dressCard(card, parts, code)) {
     logLine("Deck: not a card code: " + code);
     scene.destroy(card);
     return nullptr;
@@ -213,13 +219,16 @@ void Deck::returnCard(SceneObject& cardObject) {
 void Deck::setCardBG(SceneObject& cardObject) { setSprite(cardObject.find("root/back"), "card-back"); }
 
 bool Deck::setCardValues(SceneObject& cardObject, std::string_view code) {
+  return dressCard(cardObject, CardParts(cardObject), code);
+}
+
+bool Deck::dressCard(SceneObject& cardObject, const CardParts& parts, std::string_view code) {
   const auto record = cardFromCode(code);
   if (!record) return false;
   auto* component = cardObject.get<CardComponent>();
   if (component == nullptr) component = &cardObject.addComponent<CardComponent>();
   component->mCard = *record;  // a fresh record, mIsCribCard false
 
-  const CardParts parts(cardObject);
   const CardSymbols suit = record->mSymbol;
   if (suit != CardSymbols::None) {
     setSprite(parts.mSuit, suitSpriteName(suit, mFaceStyle.mFourColour));

@@ -73,6 +73,8 @@ class Component {
     mParked = false;
     mLife.reset();
   }
+  // For a kind whose clone is made new rather than copied: its frames as a new one has them.
+  void resetFramesNoted() { mIdleFrames = false; }
 
  private:
   friend class SceneObject;

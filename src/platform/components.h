@@ -30,7 +30,8 @@ struct Sprite final : Copyable<Sprite> {
   void resetFrom(const Component& templ) override {
     const auto& t = static_cast<const Sprite&>(templ);
     resetStateFrom(t);
-    name = t.name;  // the same few names again: the string's room serves
+    // Most often the name it has already: a compare costs less than the copy.
+    if (name.size() != t.name.size() || std::memcmp(name.data(), t.name.data(), name.size()) != 0) name = t.name;
     width = t.width;
     height = t.height;
     fillsScreen = t.fillsScreen;

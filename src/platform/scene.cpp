@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 
@@ -469,25 +470,38 @@ void Scene::destroyToKeep(SceneObject& obj, const SceneObject& templ) {
 void Scene::stripForKeeping(SceneObject& obj) {
   auto& parts = obj.mComponents;
   std::size_t kept = 0;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (!parts[i]->resetsInPlace()) {
+  const std::size_t count = parts.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component& part = *parts[i];
+    // The kinds a card is mostly made of are known to stay without asking.
+    const std::type_info* kind = &typeid(part);
+    if (kind != &typeid(Sprite) && kind != &typeid(Label) && !part.resetsInPlace()) {
       parts[i].reset();  // in list order, as clear() goes
       continue;
     }
-    parts[i]->mLife.reset();
+    if (part.mLife) part.mLife.reset();
     if (kept != i) parts[kept] = std::move(parts[i]);
     ++kept;
   }
-  parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(kept), parts.end());
-  obj.mLife.reset();
+  if (kept != count) parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(kept), parts.end());
+  if (obj.mLife) obj.mLife.reset();
   for (auto& c : obj.mChildren) stripForKeeping(*c);
 }
 
-// Names and children are checked as the walk goes, so that a kept copy that no longer fits costs
-// no walk of its own; nothing is cloned before the whole copy is known to fit.
-bool Scene::refitTree(SceneObject& to, const SceneObject& from, std::vector<Component*>& made,
-                      std::vector<PendingClone>& pending) {
-  if (to.mName != from.mName) return false;
+namespace {
+
+// The kinds a card is mostly made of, reset without a virtual call; they awake to nothing, so
+// they need no place in the list of parts to awake.
+template <class Kind>
+constexpr bool awakesToNothing() {
+  return std::is_same_v<decltype(&Kind::onAwake), void (Component::*)()>;
+}
+static_assert(awakesToNothing<Sprite>() && awakesToNothing<Label>());
+
+}  // namespace
+
+inline std::size_t Scene::refitParts(SceneObject& to, const SceneObject& from, std::vector<Component*>& made,
+                                     std::vector<PendingClone>& pending) {
   to.mActive = from.mActive;
   to.mPosition = from.mPosition;
   to.mEuler = from.mEuler;
@@ -505,10 +519,18 @@ bool Scene::refitTree(SceneObject& to, const SceneObject& from, std::vector<Comp
   for (const auto& c : from.mComponents) {
     const Component& templPart = *c;
     Component* kept = at < parts.size() ? parts[at].get() : nullptr;
-    if (kept && typeid(*kept) == typeid(templPart)) {
+    const std::type_info* kind = kept ? &typeid(*kept) : nullptr;
+    if (kind && *kind == typeid(templPart)) {
       Component& part = *kept;
-      part.resetFrom(templPart);
-      made.push_back(&part);
+      // By address: a kind the check misses only takes the virtual call.
+      if (kind == &typeid(Sprite)) {
+        static_cast<Sprite&>(part).resetFrom(templPart);
+      } else if (kind == &typeid(Label)) {
+        static_cast<Label&>(part).resetFrom(templPart);
+      } else {
+        part.resetFrom(templPart);
+        made.push_back(&part);
+      }
       if (part.mUsesFrames) ++frames;
     } else {
       parts.insert(parts.begin() + static_cast<std::ptrdiff_t>(at), nullptr);
@@ -520,9 +542,18 @@ bool Scene::refitTree(SceneObject& to, const SceneObject& from, std::vector<Comp
   }
   if (at != parts.size()) parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(at), parts.end());
   // Every hit area of the template is there, reset or cloned, as copyTree counts them.
-  std::size_t hits = from.mHitAreas;
   to.mFrameComponents = frames;
-  to.mHitAreas = hits;
+  to.mHitAreas = from.mHitAreas;
+  return frames;
+}
+
+// Names and children are checked as the walk goes, so that a kept copy that no longer fits costs
+// no walk of its own; nothing is cloned before the whole copy is known to fit.
+bool Scene::refitTree(SceneObject& to, const SceneObject& from, std::vector<Component*>& made,
+                      std::vector<PendingClone>& pending) {
+  if (to.mName != from.mName) return false;
+  std::size_t frames = refitParts(to, from, made, pending);
+  std::size_t hits = from.mHitAreas;
   std::size_t i = 0;
   for (const auto& c : from.mChildren) {
     if (c->mDestroyed) continue;
@@ -543,11 +574,21 @@ SceneObject* Scene::reuse(const SceneObject& templ, SceneObject& parent) {
     if (mKept[i].mTemplate != &templ) continue;
     std::unique_ptr<SceneObject> copy = std::move(mKept[i].mObject);
     mKept.erase(mKept.begin() + static_cast<std::ptrdiff_t>(i));
+    // The working lists are the scene's, taken for this call: an awake may reuse again.
     std::vector<Component*> made;
-    made.reserve(COPY_COMPONENTS_RESERVED);
     std::vector<PendingClone> pending;
+    made.swap(mRefitMade);
+    pending.swap(mRefitPending);
+    made.clear();
+    pending.clear();
+    made.reserve(COPY_COMPONENTS_RESERVED);
     // The template changed its shape since, or the copy did in play: it cannot become a fresh one.
-    if (!refitTree(*copy, templ, made, pending)) continue;
+    const bool fits = refitTree(*copy, templ, made, pending);
+    if (!fits) {
+      made.swap(mRefitMade);
+      pending.swap(mRefitPending);
+      continue;
+    }
     // The clones in tree order, as copyTree makes them. A kind that makes none leaves its slot
     // empty, swept once all are in; one whose clone runs frames otherwise than the template's
     // part has its counts set right up the copy.
@@ -573,11 +614,13 @@ SceneObject* Scene::reuse(const SceneObject& templ, SceneObject& parent) {
     }
     if (emptied)
       for (const PendingClone& p : pending) std::erase(p.mObject->mComponents, nullptr);
+    pending.swap(mRefitPending);
     SceneObject& ref = *copy;
     parent.adopt(std::move(copy));
     // Awake once the whole copy is there, as instantiate does.
     for (Component* c : made)
       if (c) c->onAwake();
+    made.swap(mRefitMade);
     return &ref;
   }
   return nullptr;

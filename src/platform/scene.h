@@ -155,6 +155,9 @@ class Scene {
   // copy to be freed, where it has not).
   bool refitTree(SceneObject& to, const SceneObject& from, std::vector<Component*>& made,
                  std::vector<PendingClone>& pending);
+  // One object's own fields and components; its frame components.
+  static std::size_t refitParts(SceneObject& to, const SceneObject& from, std::vector<Component*>& made,
+                                std::vector<PendingClone>& pending);
   static void stripForKeeping(SceneObject& obj);
   struct Kept {
     const SceneObject* mTemplate;
@@ -175,6 +178,9 @@ class Scene {
   // Doomed objects to keep at the safe point, and those kept there, detached and stripped.
   std::vector<std::pair<SceneObject*, const SceneObject*>> mToKeep;
   std::vector<Kept> mKept;
+  // reuse's working lists, kept to spare their allocations.
+  std::vector<Component*> mRefitMade;
+  std::vector<PendingClone> mRefitPending;
   const TextMeasurer* mMeasurer;
   Screen* mScreen = nullptr;
   std::uint64_t mVersion = nextVersion();

@@ -250,7 +250,8 @@ TEST(Deck, ACodeNoPackHoldsGivesNoCard) {
 // The card object as text, with the record's code and the drag component's state.
 std::string cardText(const SceneObject& card) {
   return test::objectText(card, [](const Component& c, std::ostringstream& out) {
-    if (auto* view = dynamic_cast<const CardComponent*>(&c)) out << " record " << cardCodeOf(view->mCard);
+    if (auto* view = dynamic_cast<const CardComponent*>(&c))
+      out << " record " << cardCodeOf(view->mCard) << (view->mCallback ? " callback" : "");
     if (auto* drag = dynamic_cast<const UIDragDropItemEx*>(&c))
       out << " drag " << drag->interactable << drag->mPressed << drag->mDragging << drag->pressAndHoldDelay;
   });
@@ -279,7 +280,8 @@ TEST(Deck, AReturnedCardMakesALaterCardAsAFreshCopyWould) {
     aimTapsAt(&card, &receiver);
     cardOf(card)->mIsPlayerCard = true;
     cardOf(card)->mPlayLocation = {10, 20, 0};
-    cards.scene.runFrames();
+    cards.scene.runFrames();  // started: its callback is made
+    card.get<CardComponent>()->setEnabled(false);
     const std::weak_ptr<const void> life = card.lifeGuard();
 
     cards.deck->returnCard(card);

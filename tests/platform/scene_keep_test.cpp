@@ -289,5 +289,46 @@ TEST(SceneKeep, AReusedCopyLeavesOutWhatTheTemplateDoesNotCopy) {
   kit.scene.runFrames();
   EXPECT_EQ(kit.tally->frames, frames + 2) << "both counters of the reused copy run";
 }
+// A part that makes another copy as it awakes: the inner reuse leaves the outer one's list of
+// parts to awake as it was, so each part awakes once and both copies come back as new ones.
+TEST(SceneKeep, APartAwakingMayReuseAnotherKeptCopy) {
+  struct Spawner final : Component {
+    Scene* scene = nullptr;
+    const SceneObject* other = nullptr;
+    SceneObject* under = nullptr;
+    SceneObject* made = nullptr;
+    std::unique_ptr<Component> clone() const override {
+      auto copy = std::make_unique<Spawner>();
+      copy->scene = scene;
+      copy->other = other;
+      copy->under = under;
+      return copy;
+    }
+    void onAwake() override {
+      if (scene && other) made = scene->reuse(*other, *under);
+    }
+  };
+  Kit kit;
+  SceneObject& chip = kit.scene.create("chip", kit.scene.templates());
+  chip.addComponent<Counter>(kit.tally).made = 5;
+  Spawner& spawner = kit.templ.child("face")->addComponent<Spawner>();
+  spawner.scene = &kit.scene;
+  spawner.other = &chip;
+  spawner.under = &kit.table;
+  kit.templ.child("face")->child("letter")->addComponent<Counter>(kit.tally).made = 2;  // awakes after it
+  SceneObject& card = kit.playedWith();
+  SceneObject& chipCopy = kit.scene.instantiate(chip, kit.table);
+  chipCopy.get<Counter>()->made = 77;
+  kit.scene.destroyToKeep(chipCopy, chip);
+  kit.keep(card);
+  ASSERT_EQ(kit.scene.keptCount(), 2u);
+  const int awakes = kit.tally->awakes;
+  SceneObject* again = kit.scene.reuse(kit.templ, kit.table);
+  ASSERT_EQ(again, &card);
+  EXPECT_EQ(again->child("face")->get<Spawner>()->made, &chipCopy) << "the kept chip, reused from within";
+  EXPECT_EQ(kit.tally->awakes, awakes + 3) << "the card's two counters and the chip's, each once";
+  EXPECT_EQ(describe(chipCopy), describe(kit.scene.instantiate(chip, kit.table)));
+  EXPECT_EQ(describe(*again), describe(kit.scene.instantiate(kit.templ, kit.table)));
+}
 }  // namespace
 }  // namespace ft
