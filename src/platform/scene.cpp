@@ -103,18 +103,21 @@ std::size_t levelsBelowTop(const SceneObject* o) {
   return n;
 }
 
+// Of two children of `parent`, whether a comes first.
+bool siblingBefore(const SceneObject& parent, const SceneObject* a, const SceneObject* b) {
+  for (std::size_t i = 0; i < parent.childCount(); ++i) {
+    const SceneObject* c = parent.childAt(i);
+    if (c == a) return true;
+    if (c == b) return false;
+  }
+  return false;
+}
+
 // Whether a comes before b in the tree's depth-first order (an object before its descendants).
 bool treeBefore(const SceneObject* a, const SceneObject* b) {
   if (a == b) return false;
-  const SceneObject* parent = a->parent();
-  if (parent && parent == b->parent()) {  // two cards of one hand: no walk up
-    for (std::size_t i = 0; i < parent->childCount(); ++i) {
-      const SceneObject* c = parent->childAt(i);
-      if (c == a) return true;
-      if (c == b) return false;
-    }
-    return false;
-  }
+  if (const SceneObject* parent = a->parent(); parent && parent == b->parent())
+    return siblingBefore(*parent, a, b);  // two cards of one hand: no walk up
   std::size_t la = levelsBelowTop(a), lb = levelsBelowTop(b);
   for (; la > lb; --la) {
     a = a->parent();
@@ -128,13 +131,7 @@ bool treeBefore(const SceneObject* a, const SceneObject* b) {
     a = a->parent();
     b = b->parent();
   }
-  parent = a->parent();
-  for (std::size_t i = 0; i < parent->childCount(); ++i) {
-    const SceneObject* c = parent->childAt(i);
-    if (c == a) return true;
-    if (c == b) return false;
-  }
-  return false;
+  return siblingBefore(*a->parent(), a, b);
 }
 
 }  // namespace

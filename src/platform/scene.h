@@ -67,7 +67,8 @@ class Scene {
     std::vector<Entry> mEntries;
   };
   HitTester hitTester() const;
-  // The active objects with a hit area below the root, in tree order, into out (cleared first):
+  // The objects with a hit area active below the root (the root's own flag is not read, as in
+  // hitTest), in tree order, into out (cleared first):
   // the list hitTest keeps between changes, so a look at it costs no walk of its own.
   void hitObjectsInTreeOrder(std::vector<SceneObject*>& out) const;
   // Active objects in drawing order: by world depth, then tree order. The renderer walks this.

@@ -111,10 +111,6 @@ void Scheduler::startSequence(std::string_view name, Sequence seq) {
   startGuarded({}, name, std::move(seq), {}, false);
 }
 
-void Scheduler::startSequence(std::string_view name, Sequence seq, LifeGuard guard) {
-  startGuarded({}, name, std::move(seq), std::move(guard), true);
-}
-
 void Scheduler::startSequence(std::string_view prefix, std::string_view name, Sequence seq, LifeGuard guard) {
   startGuarded(prefix, name, std::move(seq), std::move(guard), true);
 }

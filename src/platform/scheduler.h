@@ -53,7 +53,6 @@ class Scheduler {
 
   // Starts a sequence: trace "seq <name> start", then its body runs at once up to its first wait.
   void startSequence(std::string_view name, Sequence seq);
-  void startSequence(std::string_view name, Sequence seq, LifeGuard guard);
   // Named as the prefixed callAfter.
   void startSequence(std::string_view prefix, std::string_view name, Sequence seq, LifeGuard guard);
 
