@@ -138,6 +138,18 @@ class BrokenTable : public ::testing::Test {
   }
   GamePlayScript& table() { return *GamePlayScript::mInstance; }
   std::string broken() { return mInvariants.check(table()).value_or("nothing"); }
+  // A new table played to the same moment, for the next case of a table of faults.
+  void playAgain() {
+    mHarness.reset();
+    SetUp();
+  }
+  // The check names the fault in one of these ways.
+  void expectBrokenAsAnyOf(const std::vector<const char*>& wants) {
+    const std::string found = broken();
+    bool matched = false;
+    for (const char* want : wants) matched = matched || found.find(want) != std::string::npos;
+    EXPECT_TRUE(matched) << found;
+  }
 
   std::unique_ptr<Harness> mHarness;
   TableInvariants mInvariants;
@@ -193,8 +205,7 @@ TEST_F(BrokenTable, SizesAndSides) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mWhat);
-    mHarness.reset();
-    SetUp();
+    playAgain();
     ASSERT_EQ(broken(), "nothing");
     c.mBreak(table());
     EXPECT_NE(broken().find(c.mBroken), std::string::npos) << broken();
@@ -230,16 +241,12 @@ TEST_F(BrokenTable, FaultsOfTheSceneAloneAreSeen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mWhat);
-    mHarness.reset();
-    SetUp();
+    playAgain();
     c.mPrepare(table());
     ASSERT_EQ(broken(), "nothing");
     ASSERT_EQ(broken(), "nothing");  // passes again as it stands
     c.mBreak(table());
-    const std::string found = broken();
-    bool matched = false;
-    for (const char* want : c.mBroken) matched = matched || found.find(want) != std::string::npos;
-    EXPECT_TRUE(matched) << found;
+    expectBrokenAsAnyOf(c.mBroken);
   }
 }
 
@@ -274,8 +281,7 @@ TEST_F(BrokenTable, PlaceFaultsAreNamed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mWhat);
-    mHarness.reset();
-    SetUp();
+    playAgain();
     ASSERT_NE(table().mOpenCard, nullptr);
     ASSERT_EQ(broken(), "nothing");
     c.mBreak(table());
@@ -302,16 +308,12 @@ TEST_F(BrokenTable, APointerRewrittenInPlaceIsSeen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mWhat);
-    mHarness.reset();
-    SetUp();
+    playAgain();
     ASSERT_NE(table().mOpenCard, nullptr);
     ASSERT_EQ(broken(), "nothing");
     ASSERT_EQ(broken(), "nothing");
     c.mBreak(table());
-    const std::string found = broken();
-    bool matched = false;
-    for (const char* want : c.mBroken) matched = matched || found.find(want) != std::string::npos;
-    EXPECT_TRUE(matched) << found;
+    expectBrokenAsAnyOf(c.mBroken);
   }
 }
 
@@ -330,8 +332,7 @@ TEST_F(BrokenTable, CodesRewrittenInPlaceAreSeen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mWhat);
-    mHarness.reset();
-    SetUp();
+    playAgain();
     ASSERT_EQ(broken(), "nothing");
     ASSERT_EQ(broken(), "nothing");
     std::vector<std::string>& codes = table().mDeck->mDeck;
@@ -350,8 +351,7 @@ TEST_F(BrokenTable, CodesRewrittenWithinTheirStringsAreSeen) {
   };
   for (const Case& c : {Case{"a short code", false}, Case{"a code moved to the heap", true}}) {
     SCOPED_TRACE(c.mWhat);
-    mHarness.reset();
-    SetUp();
+    playAgain();
     std::vector<std::string>& codes = table().mDeck->mDeck;
     const std::size_t dealt = 5;
     ASSERT_GT(table().mDeck->mDeckTopPtr, static_cast<std::int32_t>(dealt));

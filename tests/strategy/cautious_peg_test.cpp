@@ -18,6 +18,22 @@ namespace {
 
 using test::Cards;
 
+// Cards drawn at random from one whole pack, none twice.
+class PackDraws {
+ public:
+  explicit PackDraws(Random& random) : mRandom(random), mLeft(everyCard().begin(), everyCard().end()) {}
+  Card next() {
+    const auto k = static_cast<std::size_t>(mRandom.below(static_cast<int>(mLeft.size())));
+    const Card card = mLeft[k];
+    mLeft.erase(mLeft.begin() + static_cast<std::ptrdiff_t>(k));
+    return card;
+  }
+
+ private:
+  Random& mRandom;
+  std::vector<Card> mLeft;
+};
+
 TEST(ExpectedBestReply, IsTheChanceOfHoldingEachReplyTimesItsPoints) {
   struct Case {
     const char* pile;
@@ -72,15 +88,9 @@ TEST(ExpectedBestReply, WeighsExactlyAsTheSortedReplies) {
     return expected;
   };
   Random random(90);
-  const std::span<const Card> pack = everyCard();
   for (int trial = 0; trial < 400; ++trial) {
-    std::vector<Card> left(pack.begin(), pack.end());
-    auto draw = [&] {
-      const auto k = static_cast<std::size_t>(random.below(static_cast<int>(left.size())));
-      const Card card = left[k];
-      left.erase(left.begin() + static_cast<std::ptrdiff_t>(k));
-      return card;
-    };
+    PackDraws left(random);
+    auto draw = [&] { return left.next(); };
     std::vector<Card> pileCards;
     std::int32_t count = 0;
     for (int i = random.below(5); i > 0; --i) {
@@ -108,13 +118,8 @@ TEST(ExpectedBestReply, ByFaceWeighsAsCardByCard) {
   Random random(91);
   const std::span<const Card> pack = everyCard();
   for (int trial = 0; trial < 600; ++trial) {
-    std::vector<Card> left(pack.begin(), pack.end());
-    auto draw = [&] {
-      const auto k = static_cast<std::size_t>(random.below(static_cast<int>(left.size())));
-      const Card card = left[k];
-      left.erase(left.begin() + static_cast<std::ptrdiff_t>(k));
-      return card;
-    };
+    PackDraws left(random);
+    auto draw = [&] { return left.next(); };
     // Piles of near faces, so that pairs and runs come up often.
     std::vector<Card> pileCards;
     std::int32_t count = 0;
