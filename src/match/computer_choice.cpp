@@ -81,15 +81,17 @@ std::vector<Card> throwAt(const MatchState& s, Side chooser, Level level) {
 }
 
 std::optional<Card> layAt(const MatchState& s, Side chooser, Level level) {
-  const CardList hand = match_steps::refsOf(s.handOf(chooser));
-  const CardList pile = match_steps::refsOf(s.mPile);
   switch (level) {
     case Level::Easy: {
+      const CardList hand = match_steps::refsOf(s.handOf(chooser));
+      const CardList pile = match_steps::refsOf(s.mPile);
       const std::optional<PegChoice> choice = choosePegCard(hand, pile, s.mCount);
       if (choice && choice->mCard) return *choice->mCard;
       return std::nullopt;
     }
     case Level::Medium: {
+      const CardList hand = match_steps::refsOf(s.handOf(chooser));
+      const CardList pile = match_steps::refsOf(s.mPile);
       const std::vector<Card> unseen = cardsUnseenBy(s, chooser);
       const std::optional<CautiousPeg> choice =
           chooseCautiousPegCard(hand, pile, s.mCount, unseen, s.handOf(otherSide(chooser)).size());

@@ -193,7 +193,7 @@ GameTime FuzzPlayer::pause() {
 }
 
 void FuzzPlayer::plan(GameTime at, Kind kind, int touch, Vec2 ui) {
-  Event e{at, mNextOrder++, kind, touch, ui};
+  Event e{at, kind, touch, ui};
   // Its order is the latest: it goes after every event not later than it, which mostly means
   // at the end, so the place is looked for from there.
   auto it = mPlanned.end();

@@ -73,7 +73,6 @@ class FuzzPlayer {
   enum class Kind { Press, Move, Release, Back };
   struct Event {
     GameTime mAt;
-    long mOrder;  // events of one moment go in the order they were planned
     Kind mKind;
     int mTouch;
     Vec2 mUi;
@@ -116,8 +115,7 @@ class FuzzPlayer {
   Random mRandom;
   FuzzOptions mOptions;
   AutoPlayer mNeeded;
-  std::vector<Event> mPlanned;  // kept sorted by (mAt, mOrder)
-  long mNextOrder = 0;
+  std::vector<Event> mPlanned;  // kept sorted by mAt; events of one moment in the order planned
   // A set of the storm's few touch numbers, as bits.
   class Touches {
    public:

@@ -31,9 +31,10 @@ StarterTally startersOutside(const PackSet& out, std::initializer_list<std::span
   std::uint64_t taken = 0;
   for (std::span<const Card> cards : among) {
     for (const Card& card : cards) {
-      const auto suit = static_cast<std::int32_t>(card.mSymbol);
-      if (suit < 0 || suit >= SUITS_IN_PACK || card.mFaceValue < 1 || card.mFaceValue > RANKS_IN_SUIT) continue;
-      const auto at = static_cast<std::size_t>(suit * RANKS_IN_SUIT + card.mFaceValue - 1);
+      // A record of no pack card is none of the tally's starters to take off.
+      const std::int32_t place = packPlace(card);
+      if (place < 0) continue;
+      const auto at = static_cast<std::size_t>(place);
       const Card& packCard = pack[at];
       if (packCard.mSymbol != card.mSymbol || packCard.mFaceValue != card.mFaceValue) return tallyOutside(out);
       if (((taken >> at) & 1U) || !out.has(packCard)) continue;
