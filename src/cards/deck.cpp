@@ -36,8 +36,6 @@ void setSprite(SceneObject* part, const char* name) {
   if (auto* sprite = part->get<Sprite>()) sprite->name = name;
 }
 
-}  // namespace
-
 // The parts of a card object the deck dresses, found in one pass over the face's children
 // (each the first of its name, as find gives it): a card is dressed as it is dealt.
 struct CardParts {
@@ -79,8 +77,6 @@ struct CardParts {
     }
   }
 };
-
-namespace {
 
 void setCornerLabels(const CardParts& parts, const char* text) {
   for (SceneObject* corner : parts.mCorners)
@@ -154,6 +150,43 @@ void dressCourtFigure(const CardParts& parts, CardSymbols suit, FaceCards face, 
   if (const std::optional<Color> ink = cornerInk(suit, style)) paintCornerLabels(parts, *ink);
 }
 
+
+// Attaches a fresh record for the code and sets up the face from the parts found.
+bool dressCard(SceneObject& cardObject, const CardParts& parts, std::string_view code, const CardFaceStyle& style) {
+  const auto record = cardFromCode(code);
+  if (!record) return false;
+  auto* component = cardObject.get<CardComponent>();
+  if (component == nullptr) component = &cardObject.addComponent<CardComponent>();
+  component->mCard = *record;  // a fresh record, mIsCribCard false
+
+  const CardSymbols suit = record->mSymbol;
+  if (suit != CardSymbols::None) {
+    setSprite(parts.mSuit, suitSpriteName(suit, style.mFourColour));
+    setSprite(parts.mPip, suitSpriteName(suit, style.mFourColour));
+    if (const std::optional<Color> ink = cornerInk(suit, style)) paintCornerLabels(parts, *ink);
+  }
+  const FaceCards face = record->mFaceCard;
+  if (face == FaceCards::Jack || face == FaceCards::Queen || face == FaceCards::King) {
+    setActive(parts.mPip, false);
+    dressCourtFigure(parts, suit, face, style);
+    setCornerLabels(parts, courtLetterOf(face));
+  } else if (face == FaceCards::Ace) {
+    setActive(parts.mPip, true);
+    setCornerLabels(parts, "A");
+  } else if (face == FaceCards::None) {
+    for (SceneObject* part : {parts.mPip, parts.mCorners[0], parts.mCorners[1], parts.mSuit}) setActive(part, false);
+    setActive(parts.mJoker, true);
+  } else {
+    setActive(parts.mPip, true);
+    if (const char* index = numberIndexOf(record->mFaceValue))
+      setCornerLabels(parts, index);
+    else
+      setCornerLabels(parts, std::to_string(record->mFaceValue).c_str());
+  }
+  dressFace(parts, style.mLargeIndices ? LARGE_INDEX : NORMAL_INDEX);
+  setActive(parts.mBack, false);
+  return true;
+}
 }  // namespace
 
 void Deck::createDeck() {
@@ -192,7 +225,7 @@ SceneObject* Deck::getCard() {
   // The parts found once for the back and the face.
   const CardParts parts(card);
   setSprite(parts.mBack, "card-back");
-  if (!dressCard(card, parts, code)) {
+  if (!dressCard(card, parts, code, mFaceStyle)) {
     logLine("Deck: not a card code: " + code);
     scene.destroy(card);
     return nullptr;
@@ -219,43 +252,7 @@ void Deck::returnCard(SceneObject& cardObject) {
 void Deck::setCardBG(SceneObject& cardObject) { setSprite(cardObject.find("root/back"), "card-back"); }
 
 bool Deck::setCardValues(SceneObject& cardObject, std::string_view code) {
-  return dressCard(cardObject, CardParts(cardObject), code);
-}
-
-bool Deck::dressCard(SceneObject& cardObject, const CardParts& parts, std::string_view code) {
-  const auto record = cardFromCode(code);
-  if (!record) return false;
-  auto* component = cardObject.get<CardComponent>();
-  if (component == nullptr) component = &cardObject.addComponent<CardComponent>();
-  component->mCard = *record;  // a fresh record, mIsCribCard false
-
-  const CardSymbols suit = record->mSymbol;
-  if (suit != CardSymbols::None) {
-    setSprite(parts.mSuit, suitSpriteName(suit, mFaceStyle.mFourColour));
-    setSprite(parts.mPip, suitSpriteName(suit, mFaceStyle.mFourColour));
-    if (const std::optional<Color> ink = cornerInk(suit, mFaceStyle)) paintCornerLabels(parts, *ink);
-  }
-  const FaceCards face = record->mFaceCard;
-  if (face == FaceCards::Jack || face == FaceCards::Queen || face == FaceCards::King) {
-    setActive(parts.mPip, false);
-    dressCourtFigure(parts, suit, face, mFaceStyle);
-    setCornerLabels(parts, courtLetterOf(face));
-  } else if (face == FaceCards::Ace) {
-    setActive(parts.mPip, true);
-    setCornerLabels(parts, "A");
-  } else if (face == FaceCards::None) {
-    for (SceneObject* part : {parts.mPip, parts.mCorners[0], parts.mCorners[1], parts.mSuit}) setActive(part, false);
-    setActive(parts.mJoker, true);
-  } else {
-    setActive(parts.mPip, true);
-    if (const char* index = numberIndexOf(record->mFaceValue))
-      setCornerLabels(parts, index);
-    else
-      setCornerLabels(parts, std::to_string(record->mFaceValue).c_str());
-  }
-  dressFace(parts, mFaceStyle.mLargeIndices ? LARGE_INDEX : NORMAL_INDEX);
-  setActive(parts.mBack, false);
-  return true;
+  return dressCard(cardObject, CardParts(cardObject), code, mFaceStyle);
 }
 
 void Deck::setCardCharacterSprite(SceneObject& cardObject, CardSymbols suit, FaceCards face) {

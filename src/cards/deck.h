@@ -18,7 +18,6 @@
 namespace ft {
 
 class SceneObject;
-struct CardParts;
 
 // Sits on the table controller's object. Builds its first pack when it starts, so the layout
 // lists it before the controller that draws the cut from it.
@@ -63,7 +62,6 @@ class Deck : public Component {
   static std::vector<std::string> ShuffleList(std::vector<std::string>& list, Random& random = sharedRandom());
 
  private:
-  bool dressCard(SceneObject& cardObject, const CardParts& parts, std::string_view code);
   // The codes of a build before the shuffle, and what they were made from: every hand builds a
   // pack, and the same faces, suits and count give the same codes.
   struct Ordered {

@@ -31,7 +31,7 @@ struct Sprite final : Copyable<Sprite> {
     const auto& t = static_cast<const Sprite&>(templ);
     resetStateFrom(t);
     // Most often the name it has already: a compare costs less than the copy.
-    if (name.size() != t.name.size() || std::memcmp(name.data(), t.name.data(), name.size()) != 0) name = t.name;
+    if (name != t.name) name = t.name;
     width = t.width;
     height = t.height;
     fillsScreen = t.fillsScreen;

@@ -2,7 +2,6 @@
 #include "platform/scene_object.h"
 
 #include <algorithm>
-#include <cstring>
 #include <cstdint>
 #include <typeinfo>
 
@@ -101,12 +100,6 @@ int SceneObject::worldDepth() const {
   return 0;
 }
 
-namespace {
-
-// Bits, not values: -0 and 0 make matrices that differ in the sign of a zero.
-bool sameBits(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
-}  // namespace
 
 void SceneObject::remakeRotation() const {
   mRotation = Rotation::fromEuler(mEuler);
@@ -116,7 +109,7 @@ void SceneObject::remakeRotation() const {
 
 Rotation SceneObject::worldRotation() const {
   // Angles are set through the transform, save where a copy is fitted, which forgets mRotation.
-  if (mWorldRotationAt != 0 && mHasRotation && sameBits(mRotationOf, mEuler) &&
+  if (mWorldRotationAt != 0 && mHasRotation && sameEulerBits(mRotationOf, mEuler) &&
       keptHolds(mWorldRotationAt, mWorldRotationHeldAt))
     return mWorldRotation;
   const Rotation& local = localRotation();

@@ -92,19 +92,12 @@ void Scheduler::at(GameTime due, std::function<void()> op) {
   item.mOp = std::move(op);
 }
 
-void Scheduler::at(GameTime due, PlainOp op, void* target, std::uint64_t arg) {
+void Scheduler::at(GameTime due, PlainOp op, void* target, std::uint64_t arg, bool quiet) {
   Item& item = push(std::max(due, mNow));
   item.mPlain = op;
   item.mPlainTarget = target;
   item.mPlainArg = arg;
-}
-
-void Scheduler::atQuiet(GameTime due, PlainOp op, void* target, std::uint64_t arg) {
-  Item& item = push(std::max(due, mNow));
-  item.mPlain = op;
-  item.mPlainTarget = target;
-  item.mPlainArg = arg;
-  item.mQuiet = true;
+  item.mQuiet = quiet;
 }
 
 void Scheduler::startSequence(std::string_view name, Sequence seq) {

@@ -60,10 +60,9 @@ class Scheduler {
   void at(GameTime due, std::function<void()> op);
   // As at(), a plain call op(target, arg): the tween ends, thousands a match, need no wrapper.
   using PlainOp = void (*)(void* target, std::uint64_t arg);
-  void at(GameTime due, PlainOp op, void* target, std::uint64_t arg);
-  // As above, for work that reads nothing and runs no other code (a tween end without
-  // notifications): the before-moment hook is not run for it, since nothing could see it.
-  void atQuiet(GameTime due, PlainOp op, void* target, std::uint64_t arg);
+  // quiet: work that reads nothing and runs no other code (a tween end without notifications):
+  // the before-moment hook is not run for it, since nothing could see it.
+  void at(GameTime due, PlainOp op, void* target, std::uint64_t arg, bool quiet = false);
 
   FrameCallbackId onEveryFrame(std::function<void()> op);
   // Runs before the due items of each new moment within a step, with now() at that moment.
@@ -111,7 +110,7 @@ class Scheduler {
     PlainOp mPlain = nullptr;  // runs instead of mOp when set
     void* mPlainTarget = nullptr;
     std::uint64_t mPlainArg = 0;
-    bool mQuiet = false;  // see atQuiet
+    bool mQuiet = false;  // see the plain at()
   };
   struct Running {
     Sequence::Handle mHandle;

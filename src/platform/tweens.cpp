@@ -69,8 +69,7 @@ void Tweens::start(Tween tween) {
   mRunning.push_back(Ref{id, slot});
   // An end without notifications only sets the end value: no one looks at the moment.
   const Tween& started = mSlots[slot];
-  if (started.mOnStep || started.mOnEnd) mScheduler.at(endAt, &Tweens::finishOf, this, id);
-  else mScheduler.atQuiet(endAt, &Tweens::finishOf, this, id);
+  mScheduler.at(endAt, &Tweens::finishOf, this, id, !(started.mOnStep || started.mOnEnd));
 }
 
 void Tweens::moveTo(SceneObject& obj, Vec3 local, GameTime dur, Ease ease,
