@@ -119,22 +119,23 @@ Anchors anchorsOf(const Table& table) {
 }
 
 // Where each number lies in a reading; its pointers are the six lists' runs in listsOf's
-// order, the pile's records, then singlesOf's. The scores and the winner are read by
+// order, the pile's records, then singlesOf's. The scores and the winner, last, are read by
 // checkScores alone.
 enum ReadingAt : std::size_t {
   SHAPE_AT,
   PEG_COUNT_AT,
-  PLAYER_SCORE_AT,
-  AI_SCORE_AT,
-  WINNER_AT,
   STATE_AT,
   CONFIRMED_AT,
   DECK_TOP_AT,
   DECK_SIZE_AT,
   LIST_SIZES_AT,  // six
   PILE_SIZE_AT = LIST_SIZES_AT + 6,
+  PLAYER_SCORE_AT,
+  AI_SCORE_AT,
+  WINNER_AT,
   NUMBERS_READ
 };
+using Numbers = std::array<std::int64_t, NUMBERS_READ>;
 
 using Lists = std::array<const CardObjects*, 6>;
 inline Lists listsOf(const Table& table) {
@@ -156,6 +157,22 @@ inline std::int64_t deckSize(const Table& table) {
 inline std::int64_t sizeOf(std::size_t n) { return static_cast<std::int64_t>(n); }
 inline std::uint64_t differs(std::int64_t n, std::int64_t kept) {
   return static_cast<std::uint64_t>(n) ^ static_cast<std::uint64_t>(kept);
+}
+
+// Every number the checks read, each in its place: the one list the comparison with the kept
+// reading and the keeping share.
+inline void numbersOf(const Table& table, const Lists& lists, Numbers& n) {
+  n[SHAPE_AT] = static_cast<std::int64_t>(table.owner().scene().shapeVersion());
+  n[PEG_COUNT_AT] = table.mPegCount;
+  n[STATE_AT] = static_cast<std::int64_t>(table.mGameState);
+  n[CONFIRMED_AT] = table.isCribConfirmed();
+  n[DECK_TOP_AT] = deckTop(table);
+  n[DECK_SIZE_AT] = deckSize(table);
+  for (std::size_t l = 0; l < lists.size(); ++l) n[LIST_SIZES_AT + l] = sizeOf(lists[l]->size());
+  n[PILE_SIZE_AT] = sizeOf(table.mPegCards.size());
+  n[PLAYER_SCORE_AT] = table.mPlayerScore;
+  n[AI_SCORE_AT] = table.mAIScore;
+  n[WINNER_AT] = table.mMatchWinner;
 }
 
 }  // namespace
@@ -263,7 +280,7 @@ std::optional<std::string> TableInvariants::checkAll(const GamePlayScript& table
   return others(checkSizes(table));
 }
 
-// Everything the checks read: a field they come to read belongs in both of the next two.
+// Everything the checks read: the numbers by numbersOf, the pointers by listsOf and singlesOf.
 // The cut (its cards and the two picks) is read only at a new pack, which the deck's top and
 // codes tell: a table that reads the same otherwise finds no new pack, and reads no cut.
 TableInvariants::Likeness TableInvariants::readsAsBefore(const GamePlayScript& table) {
@@ -273,13 +290,10 @@ TableInvariants::Likeness TableInvariants::readsAsBefore(const GamePlayScript& t
   // once; only where every size is as kept does each run lie where it was kept.
   const std::int64_t* kept = mPassed.mNumbers.data();
   const Lists lists = listsOf(table);
-  std::uint64_t diff = differs(static_cast<std::int64_t>(table.owner().scene().shapeVersion()), kept[SHAPE_AT]) |
-                       differs(table.mPegCount, kept[PEG_COUNT_AT]) |
-                       differs(static_cast<std::int64_t>(table.mGameState), kept[STATE_AT]) |
-                       differs(table.isCribConfirmed(), kept[CONFIRMED_AT]) | differs(deckTop(table), kept[DECK_TOP_AT]) |
-                       differs(deckSize(table), kept[DECK_SIZE_AT]) |
-                       differs(sizeOf(table.mPegCards.size()), kept[PILE_SIZE_AT]);
-  for (std::size_t l = 0; l < lists.size(); ++l) diff |= differs(sizeOf(lists[l]->size()), kept[LIST_SIZES_AT + l]);
+  Numbers now;
+  numbersOf(table, lists, now);
+  std::uint64_t diff = 0;
+  for (std::size_t i = 0; i < PLAYER_SCORE_AT; ++i) diff |= differs(now[i], kept[i]);
   if (diff != 0) return Likeness::OTHER;
   // Runs are short: memcmp beats a loop made for long ones.
   const void* const* pointers = mPassed.mPointers.data();
@@ -297,31 +311,23 @@ TableInvariants::Likeness TableInvariants::readsAsBefore(const GamePlayScript& t
   for (std::size_t i = 0; i < singles.size(); ++i)
     pointerDiff |= reinterpret_cast<std::uintptr_t>(singles[i]) ^ reinterpret_cast<std::uintptr_t>(pointers[i]);
   if (pointerDiff != 0) return Likeness::OTHER;
-  const std::uint64_t scoreDiff = differs(table.mPlayerScore, kept[PLAYER_SCORE_AT]) |
-                                  differs(table.mAIScore, kept[AI_SCORE_AT]) | differs(table.mMatchWinner, kept[WINNER_AT]);
+  std::uint64_t scoreDiff = 0;
+  for (std::size_t i = PLAYER_SCORE_AT; i < NUMBERS_READ; ++i) scoreDiff |= differs(now[i], kept[i]);
   return scoreDiff == 0 ? Likeness::SAME : Likeness::SCORES_ALONE;
 }
 
 void TableInvariants::rememberReading(const GamePlayScript& table, bool scoresAlone) {
-  std::int64_t* numbers = mPassed.mNumbers.data();
-  numbers[PLAYER_SCORE_AT] = table.mPlayerScore;
-  numbers[AI_SCORE_AT] = table.mAIScore;
-  numbers[WINNER_AT] = table.mMatchWinner;
-  if (scoresAlone) return;  // the rest, and the codes' version, are the kept ones
-  numbers[SHAPE_AT] = static_cast<std::int64_t>(table.owner().scene().shapeVersion());
-  numbers[PEG_COUNT_AT] = table.mPegCount;
-  numbers[STATE_AT] = static_cast<std::int64_t>(table.mGameState);
-  numbers[CONFIRMED_AT] = table.isCribConfirmed();
-  numbers[DECK_TOP_AT] = deckTop(table);
-  numbers[DECK_SIZE_AT] = deckSize(table);
-  numbers[PILE_SIZE_AT] = sizeOf(table.mPegCards.size());
   const Lists lists = listsOf(table);
+  Numbers now;
+  numbersOf(table, lists, now);
+  // With the scores alone moved, the rest and the codes' version are the kept ones.
+  const std::size_t from = scoresAlone ? std::size_t{PLAYER_SCORE_AT} : 0;
+  std::copy(now.begin() + static_cast<std::ptrdiff_t>(from), now.end(),
+            mPassed.mNumbers.begin() + static_cast<std::ptrdiff_t>(from));
+  if (scoresAlone) return;
   const Singles singles = singlesOf(table);
   std::size_t count = table.mPegCards.size() + singles.size();
-  for (std::size_t l = 0; l < lists.size(); ++l) {
-    numbers[LIST_SIZES_AT + l] = sizeOf(lists[l]->size());
-    count += lists[l]->size();
-  }
+  for (const CardObjects* list : lists) count += list->size();
   // Grown, never shrunk: no allocation once the readings are warm.
   if (mPassed.mPointers.size() < count) mPassed.mPointers.resize(count);
   const void** pointers = mPassed.mPointers.data();

@@ -105,7 +105,7 @@ class TableInvariants {
   // and the anchors; the pack's codes apart.
   struct Reading {
     std::vector<const void*> mPointers;  // grown, never shrunk: the sizes tell how many are read
-    std::array<std::int64_t, 16> mNumbers{};  // nine numbers, then the sizes of seven lists
+    std::array<std::int64_t, 16> mNumbers{};  // the numbers the checks read, each in its place
   };
   // Scratch of checkPlaces, kept so that a check allocates nothing.
   using Identity = std::tuple<CardSymbols, std::int32_t, std::int32_t>;
